@@ -1,0 +1,28 @@
+#include "app/cli.h"
+
+#include <iostream>
+
+namespace {
+
+const char* kUsage =
+    "usage: roadguard <command> [options]\n"
+    "\n"
+    "commands:\n"
+    "  prefs list|get KEY|set KEY VALUE|reset   inspect and edit a save\n"
+    "\n"
+    "options everywhere: --help, --version\n";
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, std::istream&) {
+    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+        out << kUsage;
+        return args.empty() ? 2 : 0;
+    }
+    if (args[0] == "--version") {
+        out << "roadguard " << ROADGUARD_VERSION << '\n';
+        return 0;
+    }
+    err << "roadguard: unknown command \"" << args[0] << "\"\n" << kUsage;
+    return 2;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// The roadguard command line: one word picks the command, the rest are its arguments.
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, std::istream& in);

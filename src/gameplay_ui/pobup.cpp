@@ -1,0 +1,80 @@
+#include "gameplay_ui/pobup.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/player_prefs.h"
+#include "progress/game_data.h"
+#include "progress/game_state.h"
+
+engine::Ref<Pobup> Pobup::instan;
+
+namespace {
+
+std::string DifficultyKey(const std::string& base) {
+    return GameData::levelGcoin == 1 ? base : base + "_" + std::to_string(GameData::levelGcoin);
+}
+
+}  // namespace
+
+void Pobup::Awake() {
+    if (instan && instan.get() != this) {
+        engine::Object::Destroy(gameObject());
+        return;
+    }
+    instan = this;
+    engine::Object::DontDestroyOnLoad(gameObject());
+}
+
+void Pobup::DisplayPobupMission() {}
+
+void Pobup::SetStarMission(int numberStar) { engine::PlayerPrefs::SetInt(DifficultyKey("starMission"), numberStar); }
+
+int Pobup::GetStarMission() { return engine::PlayerPrefs::GetInt(DifficultyKey("starMission"), nothingRecorded); }
+
+void Pobup::SetMapWined(int m) { engine::PlayerPrefs::SetInt(DifficultyKey("Wined"), m); }
+
+int Pobup::GetMapWined() { return engine::PlayerPrefs::GetInt(DifficultyKey("Wined"), 0); }
+
+int Pobup::LastRegularMap() { return GameData::GetMapBouseIndex() - 1; }
+
+int Pobup::numberStartNeed() {
+    const int mapMax = std::clamp(GameState::GetMapMax(), 1, static_cast<int>(missionStar.size()));
+    int stars = 0;
+    for (int m = 1; m <= mapMax; ++m) stars += GameState::GetStar(m);
+    return missionStar[static_cast<std::size_t>(mapMax - 1)] - stars;
+}
+
+void Pobup::SetAddMap(int mapIndex) {
+    const int mapMax = GameState::GetMapMax();
+    if (mapIndex == mapMax) {
+        SetMapWined(mapMax);
+        CheckStar();
+        return;
+    }
+    if (GetMapWined() != mapMax) {
+        SetStarMission(mapNotMax);
+        return;
+    }
+    CheckStar();
+}
+
+void Pobup::CheckStar() {
+    const int need = numberStartNeed();
+    if (need > 0) {
+        SetStarMission(need);
+        return;
+    }
+    const int mapMax = GameState::GetMapMax();
+    if (mapMax >= LastRegularMap()) {
+        // Every regular map is open: nothing to unlock and nothing to announce.
+        SetStarMission(nothingRecorded);
+        return;
+    }
+    GameState::SetMapMax(mapMax + 1);
+    engine::Log::Info("SubmitScore");
+    GameState::SetUserScore(mapMax + 1);
+    SetStarMission(youWin);
+}

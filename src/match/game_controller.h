@@ -1,0 +1,114 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/audio_clip.h"
+#include "platform/component.h"
+#include "platform/drawing_components.h"
+#include "platform/object_ref.h"
+
+class EnemyMoveController;
+class RateUs;
+enum class TypeAchie : int;
+
+// One gun-buy button of the gun bar.
+struct ButtonFireSprite {
+    engine::Ref<engine::GameObject> buttonBuyFire;  // carries the picture that is tinted
+    engine::Ref<engine::GameObject> moneyBuyFireText;
+    int moneyBuy = 0;
+};
+
+// The single controller of a match: cash, health, waves, the end of the match and its reward.
+class GameController : public engine::Behaviour<GameController> {
+public:
+    static engine::Ref<GameController> instan;
+    static bool isEndGame;
+    static int numberFireCreacker;
+
+    // Template values, set by the scene.
+    engine::Ref<RateUs> rateUs;
+    engine::AudioClipHandle clipNewWave, clipWin, clipStarWin, clipGCoinWin, clipFalse;
+    engine::Ref<engine::Text> tex_GCoin;
+    std::vector<int> setMoney;
+    int money = 10;
+    int helth = 30;
+    float timeEndGame = 2;
+    std::vector<engine::Ref<engine::GameObject>> objectMap;
+    std::vector<ButtonFireSprite> buttonFireSprite;
+    engine::Color colorButtonFireNotMoney{0.45f, 0.45f, 0.45f, 1};
+    engine::Ref<engine::GameObject> youLose;
+    engine::Ref<engine::GameObject> objNoteRateGame;
+    engine::Ref<engine::Text> textGetHealt;
+    engine::Ref<engine::GameObject> objectAlarm, alarmNewWaveEnemy, objHand;
+    engine::Ref<engine::GameObject> obj_BackgroundTextNumberEnemy, objIconBoat;
+    engine::Ref<engine::Text> labelGcoin, labelMoney, labelHealth, labelWave, labelCountTimeNextWave;
+    engine::Ref<engine::Text> tex_NumberEnemyInWave, labelMap;
+    engine::SpriteHandle spriteWin, spritePause, spriteYouLose;
+    engine::Ref<engine::Animator> availableGetMoney;
+    int stepCoin = 5;
+
+    // Match state.
+    int mapIndex = 1;
+    bool isTutoItem6 = false;
+    bool isUseItem = true;
+    bool isOffHand = false;
+    engine::Ref<EnemyMoveController> enemyMoveControllerScript;
+    int wave = 1;
+    int helthDefault = 0;
+    int numberMaveInMap = 0;
+    int numberEnemyMaxInWave = 0;
+    int totalGoinEndGame = 0;
+    int moneyTotal = 0;
+    int indexWatchVideo = 0;
+
+    void Awake() override;
+
+    void AddMoney(int m, bool isDisplayText);
+    int GetMoney() const { return money; }
+    int GetMoneyTotal() const { return moneyTotal; }
+    int GetHeart() const { return helth; }
+    void SetHelth(int h);
+    void SetWave(int w);
+    void SetNumberWaveMax(int a) { numberMaveInMap = a; }
+    void DisplayText();
+    void DisplayNumberEnemyInWave(int number, bool isSea);
+    void DisplayTimeNextWave(const std::string& t);
+    void CallNextWave();
+    void YouWin();
+    void PauseGameToSetting();
+    void Alarm();
+    void OffAlarm();
+    void OnOffAlarm(const std::string& type);
+    void ChangeColorTextGetHeal(bool isNornal);
+    void DisplayTextGcoin(int gcoin);
+    engine::Routine DisplayGCoinToCoin(int coinTarget, int gcoinCurrent, int step, bool isScale,
+                                       engine::Text* label = nullptr);
+    engine::Routine DisplayGCoinToCoin(int coinTarget, int gcoinCurrent, int step, engine::Text* label);
+    engine::Routine DisplayMoneyToMoney(int moneyTarget, int moneyCurrent, int step);
+    void DisplayMoneyEnoughBuyFire(int money);
+    void CallSoundSingle(const engine::AudioClipHandle& clip);
+    void OffHand();
+    void OffHandTest();
+
+    // Stars of the match as it stands (1..5).
+    int GetStarMap();
+    int GetGcoinNumberStar(int k) const;
+
+private:
+    void SetUpMatch();
+    void DelayYouWin();
+    void YouLose();
+    void AddGcoin();
+    void DisplayNoteRate();
+    void NameButtons(const std::string& first);
+    void ShowPanel(const engine::SpriteHandle& title);
+    void PostAchie(TypeAchie type);
+    engine::Routine ButtonWinPauseFail(std::string type);
+    engine::Routine DisplayStarWin(engine::GameObject* starRow);
+    engine::Routine DisplayGCoin(int k);
+    engine::Routine DelayAnimation();
+    engine::Routine CountStep(engine::Text* label, int current, int step, bool pop);
+
+    engine::RoutineHandle delayAnimation_;
+};

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/routine.h"
+
+namespace engine {
+
+class GameObject;
+class Collider2D;
+class ObjectMap;
+
+// Identifies a timed call by its operation, as the pointer-to-member it was scheduled with.
+std::string CallKeyOf(const std::type_info& type, const void* memberPointer, std::size_t size);
+
+template <class C>
+std::string CallKey(void (C::*fn)()) {
+    return CallKeyOf(typeid(C), &fn, sizeof(fn));
+}
+
+// Behaviour attached to a GameObject. Lifecycle hooks follow the engine's documented order:
+// Awake when first active, OnEnable/OnDisable on every show/hide, Start once before the
+// first Update, OnDestroy when the object goes at the end of the frame.
+class Component {
+public:
+    Component() = default;
+    // A copy keeps its settings, not its place in the lifecycle.
+    Component(const Component& other) : enabled(other.enabled) {}
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    GameObject* gameObject() const { return owner_; }
+    bool isActiveAndEnabled() const;
+
+    bool enabled = true;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter2D(Collider2D&) {}
+    virtual void OnTriggerStay2D(Collider2D&) {}
+    virtual void OnTriggerExit2D(Collider2D&) {}
+    virtual void OnMouseDown() {}
+    virtual void OnApplicationPause(bool) {}
+    virtual void OnApplicationFocus(bool) {}
+    virtual void OnApplicationQuit() {}
+
+    virtual std::unique_ptr<Component> Clone() const = 0;
+    // After a tree is copied: point references into the template at the copies.
+    virtual void RemapRefs(const ObjectMap&) {}
+
+    // Timed calls in game time. They survive deactivation; cancel or destroy removes them.
+    template <class C>
+    void Invoke(void (C::*fn)(), float delay) {
+        Schedule(CallKey(fn), BindCall(fn), delay, -1);
+    }
+    template <class C>
+    void InvokeRepeating(void (C::*fn)(), float delay, float period) {
+        Schedule(CallKey(fn), BindCall(fn), delay, period);
+    }
+    template <class C>
+    void CancelInvoke(void (C::*fn)()) {
+        Cancel(CallKey(fn));
+    }
+    void CancelInvoke();
+    template <class C>
+    bool IsInvoking(void (C::*fn)()) const {
+        return Pending(CallKey(fn));
+    }
+
+    // Step routines: the first step runs at once; deactivation or destroy of the owner stops them.
+    // Refused (empty handle) while the owner is inactive.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineHandle& handle);
+    void StopAllCoroutines();
+
+private:
+    friend class GameObject;
+    friend class Engine;
+
+    template <class C>
+    std::function<void()> BindCall(void (C::*fn)()) {
+        C* self = static_cast<C*>(this);
+        return [self, fn] { (self->*fn)(); };
+    }
+    void Schedule(std::string key, std::function<void()> fn, float delay, float period);
+    void Cancel(const std::string& key);
+    bool Pending(const std::string& key) const;
+
+    GameObject* owner_ = nullptr;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool onEnableCalled_ = false;
+    bool startQueued_ = false;
+    std::size_t updateIndex_ = 0;
+};
+
+// Gives a component its Clone by copy construction.
+template <class Derived, class Base = Component>
+class Behaviour : public Base {
+public:
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,309 @@
+#include "platform/engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/object_ref.h"
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+std::uint64_t g_nextSerial = 1;  // process-wide: ids of one engine never resolve in another
+constexpr double kTimeEpsilon = 1e-9;
+}  // namespace
+
+bool IsAlive(ObjectId id) { return g_current && g_current->IsAlive(id); }
+
+Engine::Engine(EngineConfig config) : random_(config.seed), scenes_(*this), previous_(g_current) {
+    g_current = this;
+}
+
+Engine::~Engine() {
+    // Routine frames go before the components they belong to.
+    routines_.Clear();
+    slots_.clear();
+    g_current = previous_;
+}
+
+Engine* Engine::Current() { return g_current; }
+
+Engine& Engine::Get() {
+    if (!g_current) throw std::logic_error("no engine is running");
+    return *g_current;
+}
+
+GameObject* Engine::NewObject(std::string name) {
+    std::uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& slot = slots_[index];
+    slot.serial = g_nextSerial++;
+    slot.object.reset(new GameObject(*this, std::move(name)));
+    slot.object->id_ = {index, slot.serial};
+    ++liveObjects_;
+    return slot.object.get();
+}
+
+GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
+    GameObject* o = NewObject(std::move(name));
+    if (parent) o->SetParent(parent, false);
+    return o;
+}
+
+bool Engine::IsAlive(ObjectId id) const {
+    return id.serial != 0 && id.index < slots_.size() && slots_[id.index].serial == id.serial;
+}
+
+GameObject* Engine::CopyTree(const GameObject& original, GameObject* parent, ObjectMap& map) {
+    GameObject* copy = NewObject(original.name_);
+    map.Add(&original, copy);
+    copy->tag = original.tag;
+    copy->layer = original.layer;
+    copy->activeSelf_ = original.activeSelf_;
+    copy->activeInHierarchy_ = false;
+    copy->localPosition_ = original.localPosition_;
+    copy->localRotation_ = original.localRotation_;
+    copy->localScale_ = original.localScale_;
+    copy->parent_ = parent;
+    if (parent) parent->children_.push_back(copy);
+    for (const auto& c : original.components_) {
+        auto clone = c->Clone();
+        clone->owner_ = copy;
+        map.Add(c.get(), clone.get());
+        AddToUpdateOrder(*clone);
+        copy->components_.push_back(std::move(clone));
+    }
+    for (const auto* child : original.children_) CopyTree(*child, copy, map);
+    return copy;
+}
+
+GameObject* Engine::CopyDetached(const GameObject& original, GameObject* parent) {
+    ObjectMap map;
+    GameObject* root = CopyTree(original, nullptr, map);
+    std::vector<GameObject*> tree;
+    CollectSubtree(root, tree);
+    for (auto* o : tree)
+        for (auto& c : o->components_) c->RemapRefs(map);
+    if (parent) {
+        root->parent_ = parent;
+        parent->children_.push_back(root);
+    }
+    return root;
+}
+
+GameObject* Engine::Instantiate(const GameObject& original, GameObject* parent) {
+    GameObject* root = CopyDetached(original, parent);
+    // Awake and OnEnable of the whole tree once every copy exists.
+    root->RefreshActive(parent ? parent->activeInHierarchy_ : true);
+    return root;
+}
+
+GameObject* Engine::Instantiate(const GameObject& original, const Vector3& position, float rotation,
+                                GameObject* parent) {
+    GameObject* root = CopyDetached(original, parent);
+    root->SetPosition(position);
+    root->SetRotation(rotation);
+    root->RefreshActive(parent ? parent->activeInHierarchy_ : true);
+    return root;
+}
+
+void Engine::AddToUpdateOrder(Component& c) {
+    c.updateIndex_ = updateOrder_.size();
+    updateOrder_.push_back(&c);
+}
+
+void Engine::OnAttached(Component& c) {
+    AddToUpdateOrder(c);
+    if (c.owner_->activeInHierarchy_) ActivateComponent(c);
+}
+
+void Engine::ActivateComponent(Component& c) {
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+        if (!c.owner_->activeInHierarchy_) return;
+    }
+    if (c.enabled && !c.onEnableCalled_) {
+        c.onEnableCalled_ = true;
+        c.OnEnable();
+    }
+    if (c.enabled && !c.started_ && !c.startQueued_) {
+        c.startQueued_ = true;
+        pendingStart_.push_back(&c);
+    }
+}
+
+void Engine::DeactivateComponent(Component& c) {
+    routines_.StopOwnedBy(&c);
+    if (c.onEnableCalled_) {
+        c.onEnableCalled_ = false;
+        c.OnDisable();
+    }
+}
+
+void Engine::RunPendingStarts() {
+    while (!pendingStart_.empty()) {
+        std::vector<Component*> batch;
+        batch.swap(pendingStart_);
+        for (Component* c : batch) {
+            c->startQueued_ = false;
+            if (c->started_ || c->owner_->destroyPending_) continue;
+            if (!c->enabled || !c->owner_->activeInHierarchy_) continue;
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+void Engine::CompactUpdateOrder() {
+    std::erase(updateOrder_, nullptr);
+    for (std::size_t i = 0; i < updateOrder_.size(); ++i) updateOrder_[i]->updateIndex_ = i;
+    updateOrderDirty_ = false;
+}
+
+void Engine::RunUpdates() {
+    if (updateOrderDirty_) CompactUpdateOrder();
+    const std::size_t n = updateOrder_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = updateOrder_[i];
+        if (!c || !c->started_ || !c->enabled) continue;
+        const GameObject* o = c->owner_;
+        if (!o->activeInHierarchy_ || o->destroyPending_) continue;
+        c->Update();
+    }
+}
+
+void Engine::Step(double unscaledDeltaTime) {
+    ++frame_;
+    unscaledDeltaTime_ = static_cast<float>(unscaledDeltaTime);
+    deltaTime_ = static_cast<float>(unscaledDeltaTime * timeScale_);
+    realTime_ += unscaledDeltaTime;
+    gameTime_ += unscaledDeltaTime * timeScale_;
+    RunPendingStarts();
+    if (timeScale_ > 0 && physicsStep_) physicsStep_();
+    RunPendingStarts();
+    RunUpdates();
+    timers_.RunDue(gameTime_ + kTimeEpsilon);
+    routines_.ResumeReady(gameTime_ + kTimeEpsilon, realTime_ + kTimeEpsilon, frame_, timeScale_);
+    PurgeDestroyed();
+    scenes_.ApplyPending();
+}
+
+void Engine::Destroy(GameObject* object) {
+    if (!object || object->destroyPending_) return;
+    std::vector<GameObject*> tree;
+    CollectSubtree(object, tree);
+    for (auto* o : tree) o->destroyPending_ = true;
+    pendingDestroy_.push_back(object);
+}
+
+void Engine::CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {
+    out.push_back(object);
+    for (auto* child : object->children_) CollectSubtree(child, out);
+}
+
+void Engine::DestroyNow(GameObject* root) {
+    std::vector<GameObject*> tree;
+    CollectSubtree(root, tree);
+    for (auto* o : tree) {
+        for (auto& c : o->components_) {
+            routines_.StopOwnedBy(c.get());
+            if (c->onEnableCalled_) {
+                c->onEnableCalled_ = false;
+                c->OnDisable();
+            }
+            if (c->awoken_) c->OnDestroy();
+            timers_.CancelAll(c.get());
+        }
+    }
+    root->DetachFromParent();
+    for (auto* o : tree) {
+        for (auto& c : o->components_) {
+            updateOrder_[c->updateIndex_] = nullptr;
+            if (c->startQueued_) std::erase(pendingStart_, c.get());
+        }
+        Slot& slot = slots_[o->id_.index];
+        slot.serial = 0;
+        freeSlots_.push_back(o->id_.index);
+        --liveObjects_;
+    }
+    updateOrderDirty_ = true;
+    for (auto* o : tree) slots_[o->id_.index].object.reset();
+}
+
+void Engine::PurgeDestroyed() {
+    while (!pendingDestroy_.empty()) {
+        std::vector<GameObject*> batch;
+        batch.swap(pendingDestroy_);
+        for (auto* o : batch) DestroyNow(o);
+    }
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    while (object->parent_) object = object->parent_;
+    object->dontDestroyOnLoad_ = true;
+}
+
+void Engine::DestroySceneObjects() {
+    for (auto* root : Roots())
+        if (!root->dontDestroyOnLoad_) Destroy(root);
+    PurgeDestroyed();
+}
+
+std::vector<GameObject*> Engine::Roots() const {
+    std::vector<GameObject*> out;
+    for (const auto& s : slots_)
+        if (s.object && !s.object->parent_ && !s.object->destroyPending_) out.push_back(s.object.get());
+    std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->id_.serial < b->id_.serial; });
+    return out;
+}
+
+GameObject* Engine::FindByName(const std::string& name) const {
+    GameObject* best = nullptr;
+    for (const auto& s : slots_) {
+        GameObject* o = s.object.get();
+        if (!o || o->destroyPending_ || !o->activeInHierarchy_ || o->name_ != name) continue;
+        if (!best || o->id_.serial < best->id_.serial) best = o;
+    }
+    return best;
+}
+
+std::vector<GameObject*> Engine::FindWithTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& s : slots_) {
+        GameObject* o = s.object.get();
+        if (o && !o->destroyPending_ && o->activeInHierarchy_ && o->tag == tag) out.push_back(o);
+    }
+    std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->id_.serial < b->id_.serial; });
+    return out;
+}
+
+template <class F>
+void Engine::ForEachActiveComponent(F f) {
+    const std::size_t n = updateOrder_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = updateOrder_[i];
+        if (c && c->isActiveAndEnabled() && !c->owner_->destroyPending_) f(*c);
+    }
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    ForEachActiveComponent([&](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Engine::SendApplicationFocus(bool focused) {
+    ForEachActiveComponent([&](Component& c) { c.OnApplicationFocus(focused); });
+}
+
+void Engine::SendApplicationQuit() {
+    ForEachActiveComponent([](Component& c) { c.OnApplicationQuit(); });
+}
+
+}  // namespace engine

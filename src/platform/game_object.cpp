@@ -1,0 +1,126 @@
+#include "platform/game_object.h"
+
+#include <algorithm>
+
+#include "platform/engine.h"
+
+namespace engine {
+
+GameObject::GameObject(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active || destroyPending_) return;
+    activeSelf_ = active;
+    RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void GameObject::RefreshActive(bool parentActive) {
+    const bool now = parentActive && activeSelf_;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    for (auto& c : components_) {
+        if (now) {
+            engine_.ActivateComponent(*c);
+        } else {
+            engine_.DeactivateComponent(*c);
+        }
+        // A hook may have flipped this object again; the inner call finished the job.
+        if (activeInHierarchy_ != now) return;
+    }
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive(now);
+}
+
+Vector3 GameObject::lossyScale() const {
+    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+float GameObject::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
+
+Vector3 GameObject::TransformPoint(const Vector3& local) const {
+    return position() + RotateZ(Vector3::Scale(local, lossyScale()), rotation());
+}
+
+Vector3 GameObject::InverseTransformPoint(const Vector3& world) const {
+    const Vector3 r = RotateZ(world - position(), -rotation());
+    const Vector3 s = lossyScale();
+    auto div = [](float v, float k) { return k == 0 ? 0.0f : v / k; };
+    return {div(r.x, s.x), div(r.y, s.y), div(r.z, s.z)};
+}
+
+Vector3 GameObject::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+
+void GameObject::SetPosition(const Vector3& world) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+void GameObject::SetRotation(float worldDegrees) {
+    localRotation_ = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
+}
+
+void GameObject::DetachFromParent() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    parent_ = nullptr;
+}
+
+void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    for (auto* p = parent; p; p = p->parent_)
+        if (p == this) return;  // cannot become its own descendant
+    const Vector3 worldPos = position();
+    const float worldRot = rotation();
+    const Vector3 worldScale = lossyScale();
+    DetachFromParent();
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        const Vector3 ps = parent_ ? parent_->lossyScale() : Vector3{1, 1, 1};
+        auto div = [](float v, float k) { return k == 0 ? 0.0f : v / k; };
+        localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+    }
+    RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+GameObject* GameObject::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children_[static_cast<std::size_t>(index)];
+}
+
+GameObject* GameObject::Find(const std::string& path) const {
+    const auto slash = path.find('/');
+    const std::string head = path.substr(0, slash);
+    for (auto* child : children_) {
+        if (child->name_ != head) continue;
+        if (slash == std::string::npos) return child;
+        if (auto* found = child->Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+int GameObject::GetSiblingIndex() const {
+    if (!parent_) return 0;
+    const auto& s = parent_->children_;
+    return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& s = parent_->children_;
+    s.erase(std::find(s.begin(), s.end(), this));
+    index = std::clamp(index, 0, static_cast<int>(s.size()));
+    s.insert(s.begin() + index, this);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    c->owner_ = this;
+    Component& ref = *c;
+    components_.push_back(std::move(c));
+    engine_.OnAttached(ref);
+}
+
+}  // namespace engine

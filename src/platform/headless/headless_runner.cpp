@@ -1,0 +1,91 @@
+#include "platform/headless/headless_runner.h"
+
+#include <cmath>
+
+namespace engine {
+
+HeadlessRunner::HeadlessRunner(EngineConfig config, double frameTime)
+    : engine_(std::make_unique<Engine>(config)), frameTime_(frameTime) {}
+
+void HeadlessRunner::PrepareInput() {
+    InputState& in = engine_->input();
+    in.pointerDown = in.pointerUp = in.backPressed = false;
+    in.pointerDelta = {};
+    if (!script_.empty()) {
+        const Event e = script_.front();
+        script_.pop_front();
+        switch (e.kind) {
+            case Kind::Down:
+                in.pointerDown = true;
+                held_ = true;
+                break;
+            case Kind::Move:
+                break;
+            case Kind::Up:
+                in.pointerUp = true;
+                held_ = false;
+                break;
+            case Kind::BackDown:
+                in.backPressed = !backHeld_;
+                backHeld_ = true;
+                break;
+            case Kind::BackUp:
+                backHeld_ = false;
+                break;
+        }
+        if (e.kind == Kind::Down || e.kind == Kind::Move || e.kind == Kind::Up) {
+            in.pointerDelta = e.position - position_;
+            position_ = e.position;
+        }
+    }
+    in.pointerHeld = held_;
+    in.pointerPosition = position_;
+    in.backHeld = backHeld_;
+    in.touches.clear();
+    if (held_ || in.pointerUp) {
+        TouchPhase phase = in.pointerDown ? TouchPhase::Began
+                           : in.pointerUp ? TouchPhase::Ended
+                           : (in.pointerDelta == Vector3{}) ? TouchPhase::Stationary
+                                                            : TouchPhase::Moved;
+        in.touches.push_back({0, position_, in.pointerDelta, phase});
+    }
+}
+
+void HeadlessRunner::RunFrame() {
+    PrepareInput();
+    engine_->Step(frameTime_);
+}
+
+void HeadlessRunner::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) RunFrame();
+}
+
+bool HeadlessRunner::RunUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        RunFrame();
+        if (condition()) return true;
+    }
+    return false;
+}
+
+void HeadlessRunner::AdvanceSeconds(double seconds) {
+    RunFrames(static_cast<int>(std::ceil(seconds / frameTime_ - 1e-9)));
+}
+
+void HeadlessRunner::PointerDown(const Vector3& screen) { script_.push_back({Kind::Down, screen}); }
+void HeadlessRunner::PointerMove(const Vector3& screen) { script_.push_back({Kind::Move, screen}); }
+void HeadlessRunner::PointerUp(const Vector3& screen) { script_.push_back({Kind::Up, screen}); }
+
+void HeadlessRunner::Tap(const Vector3& screen) {
+    PointerDown(screen);
+    PointerUp(screen);
+}
+
+void HeadlessRunner::PressBack() {
+    script_.push_back({Kind::BackDown, {}});
+    script_.push_back({Kind::BackUp, {}});
+}
+
+void HeadlessRunner::SetBackHeld(bool held) { script_.push_back({held ? Kind::BackDown : Kind::BackUp, {}}); }
+
+}  // namespace engine

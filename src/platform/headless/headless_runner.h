@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "platform/engine.h"
+
+namespace engine {
+
+// Runs the engine with no window: a fixed frame time for both clocks and scripted input,
+// so a seed and a script give the same run every time.
+class HeadlessRunner {
+public:
+    explicit HeadlessRunner(EngineConfig config = {}, double frameTime = 1.0 / 60.0);
+
+    Engine& engine() { return *engine_; }
+    double frameTime() const { return frameTime_; }
+    void SetFrameTime(double seconds) { frameTime_ = seconds; }
+
+    void RunFrame();
+    void RunFrames(int count);
+    // Runs until the condition holds (checked after each frame); false when maxFrames ran out.
+    bool RunUntil(const std::function<bool()>& condition, int maxFrames);
+    // Runs whole frames covering this many seconds of real time.
+    void AdvanceSeconds(double seconds);
+
+    // Scripted pointer (touch 0), in screen pixels; each call is one frame's event.
+    void PointerDown(const Vector3& screen);
+    void PointerMove(const Vector3& screen);
+    void PointerUp(const Vector3& screen);
+    // Presses and releases within one frame pair.
+    void Tap(const Vector3& screen);
+    void PressBack();
+    void SetBackHeld(bool held);
+
+private:
+    enum class Kind { Down, Move, Up, BackDown, BackUp };
+    struct Event {
+        Kind kind;
+        Vector3 position;
+    };
+    void PrepareInput();
+
+    std::unique_ptr<Engine> engine_;
+    double frameTime_;
+    std::deque<Event> script_;
+    bool held_ = false;
+    bool backHeld_ = false;
+    Vector3 position_;
+};
+
+}  // namespace engine

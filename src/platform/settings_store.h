@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+// One stored value: the kind is part of the value, as in the prefs table.
+using PrefValue = std::variant<int, float, std::string>;
+
+struct PrefEntry {
+    std::string key;
+    PrefValue value;
+};
+
+// Per-key persistent ints, floats and strings. Every write is durable before it returns.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+
+    virtual std::optional<PrefValue> Get(const std::string& key) const = 0;
+    virtual void Set(const std::string& key, const PrefValue& value) = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+    virtual void DeleteAll() = 0;
+    // Every entry, sorted by key.
+    virtual std::vector<PrefEntry> All() const = 0;
+};
+
+}  // namespace engine

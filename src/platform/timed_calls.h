@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "platform/object_id.h"
+
+namespace engine {
+
+class Component;
+
+// Invoke / InvokeRepeating in game time. Due times advance by exact periods, so a
+// 0.05 s tick fires 20 times per game second whatever the frame length.
+class TimedCalls {
+public:
+    void Schedule(Component* owner, ObjectId ownerObject, std::string key, std::function<void()> fn, double due,
+                  double period);
+    void Cancel(const Component* owner, const std::string& key);
+    void CancelAll(const Component* owner);
+    bool Pending(const Component* owner, const std::string& key) const;
+    // Runs every call due at or before now, in due order (ties in scheduling order).
+    void RunDue(double now);
+    std::size_t size() const { return calls_.size(); }
+
+private:
+    struct Call {
+        Component* owner;
+        ObjectId ownerObject;
+        std::string key;
+        std::function<void()> fn;
+        double period;
+    };
+    using Slot = std::pair<double, std::uint64_t>;
+    std::map<Slot, Call> calls_;
+    std::uint64_t nextSeq_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,3 @@
+#include "services/admob_manager.h"
+
+engine::Ref<AdmobManager> AdmobManager::instan;

@@ -1,0 +1,327 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/log.h"
+#include "platform/sqlite_settings_store.h"
+#include "platform/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::PrefValue;
+using engine::SqliteSettingsStore;
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// Runs SQL on a file the way another tool would, outside the store.
+void RunSql(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    const int code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    const std::string message = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    ASSERT_EQ(code, SQLITE_OK) << message;
+}
+
+std::vector<fs::path> DamagedCopies(const TempDir& dir) {
+    std::vector<fs::path> copies;
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("roadguard.db.damaged-") && !name.ends_with("-wal")) copies.push_back(entry.path());
+    }
+    return copies;
+}
+
+// Collects what goes to the log while a test runs.
+class LogCapture {
+public:
+    LogCapture() {
+        engine::Log::SetSink([this](bool isError, const std::string& line) {
+            if (isError) errors.push_back(line);
+        });
+    }
+    ~LogCapture() { engine::Log::SetSink(nullptr); }
+    std::vector<std::string> errors;
+};
+
+class SqliteSettingsStoreTest : public ::testing::Test {
+protected:
+    std::unique_ptr<SqliteSettingsStore> Open() { return SqliteSettingsStore::Open(file); }
+
+    TempDir dir;
+    fs::path file = dir / "roadguard.db";
+};
+
+TEST_F(SqliteSettingsStoreTest, ValuesSurviveClosingAndReopening) {
+    const std::vector<engine::PrefEntry> written = {
+        {"", std::string("empty key")},
+        {"Coin", INT_MAX},
+        {"DentaTimeStable", -1.0f},
+        {"big", FLT_MAX},
+        {"inf", INFINITY},
+        {"key; DELETE FROM prefs; 'x' \"y\"", std::string("it's; \"quoted\"")},
+        {"long", std::string(100000, 'z')},
+        {"low", INT_MIN},
+        {"tiny", FLT_TRUE_MIN},
+        {"unicode \xE1\xBA\xA1n", std::string("B\xE1\xBA\xA3n \xC4\x91\xE1\xBB\x93")},
+        {"userName", std::string()},
+    };
+    {
+        auto store = Open();
+        for (const auto& entry : written) store->Set(entry.key, entry.value);
+        store->Set("removed", 1);
+        store->DeleteKey("removed");
+    }
+    auto reopened = Open();
+    EXPECT_TRUE(reopened->RecoveryMessage().empty());
+    const auto read = reopened->All();
+    ASSERT_EQ(read.size(), written.size());
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read[i].key, written[i].key);
+        EXPECT_EQ(read[i].value, written[i].value) << written[i].key;
+    }
+}
+
+// SQLite turns a NaN into NULL, which must still read back as a float.
+TEST_F(SqliteSettingsStoreTest, NanSurvivesReopening) {
+    Open()->Set("heartTank", std::nanf(""));
+    auto reopened = Open();
+    const auto value = reopened->Get("heartTank");
+    ASSERT_TRUE(value && std::holds_alternative<float>(*value));
+    EXPECT_TRUE(std::isnan(std::get<float>(*value)));
+    EXPECT_TRUE(reopened->RecoveryMessage().empty());
+}
+
+TEST_F(SqliteSettingsStoreTest, DeletingEverythingSurvivesReopening) {
+    {
+        auto store = Open();
+        store->Set("a", 1);
+        store->DeleteAll();
+        store->Set("b", 2);
+    }
+    const auto all = Open()->All();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].key, "b");
+}
+
+// Other tools read this file, so its table and column types are fixed.
+TEST_F(SqliteSettingsStoreTest, FileHoldsThePrefsTableWithTypedValues) {
+    {
+        auto store = Open();
+        store->Set("i", 7);
+        store->Set("f", 0.5f);
+        store->Set("s", std::string("x"));
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db,
+                                 "SELECT (SELECT sql FROM sqlite_master WHERE name = 'prefs'), key, kind, typeof(value) "
+                                 "FROM prefs ORDER BY key",
+                                 -1, &statement, nullptr),
+              SQLITE_OK);
+    std::vector<std::string> rows;
+    std::string schema;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        schema = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        std::string row;
+        for (int column = 1; column <= 3; ++column) {
+            row += reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            row += column < 3 ? " " : "";
+        }
+        rows.push_back(row);
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    EXPECT_EQ(schema,
+              "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK(kind IN ('int','float','string')), "
+              "value)");
+    EXPECT_EQ(rows, (std::vector<std::string>{"f float real", "i int integer", "s string text"}));
+}
+
+struct DamagedCase {
+    const char* name;
+    std::function<void(const fs::path& file)> make;
+};
+
+void MakeStoreWithRows(const fs::path& file, int rows) {
+    auto store = SqliteSettingsStore::Open(file);
+    for (int i = 0; i < rows; ++i) store->Set("key" + std::to_string(i), std::string(200, 'v'));
+}
+
+const DamagedCase kDamagedCases[] = {
+    {"GarbageBytes", [](const fs::path& file) { WriteBytes(file, std::string(5000, '\x5a') + "not a database"); }},
+    {"TruncatedDatabase",
+     [](const fs::path& file) {
+         MakeStoreWithRows(file, 300);
+         const std::string bytes = ReadBytes(file);
+         WriteBytes(file, bytes.substr(0, bytes.size() / 2));
+     }},
+    {"HeaderOnly",
+     [](const fs::path& file) {
+         MakeStoreWithRows(file, 300);
+         WriteBytes(file, ReadBytes(file).substr(0, 100));
+     }},
+    {"OtherColumns", [](const fs::path& file) { RunSql(file, "CREATE TABLE prefs(name TEXT, data BLOB)"); }},
+    {"NoPrefsTable", [](const fs::path& file) { RunSql(file, "CREATE TABLE scores(player TEXT, points INT)"); }},
+    {"UnknownKind",
+     [](const fs::path& file) {
+         RunSql(file,
+                "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value);"
+                "INSERT INTO prefs VALUES('Coin', 'bool', 1)");
+     }},
+    {"IntHoldingText",
+     [](const fs::path& file) {
+         MakeStoreWithRows(file, 1);
+         RunSql(file, "UPDATE prefs SET kind = 'int', value = 'twelve'");
+     }},
+    {"IntOutOfRange",
+     [](const fs::path& file) {
+         MakeStoreWithRows(file, 1);
+         RunSql(file, "UPDATE prefs SET kind = 'int', value = 4294967296");
+     }},
+    {"NullKey",
+     [](const fs::path& file) {
+         MakeStoreWithRows(file, 1);
+         RunSql(file, "INSERT INTO prefs VALUES(NULL, 'int', 1)");
+     }},
+};
+
+class SqliteSettingsStoreDamageTest : public ::testing::TestWithParam<DamagedCase> {
+protected:
+    TempDir dir;
+    fs::path file = dir / "roadguard.db";
+};
+
+TEST_P(SqliteSettingsStoreDamageTest, FileIsSetAsideAndAFreshStoreWorks) {
+    GetParam().make(file);
+    const std::string original = ReadBytes(file);
+    LogCapture log;
+
+    auto store = SqliteSettingsStore::Open(file);
+
+    const std::vector<fs::path> copies = DamagedCopies(dir);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadBytes(copies[0]), original);
+    const std::string& message = store->RecoveryMessage();
+    EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+    EXPECT_NE(message.find(copies[0].string()), std::string::npos) << message;
+    EXPECT_EQ(log.errors, std::vector<std::string>{message});
+    EXPECT_TRUE(store->All().empty());
+
+    store->Set("Coin", 30);
+    store.reset();
+    auto reopened = SqliteSettingsStore::Open(file);
+    EXPECT_TRUE(reopened->RecoveryMessage().empty());
+    EXPECT_EQ(reopened->Get("Coin"), PrefValue(30));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SqliteSettingsStoreDamageTest, ::testing::ValuesIn(kDamagedCases),
+                         [](const ::testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SqliteSettingsStoreTest, ASecondDamageInTheSameSecondGetsItsOwnName) {
+    LogCapture log;
+    WriteBytes(file, "first garbage, long enough to be no database at all.............................................");
+    Open();
+    WriteBytes(file, "second garbage, long enough to be no database at all............................................");
+    Open();
+    EXPECT_EQ(DamagedCopies(dir).size(), 2u);
+}
+
+TEST_F(SqliteSettingsStoreTest, AnEmptyFileBecomesAStoreWithoutComplaint) {
+    WriteBytes(file, "");
+    auto store = Open();
+    EXPECT_TRUE(store->RecoveryMessage().empty());
+    store->Set("Map", 2);
+    EXPECT_EQ(Open()->Get("Map"), std::nullopt) << "the first store is still open, the second reads the file";
+}
+
+TEST_F(SqliteSettingsStoreTest, MissingFolderIsAnErrorNotARecovery) {
+    EXPECT_THROW(SqliteSettingsStore::Open(dir / "no-such-folder" / "roadguard.db"), std::runtime_error);
+}
+
+TEST_F(SqliteSettingsStoreTest, AFailedWriteIsReportedAndLeavesMemoryAsTheFile) {
+    auto store = Open();
+    store->Set("Coin", 10);
+    RunSql(file, "DROP TABLE prefs");
+    LogCapture log;
+
+    store->Set("Coin", 20);
+
+    EXPECT_NE(store->LastWriteError().find("Coin"), std::string::npos) << store->LastWriteError();
+    EXPECT_EQ(log.errors, std::vector<std::string>{store->LastWriteError()});
+    EXPECT_EQ(store->Get("Coin"), PrefValue(10));
+}
+
+// Each case sets the environment, then restores what was there.
+class DataFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Save("HOME", home_);
+        Save("XDG_DATA_HOME", dataHome_);
+        setenv("HOME", (dir / "home").c_str(), 1);
+    }
+    void TearDown() override {
+        Restore("HOME", home_);
+        Restore("XDG_DATA_HOME", dataHome_);
+    }
+
+    TempDir dir;
+
+private:
+    static void Save(const char* name, std::optional<std::string>& into) {
+        if (const char* value = getenv(name)) into = value;
+    }
+    static void Restore(const char* name, const std::optional<std::string>& value) {
+        if (value) {
+            setenv(name, value->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    std::optional<std::string> home_;
+    std::optional<std::string> dataHome_;
+};
+
+TEST_F(DataFolderTest, StoreFolderFollowsXdgDataHomeOrHome) {
+    struct Case {
+        std::optional<std::string> dataHome;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {(dir / "xdg").string(), dir / "xdg" / "roadguard"},
+        {std::nullopt, dir / "home" / ".local" / "share" / "roadguard"},
+        {"relative/xdg", dir / "home" / ".local" / "share" / "roadguard"},
+    };
+    for (const Case& c : cases) {
+        if (c.dataHome) {
+            setenv("XDG_DATA_HOME", c.dataHome->c_str(), 1);
+        } else {
+            unsetenv("XDG_DATA_HOME");
+        }
+        EXPECT_EQ(SqliteSettingsStore::DefaultDataFolder(), c.expected);
+        EXPECT_TRUE(fs::is_directory(c.expected));
+    }
+}
+
+}  // namespace
