@@ -20,6 +20,12 @@ namespace {
 constexpr const char* kSchema =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK(kind IN ('int','float','string')), value)";
 
+constexpr const char* kUpsert =
+    "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+constexpr const char* kRemove = "DELETE FROM prefs WHERE key = ?1";
+constexpr const char* kRemoveAll = "DELETE FROM prefs";
+
 // The file holds something other than a readable settings store.
 class DamagedFile : public std::runtime_error {
 public:
@@ -52,6 +58,15 @@ StatementHandle Prepare(sqlite3* db, const char* sql) {
     sqlite3_stmt* statement = nullptr;
     Check(db, sqlite3_prepare_v2(db, sql, -1, &statement, nullptr), sql);
     return StatementHandle(statement);
+}
+
+DbHandle OpenFile(const fs::path& file) {
+    sqlite3* db = nullptr;
+    const int opened = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    DbHandle handle(db);
+    Check(db, opened, "opening the file");
+    sqlite3_busy_timeout(db, 2000);
+    return handle;
 }
 
 void Exec(sqlite3* db, const char* sql) { Check(db, sqlite3_exec(db, sql, nullptr, nullptr, nullptr), sql); }
@@ -99,17 +114,18 @@ void CheckColumns(sqlite3* db) {
     if (!matches || index != std::size(kExpected)) throw DamagedFile("the prefs table has other columns");
 }
 
-// An empty file becomes a store; any other set of tables is not ours.
-void EnsureSchema(sqlite3* db) {
+// True for a file without tables, which becomes a store; any other set of tables is not ours.
+bool IsFreshFile(sqlite3* db) {
     int tables = 0;
     bool hasPrefs = false;
     ForEachRow(db, "SELECT name FROM sqlite_master WHERE type = 'table'", [&](sqlite3_stmt* row) {
         ++tables;
         hasPrefs = hasPrefs || ColumnText(row, 0) == "prefs";
     });
-    if (tables == 0) return Exec(db, kSchema);
+    if (tables == 0) return true;
     if (!hasPrefs) throw DamagedFile("the file has no prefs table");
     CheckColumns(db);
+    return false;
 }
 
 PrefValue ReadInt(sqlite3_stmt* row, const std::string& key) {
@@ -216,21 +232,18 @@ struct SqliteSettingsStore::Connection {
 std::unique_ptr<SqliteSettingsStore::Connection> SqliteSettingsStore::Connect(const fs::path& file,
                                                                               MemorySettingsStore& cache) {
     auto connection = std::make_unique<Connection>();
-    sqlite3* db = nullptr;
-    const int opened = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    connection->db.reset(db);
-    Check(db, opened, "opening the file");
-    sqlite3_busy_timeout(db, 2000);
+    connection->db = OpenFile(file);
+    sqlite3* db = connection->db.get();
+    // Only reads until the file is known to be sound, so a damaged file is set aside as it was found.
+    CheckIntegrity(db);
+    const bool fresh = IsFreshFile(db);
+    if (!fresh) LoadRows(db, cache);
     Exec(db, "PRAGMA journal_mode=WAL");
     Exec(db, "PRAGMA synchronous=NORMAL");
-    CheckIntegrity(db);
-    EnsureSchema(db);
-    LoadRows(db, cache);
-    connection->upsert = Prepare(db,
-                                 "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
-                                 "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
-    connection->remove = Prepare(db, "DELETE FROM prefs WHERE key = ?1");
-    connection->removeAll = Prepare(db, "DELETE FROM prefs");
+    if (fresh) Exec(db, kSchema);
+    connection->upsert = Prepare(db, kUpsert);
+    connection->remove = Prepare(db, kRemove);
+    connection->removeAll = Prepare(db, kRemoveAll);
     return connection;
 }
 

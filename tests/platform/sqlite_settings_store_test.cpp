@@ -164,6 +164,8 @@ struct DamagedCase {
     std::function<void(const fs::path& file)> make;
 };
 
+void PrintTo(const DamagedCase& damaged, std::ostream* out) { *out << damaged.name; }
+
 void MakeStoreWithRows(const fs::path& file, int rows) {
     auto store = SqliteSettingsStore::Open(file);
     for (int i = 0; i < rows; ++i) store->Set("key" + std::to_string(i), std::string(200, 'v'));
@@ -222,7 +224,7 @@ TEST_P(SqliteSettingsStoreDamageTest, FileIsSetAsideAndAFreshStoreWorks) {
 
     const std::vector<fs::path> copies = DamagedCopies(dir);
     ASSERT_EQ(copies.size(), 1u);
-    EXPECT_EQ(ReadBytes(copies[0]), original);
+    EXPECT_TRUE(ReadBytes(copies[0]) == original) << "the set-aside file differs from the damaged one";
     const std::string& message = store->RecoveryMessage();
     EXPECT_NE(message.find(file.string()), std::string::npos) << message;
     EXPECT_NE(message.find(copies[0].string()), std::string::npos) << message;
@@ -253,7 +255,9 @@ TEST_F(SqliteSettingsStoreTest, AnEmptyFileBecomesAStoreWithoutComplaint) {
     auto store = Open();
     EXPECT_TRUE(store->RecoveryMessage().empty());
     store->Set("Map", 2);
-    EXPECT_EQ(Open()->Get("Map"), std::nullopt) << "the first store is still open, the second reads the file";
+    store.reset();
+    EXPECT_EQ(Open()->Get("Map"), PrefValue(2));
+    EXPECT_TRUE(DamagedCopies(dir).empty());
 }
 
 TEST_F(SqliteSettingsStoreTest, MissingFolderIsAnErrorNotARecovery) {
@@ -274,7 +278,7 @@ TEST_F(SqliteSettingsStoreTest, AFailedWriteIsReportedAndLeavesMemoryAsTheFile) 
 }
 
 // Each case sets the environment, then restores what was there.
-class DataFolderTest : public ::testing::Test {
+class SqliteSettingsStoreFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Save("HOME", home_);
@@ -303,7 +307,7 @@ private:
     std::optional<std::string> dataHome_;
 };
 
-TEST_F(DataFolderTest, StoreFolderFollowsXdgDataHomeOrHome) {
+TEST_F(SqliteSettingsStoreFolderTest, StoreFolderFollowsXdgDataHomeOrHome) {
     struct Case {
         std::optional<std::string> dataHome;
         fs::path expected;

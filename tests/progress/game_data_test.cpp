@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "progress/game_data.h"
+#include "progress/progress_test.h"
+
+namespace {
+
+using engine::PrefValue;
+
+class GameDataTest : public ProgressTest {};
+
+TEST_F(GameDataTest, RocketLevelsStopAtFour) {
+    EXPECT_EQ(GameData::GetMultileDamage(4), 1.0f);
+    for (int i = 0; i < 3; ++i) GameData::AddLevelFC(4);
+    EXPECT_NEAR(GameData::GetLevelMultileFC(4), 1.24f, 1e-6f);
+    EXPECT_EQ(GameData::GetLevelIndex(4), 3);
+    EXPECT_EQ(GameData::GetMultileDamage(4), 1.4f);
+    GameData::AddLevelFC(4);
+    EXPECT_EQ(GameData::GetLevelIndex(4), 4);
+    GameData::AddLevelFC(4);
+    EXPECT_EQ(GameData::GetLevelIndex(4), 4);
+}
+
+TEST_F(GameDataTest, EachKindStepsByItsOwnAmount) {
+    struct Case {
+        int kind;
+        float step;
+    };
+    const Case cases[] = {{1, 0.15f}, {2, 0.10f}, {3, 0.15f}, {4, 0.08f}, {5, 0.15f}, {6, 0.15f}, {0, 0.10f}, {9, 0.10f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const std::string key = "FireCrackerrrr" + std::to_string(c.kind);
+        float expected = 1.0f;
+        for (int bought = 0; bought <= 5; ++bought) {
+            EXPECT_EQ(GameData::GetLevelIndex(c.kind), std::min(bought, 4)) << bought << " bought";
+            GameData::AddLevelFC(c.kind);
+            expected += c.step;
+            EXPECT_EQ(Stored(key), PrefValue(expected));
+        }
+    }
+}
+
+TEST_F(GameDataTest, StoredMultipliersRoundToTheNearestLevelHalvesToEven) {
+    struct Case {
+        int kind;
+        float stored;
+        int level;
+    };
+    const Case cases[] = {
+        {1, 1.36f, 2},   // (1.36 - 1) / 0.15 + 0.1 is exactly 2.5 in float arithmetic
+        {2, 1.24f, 2},   // likewise 2.5
+        {1, 1.2f, 1},    // 1.433...
+        {4, 1.04f, 1},   // 0.6
+        {4, 1.0f, 0},
+        {4, 9.0f, 4},
+    };
+    for (const Case& c : cases) {
+        store->Set("FireCrackerrrr" + std::to_string(c.kind), c.stored);
+        EXPECT_EQ(GameData::GetLevelIndex(c.kind), c.level) << c.kind << " at " << c.stored;
+    }
+}
+
+TEST_F(GameDataTest, SetLevelMapStoresTheNameAndSetsTheMultiplier) {
+    struct Case {
+        EnumLevelMap level;
+        const char* name;
+        int levelGcoin;
+    };
+    const Case cases[] = {{EnumLevelMap::veryHard, "veryHard", 3},
+                          {EnumLevelMap::hard, "hard", 2},
+                          {EnumLevelMap::normal, "normal", 1},
+                          {static_cast<EnumLevelMap>(7), "7", 1}};
+    for (const Case& c : cases) {
+        GameData::SetLevelMap(c.level);
+        EXPECT_EQ(Stored("LevelMap"), PrefValue(std::string(c.name)));
+        EXPECT_EQ(GameData::levelGcoin, c.levelGcoin) << c.name;
+    }
+}
+
+TEST_F(GameDataTest, GetLevelMapReadsOnlyTheExactNames) {
+    struct Case {
+        std::optional<std::string> stored;
+        EnumLevelMap level;
+        int levelGcoin;
+    };
+    const Case cases[] = {
+        {"normal", EnumLevelMap::normal, 1}, {"hard", EnumLevelMap::hard, 2},
+        {"veryHard", EnumLevelMap::veryHard, 3}, {"Hard", EnumLevelMap::normal, 5},
+        {"veryhard", EnumLevelMap::normal, 5}, {"", EnumLevelMap::normal, 5},
+        {std::nullopt, EnumLevelMap::normal, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.value_or("(nothing)"));
+        store->DeleteAll();
+        if (c.stored) store->Set("LevelMap", *c.stored);
+        GameData::levelGcoin = 5;
+        EXPECT_EQ(GameData::GetLevelMap(), c.level);
+        EXPECT_EQ(GameData::levelGcoin, c.levelGcoin);
+    }
+}
+
+TEST_F(GameDataTest, GunNamesFallBackToLightning) {
+    const std::pair<int, const char*> cases[] = {{1, "MINIGUN"}, {2, "SLOW"},      {3, "LASER"},
+                                                 {4, "ROCKET"},  {5, "BURN FIRE"}, {6, "LIGHTNING"},
+                                                 {0, "LIGHTNING"}, {7, "LIGHTNING"}, {-3, "LIGHTNING"}};
+    for (const auto& [kind, name] : cases) EXPECT_EQ(GameData::GetNameFC(kind), name) << kind;
+}
+
+}  // namespace

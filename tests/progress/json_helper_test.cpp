@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "progress/json_helper.h"
+
+namespace {
+
+// A record whose fields are not in alphabetical order, to show the order is kept.
+struct DayRecord {
+    std::string name;
+    int count = 0;
+    bool taken = false;
+
+    bool operator==(const DayRecord&) const = default;
+};
+
+void to_json(nlohmann::ordered_json& json, const DayRecord& record) {
+    json = {{"name", record.name}, {"count", record.count}, {"taken", record.taken}};
+}
+
+void from_json(const nlohmann::ordered_json& json, DayRecord& record) {
+    json.at("name").get_to(record.name);
+    json.at("count").get_to(record.count);
+    json.at("taken").get_to(record.taken);
+}
+
+TEST(JsonHelperTest, ListRoundTripsThroughCompactText) {
+    const std::vector<DayRecord> days = {{"day1", 200, true}, {"day2", 1, false}};
+    const std::string text = JsonHelper::ToJson(days);
+    EXPECT_EQ(text, R"({"Items":[{"name":"day1","count":200,"taken":true},{"name":"day2","count":1,"taken":false}]})");
+    EXPECT_EQ(JsonHelper::FromJson<DayRecord>(text), days);
+}
+
+TEST(JsonHelperTest, EmptyListIsAnEmptyItemsArray) {
+    EXPECT_EQ(JsonHelper::ToJson(std::vector<DayRecord>{}), R"({"Items":[]})");
+    EXPECT_TRUE(JsonHelper::FromJson<DayRecord>(R"({"Items":[]})").empty());
+}
+
+TEST(JsonHelperTest, TextThatIsNoListThrows) {
+    for (const char* text : {"", "not json", "{}", R"({"Items":5})", R"({"Items":[{"name":"x"}]})"}) {
+        EXPECT_THROW(JsonHelper::FromJson<DayRecord>(text), nlohmann::ordered_json::exception) << text;
+    }
+}
+
+}  // namespace

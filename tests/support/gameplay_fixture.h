@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "gameplay_ui/event_dispatcher.h"
+#include "match/game_controller.h"
+#include "platform/headless/headless_runner.h"
+
+class RateUs;
+
+// A "GamePlay" scene built in code around a match controller with three small map templates
+// (starting cash 200, 300 and none, so map 3 falls back to 120), a HUD, the end-game panel and
+// the services the controller talks to. The store is in memory.
+class GamePlayFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Stores "Map" and (re)loads the scene, then runs the first frame.
+    void StartMatch(int map = 1);
+    GameController& game() { return *GameController::instan; }
+    engine::HeadlessRunner& run() { return *runner_; }
+
+    // Runs frames until the end-game panel shows (or fails after a generous limit).
+    void RunUntilPanel();
+    // Runs frames until the win display has finished (the bonus state ended and the rate popup was told).
+    void RunUntilStarsShown();
+    std::vector<std::string> PanelButtonNames() const;
+    engine::GameObject* panel() const { return GameController::instan->youLose.get(); }
+    const engine::Sprite* panelTitle() const;
+    int StarsShown() const;
+    std::vector<TypeAchie> achievements;  // every Achie posted, in order
+    RateUs* rateUs = nullptr;
+
+    static constexpr float kTimeEndGame = 2.0f;
+
+private:
+    void BuildScene(engine::Engine& e);
+    std::unique_ptr<engine::HeadlessRunner> runner_;
+};
