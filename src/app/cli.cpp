@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "app/prefs_command.h"
+
 namespace {
 
 const char* kUsage =
@@ -14,7 +16,7 @@ const char* kUsage =
 
 }  // namespace
 
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, std::istream&) {
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, std::istream& in) {
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
         out << kUsage;
         return args.empty() ? 2 : 0;
@@ -23,6 +25,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         out << "roadguard " << ROADGUARD_VERSION << '\n';
         return 0;
     }
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (args[0] == "prefs") return RunPrefsCommand(rest, out, err, in);
     err << "roadguard: unknown command \"" << args[0] << "\"\n" << kUsage;
     return 2;
 }

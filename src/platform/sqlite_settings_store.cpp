@@ -204,7 +204,10 @@ fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
 fs::path FreeDamagedName(const fs::path& file) {
     const fs::path base = WithSuffix(file, ".damaged-" + UtcStamp());
     fs::path candidate = base;
-    for (int n = 2; fs::exists(candidate); ++n) candidate = WithSuffix(base, "-" + std::to_string(n));
+    for (int n = 2; fs::exists(candidate); ++n) {
+        candidate = WithSuffix(base, "-");
+        candidate += std::to_string(n);
+    }
     return candidate;
 }
 
