@@ -44,7 +44,7 @@ void BM_SqliteCommittedWrite(benchmark::State& state) {
     for (auto _ : state) temp.store().Set("Coin", ++coins);
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_SqliteCommittedWrite);
+BENCHMARK(BM_SqliteCommittedWrite)->UseRealTime();
 
 // Reads come from memory. Goal: at least 10 million per second.
 void BM_SqliteCachedRead(benchmark::State& state) {

@@ -243,6 +243,9 @@ std::unique_ptr<SqliteSettingsStore::Connection> SqliteSettingsStore::Connect(co
     if (!fresh) LoadRows(db, cache);
     Exec(db, "PRAGMA journal_mode=WAL");
     Exec(db, "PRAGMA synchronous=NORMAL");
+    // Each upsert keeps a statement journal; held in memory it grows in small chunks, whereas the
+    // default one that may spill to disk takes a large buffer per write and halves the write rate.
+    Exec(db, "PRAGMA temp_store=MEMORY");
     if (fresh) Exec(db, kSchema);
     connection->upsert = Prepare(db, kUpsert);
     connection->remove = Prepare(db, kRemove);
