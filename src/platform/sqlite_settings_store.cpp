@@ -43,10 +43,11 @@ using StatementHandle = std::unique_ptr<sqlite3_stmt, Finalize>;
 
 bool IsTransient(int code) {
     const int primary = code & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM || primary == SQLITE_FULL;
 }
 
-// A lock held by another program says nothing about the file's health, so it must not set the file aside.
+// A lock held elsewhere, a full disk or a lack of memory say nothing about the file's health, so they
+// must not set the file aside.
 void Check(sqlite3* db, int code, const std::string& what) {
     if (code == SQLITE_OK) return;
     const std::string message = what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
@@ -128,9 +129,11 @@ bool IsFreshFile(sqlite3* db) {
     return false;
 }
 
+// The type is read before the value: reading a value may convert it and change its type.
 PrefValue ReadInt(sqlite3_stmt* row, const std::string& key) {
+    const bool integer = sqlite3_column_type(row, 2) == SQLITE_INTEGER;
     const sqlite3_int64 value = sqlite3_column_int64(row, 2);
-    if (sqlite3_column_type(row, 2) != SQLITE_INTEGER || value < INT_MIN || value > INT_MAX)
+    if (!integer || value < INT_MIN || value > INT_MAX)
         throw DamagedFile("the int \"" + key + "\" holds no 32-bit integer");
     return static_cast<int>(value);
 }

@@ -8,6 +8,11 @@ namespace {
 
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
+engine::Routine DelayMethod(float time, std::function<void()> callback) {
+    co_await engine::WaitForSeconds{time};
+    callback();
+}
+
 }  // namespace
 
 int Extension::ConvertStringToInt(const std::string& target) {
@@ -18,4 +23,9 @@ int Extension::ConvertStringToInt(const std::string& target) {
         if (value > INT_MAX) return 0;
     }
     return static_cast<int>(value);
+}
+
+engine::RoutineHandle Extension::StartDelayMethod(engine::Component& component, float time,
+                                                  std::function<void()> callback) {
+    return component.StartCoroutine(DelayMethod(time, std::move(callback)));
 }

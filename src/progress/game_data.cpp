@@ -1,5 +1,7 @@
 #include "progress/game_data.h"
 
+#include "match/name_enemy_fire_cracker.h"
+
 #include "platform/format.h"
 #include "platform/player_prefs.h"
 
@@ -77,7 +79,9 @@ int GameData::GetLevelIndex(int indexFC) {
 float GameData::GetMultileDamage(int indexFC) { return GetLevelIndex(indexFC) != 0 ? 1.4f : 1.0f; }
 
 std::string GameData::GetNameFC(int indexFC) {
-    static const char* const kNames[] = {"MINIGUN", "SLOW", "LASER", "ROCKET", "BURN FIRE", "LIGHTNING"};
-    const bool known = indexFC >= 1 && indexFC <= 6;
-    return kNames[known ? indexFC - 1 : 5];
+    const auto& names = NameEnemyFireCracker::fireCrackerNames;
+    const bool known = indexFC >= 1 && indexFC <= static_cast<int>(names.size());
+    return names[known ? static_cast<std::size_t>(indexFC - 1) : names.size() - 1];
 }
+
+InformationEnemy GameData::GetInformationEnemy(int index) { return InformationEnemy::OfKind(index); }

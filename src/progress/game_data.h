@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "match/information_enemy.h"
 #include "progress/enum_level_map.h"
 
 // Game-wide values that live for the whole run, the difficulty and the permanent gun levels.
@@ -22,4 +23,5 @@ public:
     static int GetLevelIndex(int indexFC);
     static float GetMultileDamage(int indexFC);
     static std::string GetNameFC(int indexFC);
+    static InformationEnemy GetInformationEnemy(int index);
 };

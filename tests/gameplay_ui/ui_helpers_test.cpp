@@ -4,6 +4,7 @@
 #include "gameplay_ui/coroutine_util.h"
 #include "gameplay_ui/fix_pos_button.h"
 #include "gameplay_ui/time_mobie.h"
+#include "progress/extension.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/local_clock.h"
 #include "platform/memory_settings_store.h"
@@ -94,6 +95,27 @@ TEST(RealTimeWait, EndsOnTimeWhileTheGameIsFrozen) {
     EXPECT_FALSE(w->done);
     run.RunFrame();
     EXPECT_TRUE(w->done);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DelayMethod, RunsAfterGameTimeAndEndsWithItsComponent) {
+    engine::HeadlessRunner run;
+    engine::GameObject* owner = run.engine().CreateObject("owner");
+    auto* w = owner->AddComponent<Waiter>();
+    int calls = 0;
+    Extension::StartDelayMethod(*w, 0.5f, [&] { ++calls; });
+    Extension::StartDelayMethod(*w, 0.5f, [&] { ++calls; });
+    run.AdvanceSeconds(0.45);
+    EXPECT_EQ(calls, 0);
+    run.AdvanceSeconds(0.1);
+    EXPECT_EQ(calls, 2);
+    Extension::StartDelayMethod(*w, 0.5f, [&] { ++calls; });
+    run.engine().Destroy(owner);
+    run.AdvanceSeconds(1);
+    EXPECT_EQ(calls, 2);
 }
 
 }  // namespace
