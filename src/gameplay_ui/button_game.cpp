@@ -27,3 +27,5 @@ void ButtonGame::PauseGame(const std::string& pauseType) {
         engine::Time::SetTimeScale(timeOld);
     }
 }
+
+void ButtonGame::TextureButtonWaveOnOff(const std::string& type) { waveButtonOn_ = type == "On"; }

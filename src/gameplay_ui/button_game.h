@@ -18,6 +18,9 @@ public:
     // Pauses or resumes for one owner at a time: another owner's call is ignored, the same
     // owner's call releases. Whether it pauses or resumes follows the time scale.
     void PauseGame(const std::string& pauseType);
+    // "On" shows the wave button as available and lets it be pressed; anything else switches it off.
+    void TextureButtonWaveOnOff(const std::string& type);
+    bool isWaveButtonOn() const { return waveButtonOn_; }
 
     bool isSetting = false;
     bool isPauseGameToAddHeart = false;
@@ -26,4 +29,7 @@ public:
     std::optional<std::string> typePauseOld;
     float timeOld = 1;
     float timeScaleFaster = 1;
+
+private:
+    bool waveButtonOn_ = true;
 };

@@ -1,17 +1,85 @@
 #pragma once
 
+#include <deque>
+#include <vector>
+
+#include "match/crate_data_map.h"
+#include "platform/audio_clip.h"
 #include "platform/component.h"
 #include "platform/object_ref.h"
 
-// The map's wave scheduler. Waves and the enemy pool arrive with the match core; so far it
-// only counts the wave calls it is asked for.
+// One queued wave entry being released.
+struct CallEnemy {
+    int sortEnemy = 1;
+    int numberEnemy = 0;
+    float timeCallOneEnemy = 1.2f;
+};
+
+// The map's wave scheduler: the enemy pool, the first-wave and next-wave countdowns, the release
+// of each wave onto the roads, and the win once the last wave is over and the field is clear.
 class EnemyMoveController : public engine::Behaviour<EnemyMoveController> {
 public:
     static engine::Ref<EnemyMoveController> instan;
+    static inline float timeCallOneEnmeyDefault = 1.2f;
+    static constexpr int kMaxKinds = 20;
+    static constexpr int kMaxPerKind = 500;
+    static constexpr int kFirstWaveNotStarted = 11;
+
+    bool isMapBonus = false;
+    bool isTestTimeScale = false;
+    engine::AudioClipHandle clipNewWave;
+    float timeOneEnemyDelay = 0.2f;
+    std::vector<engine::Ref<engine::GameObject>> landPutFireCracker;
+    bool isTurnAutomatic = true;
+    int numberTurnInMap = 0;
+    engine::Ref<engine::GameObject> enemyObjects;
+    engine::Ref<engine::GameObject> pointMoveTutorial;
+    std::vector<engine::Ref<engine::GameObject>> obj_Sea;
+    std::vector<engine::Ref<engine::GameObject>> gameObjectMove;
+    CrateDataMap dataMap;
+    int turnIndex = 1;
+    int enemyTotal = 0;
+    float speedTestMobie = 1.268f;
+    std::deque<CallEnemy> queueCallEnemy;
+    int numberEnemyInWave = 0;
+    std::vector<std::vector<engine::Ref<engine::GameObject>>> objEnemy;
+    float timeEnemyWave = 0;
+    std::vector<int> countEnemy;
+    int roadLand = 0;
+    int roadSea = -100;
+    bool isRoadSea1 = false;
+    engine::RoutineHandle countTime;
+    int countTimeStartWave = kFirstWaveNotStarted;
+    int timeNextWave = 8;
+    bool isCheck = true;
 
     void Awake() override;
-    // Calls the next wave; with a countdown, starts the first-wave countdown of that many seconds.
-    void CallWave(int countTime = 0);
+    void Start() override;
+    void Update() override;
+    void RemapRefs(const engine::ObjectMap& map) override;
 
-    int callWaveRequests = 0;
+    // Starts the first-wave countdown, once per match; the argument is not used.
+    void CallWave(int t);
+    // Calls the next wave now when allowed.
+    void CallWave();
+    void OnOffLandPutFireCracker(bool isOn);
+    engine::GameObject* GetObjParentEnemy() const { return enemyObjects.get(); }
+    void SetSpeedEnemy(float sTest);
+    void DisplayNumberEnemyInWave();
+
+    // Pool size per land kind: the first entry of each kind per wave, summed over waves.
+    static std::vector<int> PoolSizes(const CrateDataMap& data, int kinds);
+
+private:
+    void SendWaveCount();
+    void CountTimeStartWave();
+    void CallNewTurnEnemy();
+    bool CanStartWave() const;
+    engine::Routine CallEnemyEachTurn();
+    engine::Routine CountTime();
+    int ChooseGroupAtWaveStart(int groups);
+    engine::GameObject* ReleaseOne(int group, int kindRow, int& boats, int& i);
+    void Movement(engine::GameObject& enemy, int path);
+    int SwitchRoad(int boats);
+    bool fieldClear() const;
 };

@@ -5,9 +5,11 @@
 
 namespace engine {
 
-// A sound by name; the audio backend resolves it.
+// A sound by name; the audio backend resolves it. `length` is its playing time in seconds,
+// which is how long a one-shot of it counts as playing.
 struct AudioClip {
     std::string name;
+    float length = 1.0f;
 };
 
 using AudioClipHandle = std::shared_ptr<const AudioClip>;

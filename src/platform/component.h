@@ -76,6 +76,12 @@ public:
     bool IsInvoking(void (C::*fn)()) const {
         return Pending(CallKey(fn));
     }
+    // The same for a closure, identified by a name of the caller's choosing.
+    void Invoke(const std::string& name, std::function<void()> fn, float delay) {
+        Schedule("@" + name, std::move(fn), delay, -1);
+    }
+    void CancelInvoke(const std::string& name) { Cancel("@" + name); }
+    bool IsInvoking(const std::string& name) const { return Pending("@" + name); }
 
     // Step routines: the first step runs at once; deactivation or destroy of the owner stops them.
     // Refused (empty handle) while the owner is inactive.

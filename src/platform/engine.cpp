@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/object_ref.h"
+#include "platform/physics2d.h"
 
 namespace engine {
 
@@ -15,7 +16,8 @@ constexpr double kTimeEpsilon = 1e-9;
 
 bool IsAlive(ObjectId id) { return g_current && g_current->IsAlive(id); }
 
-Engine::Engine(EngineConfig config) : random_(config.seed), scenes_(*this), previous_(g_current) {
+Engine::Engine(EngineConfig config)
+    : random_(config.seed), scenes_(*this), physics_(std::make_unique<Physics2D>()), previous_(g_current) {
     g_current = this;
 }
 
@@ -186,7 +188,12 @@ void Engine::Step(double unscaledDeltaTime) {
     realTime_ += unscaledDeltaTime;
     gameTime_ += unscaledDeltaTime * timeScale_;
     RunPendingStarts();
-    if (timeScale_ > 0 && physicsStep_) physicsStep_();
+    if (timeScale_ > 0) {
+        physics_->Step();
+        if (physicsStep_) physicsStep_();
+    } else {
+        physics_->SyncTransforms();
+    }
     RunPendingStarts();
     RunUpdates();
     timers_.RunDue(gameTime_ + kTimeEpsilon);

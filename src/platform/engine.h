@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class Physics2D;
+
 struct EngineConfig {
     std::uint32_t seed = 1;
 };
@@ -26,7 +28,8 @@ struct EngineConfig {
 //   1. clocks advance (game time by frame time x time scale, real time unscaled)
 //   2. pending Starts
 //   3. input is already in place (set by the backend before the frame)
-//   4. physics step and trigger callbacks (only while the time scale is above 0)
+//   4. colliders take their objects' poses; the physics step and trigger callbacks
+//      (only while the time scale is above 0)
 //   5. pending Starts of objects created by the physics callbacks
 //   6. Update of every active, enabled, started component, in creation order
 //   7. timed calls due by the new game time
@@ -72,6 +75,7 @@ public:
     TimedCalls& timers() { return timers_; }
     RoutineScheduler& routines() { return routines_; }
     SceneManager& scenes() { return scenes_; }
+    Physics2D& physics() { return *physics_; }
     void SetPhysicsStep(std::function<void()> step) { physicsStep_ = std::move(step); }
 
     // Application lifecycle, forwarded to every active component.
@@ -128,6 +132,7 @@ private:
     TimedCalls timers_;
     RoutineScheduler routines_;
     SceneManager scenes_;
+    std::unique_ptr<Physics2D> physics_;
     std::function<void()> physicsStep_;
     Engine* previous_ = nullptr;
 };

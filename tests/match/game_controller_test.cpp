@@ -231,7 +231,7 @@ TEST_F(MatchController, HealthVideoIsOfferedAtMostTwiceAndOnlyAtNineteenOrLess) 
     for (int i = 0; i < 4; ++i) game().CallNextWave();
     EXPECT_EQ(game().indexWatchVideo, VideoToGetHeart::numberWatchVieoToAddHeart);
     EXPECT_TRUE(video->buttonPlusOn);
-    EXPECT_EQ(game().enemyMoveControllerScript->callWaveRequests, 5);
+
 }
 
 TEST_F(MatchController, SettingsPanelOpensAndClosesAndItemsFollowIt) {

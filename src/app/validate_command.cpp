@@ -1,0 +1,196 @@
+#include "app/validate_command.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <numeric>
+#include <optional>
+#include <ostream>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "match/round_controller.h"
+#include "platform/headless/headless_runner.h"
+#include "scenes/content_dir.h"
+#include "scenes/map_loader.h"
+#include "scenes/map_template.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+const char* kUsage =
+    "usage: roadguard validate [DIR] [--summary [--json]]\n"
+    "\n"
+    "Checks every map (DIR/maps/*.tmj) and its waves (DIR/waves/*.json) and prints each fault as\n"
+    "\"FILE: PATH: message\". DIR defaults to the game's content folder.\n"
+    "\n"
+    "  --summary   per map: roads, sea roads, paths, waves and enemies\n"
+    "  --json      with --summary: the summary as JSON, with points and alarm index per path\n"
+    "              and the pool size per enemy kind\n";
+
+struct Options {
+    std::optional<fs::path> dir;
+    bool summary = false;
+    bool json = false;
+};
+
+// None, after saying why on `err`, when the command line is wrong.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::ostream& err) {
+    Options options;
+    for (const std::string& arg : args) {
+        if (arg == "--summary") {
+            options.summary = true;
+        } else if (arg == "--json") {
+            options.json = true;
+        } else if (arg.starts_with("-") || options.dir) {
+            err << "roadguard validate: unexpected \"" << arg << "\"\n" << kUsage;
+            return std::nullopt;
+        } else {
+            options.dir = arg;
+        }
+    }
+    if (options.json && !options.summary) {
+        err << "roadguard validate: --json goes with --summary\n" << kUsage;
+        return std::nullopt;
+    }
+    return options;
+}
+
+// The names (file stems) of the files with this extension in a folder, sorted.
+std::set<std::string> Stems(const fs::path& folder, const std::string& extension) {
+    std::set<std::string> stems;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error))
+        if (entry.is_regular_file() && entry.path().extension() == extension) stems.insert(entry.path().stem().string());
+    return stems;
+}
+
+struct Checked {
+    std::vector<MapContent> maps;
+    std::vector<ContentFault> faults;
+};
+
+template <class Load>
+void Collect(Checked& checked, Load load) {
+    try {
+        load();
+    } catch (const ContentError& e) {
+        checked.faults.insert(checked.faults.end(), e.faults().begin(), e.faults().end());
+    }
+}
+
+Checked CheckContent(const fs::path& dir) {
+    Checked checked;
+    const auto maps = Stems(dir / "maps", ".tmj");
+    const auto waves = Stems(dir / "waves", ".json");
+    if (maps.empty()) checked.faults.push_back({(dir / "maps").generic_string(), "$", "no map files (*.tmj)"});
+    for (const std::string& name : maps) {
+        if (waves.contains(name)) {
+            Collect(checked, [&] { checked.maps.push_back(LoadMapContent(dir, name)); });
+            continue;
+        }
+        const fs::path file = dir / "maps" / (name + ".tmj");
+        Collect(checked, [&] { LoadMap(file); });
+        checked.faults.push_back({file.generic_string(), "$", "no wave file waves/" + name + ".json"});
+    }
+    for (const std::string& name : waves) {
+        if (maps.contains(name)) continue;
+        const fs::path file = dir / "waves" / (name + ".json");
+        Collect(checked, [&] { LoadWaves(file); });
+        checked.faults.push_back({file.generic_string(), "$", "no map file maps/" + name + ".tmj"});
+    }
+    return checked;
+}
+
+struct PathFigures {
+    std::vector<std::size_t> points;
+    std::vector<int> alarmIndex;
+};
+
+// Builds the map's network as a match would (fixed seed) and reads its paths.
+PathFigures BuildPaths(const MapData& map) {
+    engine::HeadlessRunner run;
+    BuildMapTemplate(map)->SetActive(true);
+    run.RunFrame();
+    PathFigures figures;
+    for (int i = 0; i < static_cast<int>(RoundController::drawPathScript_Lis.size()); ++i) {
+        figures.points.push_back(RoundController::GetPointOnRoad(i).size());
+        figures.alarmIndex.push_back(RoundController::GetAlarmIndex(i));
+    }
+    return figures;
+}
+
+std::vector<int> EnemiesPerWave(const CrateDataMap& data) {
+    std::vector<int> enemies;
+    for (const auto& wave : data.parameterMap)
+        enemies.push_back(std::accumulate(wave.lisEnemySortInWave.begin(), wave.lisEnemySortInWave.end(), 0,
+                                          [](int sum, const ParameterSortEnemy& e) { return sum + e.numberEnemy; }));
+    return enemies;
+}
+
+int SeaRoads(const MapData& map) {
+    return static_cast<int>(std::count_if(map.roads.begin(), map.roads.end(), [](const RoadData& r) { return r.isSea; }));
+}
+
+json MapSummary(const MapContent& content) {
+    const PathFigures paths = BuildPaths(content.map);
+    json pools = json::object();
+    for (const auto& [kind, size] : PoolSizePerKind(content.waves.dataMap)) pools[std::to_string(kind)] = size;
+    return {{"map", content.map.name},
+            {"roads", content.map.roads.size()},
+            {"seaRoads", SeaRoads(content.map)},
+            {"paths", paths.points.size()},
+            {"pointsPerPath", paths.points},
+            {"alarmIndexPerPath", paths.alarmIndex},
+            {"waves", content.waves.dataMap.parameterMap.size()},
+            {"enemiesPerWave", EnemiesPerWave(content.waves.dataMap)},
+            {"poolSizePerKind", pools}};
+}
+
+void PrintSummary(const std::vector<MapContent>& maps, bool asJson, std::ostream& out) {
+    json all = json::array();
+    for (const MapContent& content : maps) all.push_back(MapSummary(content));
+    if (asJson) {
+        out << json{{"maps", all}}.dump(2) << '\n';
+        return;
+    }
+    for (const json& map : all) {
+        const auto& enemies = map["enemiesPerWave"];
+        out << map["map"].get<std::string>() << ": " << map["roads"] << " roads (" << map["seaRoads"] << " sea), "
+            << map["paths"] << " paths, " << map["waves"] << " waves, "
+            << std::accumulate(enemies.begin(), enemies.end(), 0, [](int s, const json& n) { return s + n.get<int>(); })
+            << " enemies\n";
+    }
+}
+
+}  // namespace
+
+int RunValidateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (std::find(args.begin(), args.end(), "--help") != args.end() ||
+        std::find(args.begin(), args.end(), "-h") != args.end()) {
+        out << kUsage;
+        return 0;
+    }
+    const auto options = ParseOptions(args, err);
+    if (!options) return 2;
+    const fs::path dir = options->dir.value_or(FindContentDir());
+    if (!fs::is_directory(dir)) {
+        err << "roadguard validate: no content folder at " << dir.generic_string() << '\n';
+        return 1;
+    }
+    const Checked checked = CheckContent(dir);
+    for (const ContentFault& fault : checked.faults) err << fault.ToString() << '\n';
+    if (!checked.faults.empty()) {
+        err << checked.faults.size() << (checked.faults.size() == 1 ? " fault" : " faults") << " in "
+            << dir.generic_string() << '\n';
+        return 1;
+    }
+    if (options->summary) {
+        PrintSummary(checked.maps, options->json, out);
+    } else {
+        out << "content OK: " << checked.maps.size() << " maps in " << dir.generic_string() << '\n';
+    }
+    return 0;
+}

@@ -1,0 +1,129 @@
+#include "match/draw_path.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "platform/game_object.h"
+#include "platform/log.h"
+
+namespace {
+
+using engine::Vector3;
+
+constexpr int kSamplesPerControlPoint = 20;
+constexpr float kAlarmDistance = 4.68f;
+constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
+
+float HeadingDegrees(const Vector3& from, const Vector3& to) { return std::atan2(to.y - from.y, to.x - from.x) * kRadToDeg; }
+
+// Headings that point straight along an axis are not trusted: the cursor standing on its sample
+// also reads as 0, so these repeat the previous heading instead.
+bool IsAxisHeading(float degrees) {
+    return degrees == 0 || degrees == 90 || degrees == -90 || degrees == 180 || degrees == 270 || degrees == 360;
+}
+
+Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDelta) {
+    const Vector3 d = target - current;
+    const float squared = d.x * d.x + d.y * d.y + d.z * d.z;
+    if (squared == 0 || squared <= maxDelta * maxDelta) return target;
+    return current + d / std::sqrt(squared) * maxDelta;
+}
+
+// Uniform Catmull-Rom spline through q at t in [0, 1]; q holds one extra point at each end.
+Vector3 CatmullRom(const std::vector<Vector3>& q, float t) {
+    const int n = static_cast<int>(q.size());
+    const float x = static_cast<float>(n - 3) * t;
+    const int k = std::min(static_cast<int>(std::floor(x)), n - 4);
+    const float u = x - static_cast<float>(k);
+    const Vector3& a = q[static_cast<std::size_t>(k)];
+    const Vector3& b = q[static_cast<std::size_t>(k + 1)];
+    const Vector3& c = q[static_cast<std::size_t>(k + 2)];
+    const Vector3& d = q[static_cast<std::size_t>(k + 3)];
+    return ((a * -1 + b * 3 - c * 3 + d) * (u * u * u) + (a * 2 - b * 5 + c * 4 - d) * (u * u) + (c - a) * u + b * 2) *
+           0.5f;
+}
+
+// The control points with one point added at each end to give the spline its end tangents. A closed
+// loop (first point = last point) takes them from the points on the other side of the joint.
+std::vector<Vector3> ExtendedPoints(const std::vector<Vector3>& p) {
+    const std::size_t m = p.size();
+    std::vector<Vector3> q(m + 2);
+    std::copy(p.begin(), p.end(), q.begin() + 1);
+    q[0] = p[0] + (p[0] - p[1]);
+    q[m + 1] = p[m - 1] + (p[m - 1] - p[m - 2]);
+    if (p[0] == p[m - 1]) {
+        q[0] = q[m - 1];
+        q[m + 1] = q[2];
+    }
+    return q;
+}
+
+float PolylineLength(const std::vector<Vector3>& points) {
+    float length = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) length += Vector3::Distance(points[i - 1], points[i]);
+    return length;
+}
+
+}  // namespace
+
+engine::GameObject* DrawPath::ControlPointHolder() const {
+    engine::GameObject* holder = tranPosInRoundParent.get();
+    return holder && holder->childCount() >= 2 ? holder : gameObject();
+}
+
+void DrawPath::DrawPathNew() {
+    lisPointMove.clear();
+    lisPointSmoot.clear();
+    lisAngle.clear();
+    alarmIndex = 0;
+    std::vector<Vector3> controlPoints;
+    for (const engine::GameObject* point : ControlPointHolder()->children()) controlPoints.push_back(point->position());
+    if (controlPoints.size() < 2) {
+        engine::Log::Error("DrawPath \"" + gameObject()->name() + "\" has " + std::to_string(controlPoints.size()) +
+                           " control points and needs at least 2; its path stays empty");
+        return;
+    }
+    SampleCurve(controlPoints);
+    Resample();
+    FindAlarmIndex();
+}
+
+void DrawPath::SampleCurve(const std::vector<Vector3>& controlPoints) {
+    const std::vector<Vector3> q = ExtendedPoints(controlPoints);
+    const int samples = kSamplesPerControlPoint * static_cast<int>(controlPoints.size());
+    lisPointMove.reserve(static_cast<std::size_t>(samples) + 1);
+    for (int s = 0; s <= samples; ++s)
+        lisPointMove.push_back(CatmullRom(q, static_cast<float>(s) / static_cast<float>(samples)));
+}
+
+void DrawPath::Resample() {
+    const std::size_t expected =
+        static_cast<std::size_t>(PolylineLength(lisPointMove) / smootPoitMove) + lisPointMove.size() + 1;
+    lisPointSmoot.reserve(expected);
+    lisAngle.reserve(expected);
+    Vector3 cursor = lisPointMove[0];
+    float heading = HeadingDegrees(lisPointMove[0], lisPointMove[1]);
+    lisPointSmoot.push_back(cursor);
+    lisAngle.push_back(heading);
+    for (std::size_t s = 1; s < lisPointMove.size(); ++s) {
+        const Vector3& target = lisPointMove[s];
+        // Walking straight at the sample keeps the direction to it, so one heading serves every step.
+        const float toward = HeadingDegrees(cursor, target);
+        if (!IsAxisHeading(toward)) heading = toward;
+        while (!(cursor == target)) {
+            cursor = MoveTowards(cursor, target, smootPoitMove);
+            lisPointSmoot.push_back(cursor);
+            lisAngle.push_back(heading);
+        }
+    }
+}
+
+void DrawPath::FindAlarmIndex() {
+    const Vector3& last = lisPointSmoot.back();
+    alarmIndex = std::max(0, static_cast<int>(lisPointSmoot.size()) - 2);
+    while (alarmIndex > 0 &&
+           Vector3::Distance2D(lisPointSmoot[static_cast<std::size_t>(alarmIndex)], last) < kAlarmDistance)
+        --alarmIndex;
+}

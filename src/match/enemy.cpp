@@ -1,0 +1,326 @@
+#include "match/enemy.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "audio/sound_manager.h"
+#include "gameplay_ui/event_dispatcher.h"
+#include "guns/parent_fire_creacker.h"
+#include "match/enemy_move_controller.h"
+#include "match/game_controller.h"
+#include "platform/collider2d.h"
+#include "platform/engine.h"
+#include "platform/layer_mask.h"
+#include "platform/log.h"
+#include "platform/physics2d.h"
+#include "progress/game_data.h"
+
+namespace {
+
+constexpr float kDesAllDamage = 240000;
+constexpr float kItem7Damage = 180000;
+constexpr float kSlowWithoutGun = 0.86f;
+constexpr float kFreezeSeconds = 8.6f;
+constexpr float kHitEffectSeconds = 45;
+
+engine::GameObject* ThirdAncestor(engine::GameObject* o) {
+    for (int i = 0; i < 3 && o; ++i) o = o->parent();
+    return o;
+}
+
+void ShowAndHideChildren(engine::GameObject* o, bool shown) {
+    o->SetActive(shown);
+    if (!shown)
+        for (auto* child : o->children()) child->SetActive(false);
+}
+
+}  // namespace
+
+void Enemy::RemapRefs(const engine::ObjectMap& map) {
+    map.Remap(heartObject);
+    for (auto& e : efxCartrigdedStraight) map.Remap(e);
+    map.Remap(efxCartrigdedRocket);
+    map.Remap(efxCartrigdedSlow);
+    map.Remap(efxCartrigdedBurnFire);
+    map.Remap(efxWhenDie);
+    map.Remap(objectShadow);
+    map.Remap(effectSlow);
+}
+
+void Enemy::Start() {
+    const GameController* game = GameController::instan.get();
+    if (game && game->mapIndex > 25 && game->mapIndex != GameData::GetMapBouseIndex()) heart = heart * 3 * 0.5f;
+    if (GameData::levelGcoin == 2 || GameData::levelGcoin == 3) heart *= static_cast<float>(GameData::levelGcoin);
+    heart = std::trunc(heart);
+    heartMax = heart;
+    speedMoveDefault = speedMove;
+    if (heartObject) scaleHeartDefaultX = heartObject->localScale().x;
+}
+
+void Enemy::MoveByList(const std::vector<engine::Vector3>& points, const std::vector<float>& headings,
+                       float timeDelay, int alarm, float testDevice) {
+    pos_Lis_ = &points;
+    rotateZ_lis_ = &headings;
+    alarmIndex = alarm;
+    StartCoroutine(Walk(timeDelay, testDevice));
+}
+
+int Enemy::StepOf(float testDevice) const {
+    return static_cast<int>(speedMove * engine::Time::timeScale() * testDevice / 2.3f);
+}
+
+void Enemy::TurnToward(float degrees) {
+    const float t = std::clamp(engine::Time::deltaTime() * speedRotation, 0.0f, 1.0f);
+    const float current = gameObject()->rotation();
+    const float diff = std::remainder(degrees - current, 360.0f);
+    gameObject()->SetRotation(current + diff * t);
+}
+
+engine::Routine Enemy::Walk(float timeDelay, float testDevice) {
+    co_await engine::WaitForSeconds{timeWaiteBoat};
+    const float s0 = speedMove;
+    co_await engine::WaitForSeconds{timeDelay};
+    if (EnemyMoveController* scheduler = EnemyMoveController::instan.get()) {
+        --scheduler->numberEnemyInWave;
+        scheduler->DisplayNumberEnemyInWave();
+    }
+    if (isBoat) co_await engine::WaitForSeconds{1.68f};
+    int i = 0;
+    bool alarmed = false;
+    for (;;) {
+        if (i >= static_cast<int>(pos_Lis_->size())) {
+            if (heart > 0 && GameController::instan) GameController::instan->SetHelth(-1);
+            engine::Object::Destroy(gameObject());
+            co_return;
+        }
+        isMoving = true;
+        if (objectShadow) objectShadow->SetPosition(gameObject()->position() - posShadow);
+        index = i;
+        const int k = StepOf(testDevice);
+        if (speedMove * engine::Time::timeScale() == 0 || isSlowAll) {
+            i -= k;
+            co_await engine::WaitForFrame{};
+        } else {
+            gameObject()->SetPosition((*pos_Lis_)[static_cast<std::size_t>(i)]);
+            TurnToward((*rotateZ_lis_)[static_cast<std::size_t>(i)] - 90);
+            if (!alarmed && i > alarmIndex) {
+                alarmed = true;
+                if (GameController::instan) GameController::instan->Alarm();
+            }
+            if (std::fabs(speedMove - s0) < 0.01f) {
+                co_await engine::WaitForFrame{};
+            } else {
+                co_await engine::WaitForSeconds{0.09f / (speedMove * engine::Time::timeScale())};
+            }
+        }
+        co_await engine::WaitForSeconds{0.001f};
+        i = std::max(0, i + std::max(1, StepOf(testDevice)));
+    }
+}
+
+void Enemy::LossHeartEnemy(float lossHeart) {
+    if (isDead()) return;
+    heart -= lossHeart;
+    if (heartObject) heartObject->SetActive(true);
+    if (heart > 0) {
+        if (heartObject) {
+            const engine::Vector3 s = heartObject->localScale();
+            heartObject->SetLocalScale({scaleHeartDefaultX * heart / heartMax, s.y, 0});
+        }
+        return;
+    }
+    Die();
+}
+
+void Enemy::Die() {
+    if (EventDispatcher::Instance) EventDispatcher::Instance->PostEvent(EventID::Achie, TypeAchie::KillEnemy);
+    heart = kDeadHeart;
+    if (heartObject) heartObject->SetLocalScale({0, 0, 0});
+    if (!clipEnemyDie.empty() && SoundManager::instan) {
+        const int pick = engine::Random::Range(0, static_cast<int>(clipEnemyDie.size()));
+        SoundManager::instan->PlaySingle(clipEnemyDie[static_cast<std::size_t>(pick)]);
+    }
+    if (GameController::instan) GameController::instan->AddMoney(getMoney, true);
+    speedMove = 0;
+    if (efxWhenDie) {
+        efxWhenDie->SetActive(true);
+        efxWhenDie->SetParent(nullptr);
+    }
+    gameObject()->SetParent(nullptr);
+    gameObject()->layer = kLayerDead;
+    Invoke(&Enemy::DeactivateAfterDeath, 0.5f);
+}
+
+void Enemy::DeactivateAfterDeath() {
+    gameObject()->SetActive(false);
+    for (auto* child : gameObject()->children()) child->SetActive(false);
+}
+
+void Enemy::ActiveFalseEfxWhenDie() {
+    if (!efxWhenDie) return;
+    efxWhenDie->SetActive(false);
+    efxWhenDie->SetParent(gameObject());
+    efxWhenDie->SetPosition(gameObject()->position());
+}
+
+void Enemy::EffectWhenCatrigded(int stypeCatrigded) {
+    engine::GameObject* effect = nullptr;
+    if (stypeCatrigded == 0) {
+        if (efxCartrigdedStraight.empty()) return;
+        effect = efxCartrigdedStraight[static_cast<std::size_t>(efxStraightIndex)].get();
+        efxStraightIndex = (efxStraightIndex + 1) % static_cast<int>(efxCartrigdedStraight.size());
+    } else {
+        effect = efxCartrigdedRocket.get();
+    }
+    if (!effect || effect->activeSelf() || !gameObject()->activeInHierarchy()) return;
+    const float dx = engine::Random::Range(-0.1f, 0.1f);
+    const float dy = engine::Random::Range(-0.1f, 0.1f);
+    effect->SetPosition(gameObject()->position() + engine::Vector3{dx, dy, 0});
+    effect->SetActive(true);
+    engine::Ref<engine::GameObject> shown(effect);
+    Invoke("HideHit" + std::to_string(effect->id().serial), [shown] {
+        if (shown) ShowAndHideChildren(shown.get(), false);
+    }, kHitEffectSeconds);
+}
+
+void Enemy::EffectWhenCatrigded(engine::GameObject* objEfxCatrigded) {
+    if (objEfxCatrigded && !objEfxCatrigded->activeSelf() && gameObject()->activeInHierarchy())
+        objEfxCatrigded->SetActive(true);
+}
+
+void Enemy::EffectWhenCatrigded(engine::GameObject* objEfxCatrigded, float timeDes) {
+    EffectWhenCatrigded(objEfxCatrigded);
+    if (objEfxCatrigded && objEfxCatrigded->activeSelf()) efxBurn_ = StartCoroutine(HideLater(objEfxCatrigded, timeDes));
+}
+
+engine::Routine Enemy::HideLater(engine::GameObject* effect, float seconds) {
+    engine::Ref<engine::GameObject> target(effect);
+    co_await engine::WaitForSeconds{seconds};
+    if (target) target->SetActive(false);
+}
+
+engine::Vector3 Enemy::GetPointMoveCurrent() const {
+    if (!pos_Lis_ || pos_Lis_->empty()) return gameObject()->position();
+    const int count = static_cast<int>(pos_Lis_->size());
+    const int i = std::min((index + count) / 2, count - 1);
+    const engine::Vector3& p = (*pos_Lis_)[static_cast<std::size_t>(i)];
+    return {p.x, p.y, 0};
+}
+
+float Enemy::BurnTick(float base, int level, bool hellFire) {
+    const int n = static_cast<int>(level * 1.5) + 1;
+    const int g = n * n - 2 * n;
+    const float tick = base * (g > 0 ? 2.0f * static_cast<float>(g) : 1.0f);
+    return hellFire ? tick * 4 : tick;
+}
+
+void Enemy::StartBurn(engine::GameObject* flame) {
+    if (efxBurn_ && engine::Engine::Get().routines().Running(efxBurn_.id)) {
+        StopCoroutine(efxBurn_);
+        if (efxCartrigdedBurnFire) efxCartrigdedBurnFire->SetActive(false);
+    }
+    EffectWhenCatrigded(efxCartrigdedBurnFire.get(), timeBurn);
+    CancelInvoke(&Enemy::CancleBurnFire);
+    Invoke(&Enemy::CancleBurnFire, timeBurn);
+    engine::GameObject* gunObject = ThirdAncestor(flame);
+    const auto* gun = gunObject ? gunObject->GetComponent<FireCrackerBurnFire>() : nullptr;
+    damageBurnFire = gun ? BurnTick(multileDamageBurnFire, gun->levelIndex, gun->isHellFiring) : multileDamageBurnFire;
+    CancelInvoke(&Enemy::BurnFire);
+    InvokeRepeating(&Enemy::BurnFire, 0.8f, 0.5f);
+}
+
+void Enemy::BurnFire() { LossHeartEnemy(damageBurnFire); }
+
+void Enemy::CancleBurnFire() { CancelInvoke(&Enemy::BurnFire); }
+
+namespace {
+float SlowOfBeam(engine::GameObject* beam) {
+    engine::GameObject* gunObject = ThirdAncestor(beam);
+    const auto* gun = gunObject ? gunObject->GetComponent<FireCrackerSlow>() : nullptr;
+    return gun ? gun->damageSlow : kSlowWithoutGun;
+}
+}  // namespace
+
+void Enemy::SlowBy(float amount) {
+    // A slow must never stop an enemy for good or send it backwards.
+    speedMove = std::max(speedMove - amount, speedMoveDefault * kSlowFloor);
+}
+
+void Enemy::SlowEnter(engine::GameObject* beam) {
+    damageSlow = damageSlowCurrent = SlowOfBeam(beam);
+    isSpeedHellfire = false;
+    InvokeRepeating(&Enemy::SlowOff, 0.5f, 0.5f);
+}
+
+void Enemy::SlowStay(engine::GameObject* beam) {
+    damageSlow = SlowOfBeam(beam);
+    if (!effectSlow) EffectWhenCatrigded(efxCartrigdedSlow.get());
+    if (speedMove == speedMoveDefault) {
+        SlowBy(damageSlow);
+    } else if (std::fabs(damageSlow - 2 * damageSlowCurrent) < 0.01f && !isSpeedHellfire) {
+        SlowBy(damageSlowCurrent);
+        isSpeedHellfire = true;
+        engine::Log::Info("Hellfire " + std::to_string(speedMove));
+    } else if (isSpeedHellfire && std::fabs(damageSlow - damageSlowCurrent) < 0.01f) {
+        isSpeedHellfire = false;
+        speedMove = std::min(speedMove + damageSlowCurrent, speedMoveDefault);
+    }
+}
+
+void Enemy::HideSlowEffects() {
+    if (effectSlow) {
+        effectSlow->SetActive(false);
+        effectSlow.Reset();
+    }
+    if (efxCartrigdedSlow && efxCartrigdedSlow->activeSelf()) efxCartrigdedSlow->SetActive(false);
+}
+
+void Enemy::SlowOff() {
+    const engine::Vector3 p = gameObject()->position();
+    if (engine::Engine::Get().physics().OverlapCircle({p.x, p.y, 0}, 0.1f, engine::LayerMask::GetMask("Slow"))) return;
+    speedMove = speedMoveDefault;
+    HideSlowEffects();
+}
+
+void Enemy::SetOffIsSlowAll() {
+    isSlowAll = false;
+    speedMove = speedMoveDefault;
+    HideSlowEffects();
+}
+
+void Enemy::OnTriggerEnter2D(engine::Collider2D& other) {
+    engine::GameObject* o = other.gameObject();
+    const std::string& name = o->name();
+    if (name == "Subway") {
+        if (dele_CheckTargetNull) {
+            auto callback = std::move(dele_CheckTargetNull);
+            dele_CheckTargetNull = nullptr;
+            callback();
+        }
+        gameObject()->tag = "Untagged";
+        gameObject()->layer = 0;
+    } else if (name == "Phun Lua1") {
+        StartBurn(o);
+    } else if (name == "Dan Slow") {
+        SlowEnter(o);
+        SlowStay(o);
+    } else if (name == "SlowAll") {
+        isSlowAll = true;
+        if (!effectSlow) EffectWhenCatrigded(efxCartrigdedSlow.get());
+        Invoke(&Enemy::SetOffIsSlowAll, kFreezeSeconds);
+    } else if (name == "DesAllEnemy") {
+        LossHeartEnemy(kDesAllDamage);
+    } else if (name.find("item7Gun") != std::string::npos) {
+        LossHeartEnemy(kItem7Damage);
+    }
+}
+
+void Enemy::OnTriggerStay2D(engine::Collider2D& other) {
+    if (other.gameObject()->name() == "Dan Slow") SlowStay(other.gameObject());
+}
+
+void Enemy::OnTriggerExit2D(engine::Collider2D& other) {
+    if (other.gameObject()->name() != "Subway") return;
+    gameObject()->tag = "Enemy";
+    gameObject()->layer = kLayerEnemy;
+}

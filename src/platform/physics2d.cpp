@@ -1,0 +1,439 @@
+#include "platform/physics2d.h"
+
+#include <box2d/b2_collision.h>
+#include <box2d/b2_dynamic_tree.h>
+#include <box2d/b2_polygon_shape.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+
+#include "platform/collider2d.h"
+#include "platform/game_object.h"
+
+namespace engine {
+
+namespace {
+
+b2Vec2 ToB2(const Vector3& v) { return {v.x, v.y}; }
+
+b2AABB BoundsOf(const WorldShape2D& s) {
+    float ex = s.radius;
+    float ey = s.radius;
+    if (s.kind == WorldShape2D::Kind::Box) {
+        const float c = std::abs(std::cos(s.angle * kDegToRad));
+        const float n = std::abs(std::sin(s.angle * kDegToRad));
+        ex = c * s.halfWidth + n * s.halfHeight;
+        ey = n * s.halfWidth + c * s.halfHeight;
+    }
+    b2AABB box;
+    box.lowerBound = {s.centre.x - ex, s.centre.y - ey};
+    box.upperBound = {s.centre.x + ex, s.centre.y + ey};
+    return box;
+}
+
+b2PolygonShape PolygonOf(const WorldShape2D& s) {
+    b2PolygonShape p;
+    p.SetAsBox(s.halfWidth, s.halfHeight, ToB2(s.centre), s.angle * kDegToRad);
+    p.m_radius = 0;  // no skin: a box meets others exactly at its edges
+    return p;
+}
+
+bool CirclesTouch(const WorldShape2D& a, const WorldShape2D& b) {
+    const float dx = a.centre.x - b.centre.x;
+    const float dy = a.centre.y - b.centre.y;
+    const float r = a.radius + b.radius;
+    return dx * dx + dy * dy <= r * r;
+}
+
+bool CircleTouchesBox(const WorldShape2D& circle, const WorldShape2D& box) {
+    const Vector3 local = RotateZ(circle.centre - box.centre, -box.angle);
+    const float dx = std::max(std::abs(local.x) - box.halfWidth, 0.0f);
+    const float dy = std::max(std::abs(local.y) - box.halfHeight, 0.0f);
+    return dx * dx + dy * dy <= circle.radius * circle.radius;
+}
+
+bool BoxesTouch(const WorldShape2D& a, const WorldShape2D& b) {
+    const b2PolygonShape pa = PolygonOf(a);
+    const b2PolygonShape pb = PolygonOf(b);
+    b2Transform identity;
+    identity.SetIdentity();
+    return b2TestOverlap(&pa, 0, &pb, 0, identity, identity);
+}
+
+bool ShapesTouch(const WorldShape2D& a, const WorldShape2D& b) {
+    using Kind = WorldShape2D::Kind;
+    if (a.kind == Kind::Circle) return b.kind == Kind::Circle ? CirclesTouch(a, b) : CircleTouchesBox(a, b);
+    return b.kind == Kind::Circle ? CircleTouchesBox(b, a) : BoxesTouch(a, b);
+}
+
+enum class Contact { Enter, Stay, Exit };
+
+void Send(Component& c, Contact kind, Collider2D& other) {
+    switch (kind) {
+        case Contact::Enter: c.OnTriggerEnter2D(other); break;
+        case Contact::Stay: c.OnTriggerStay2D(other); break;
+        case Contact::Exit: c.OnTriggerExit2D(other); break;
+    }
+}
+
+}  // namespace
+
+struct Physics2D::Impl {
+    // One registered collider. Only live colliders have a proxy in the tree.
+    struct Body {
+        Collider2D* collider = nullptr;
+        std::uint64_t order = 0;
+        int proxy = b2_nullNode;
+        WorldShape2D shape;
+        bool moved = false;
+    };
+    // Two colliders whose tree boxes overlap, one of them a trigger; `a` is the older.
+    struct Pair {
+        int a = 0, b = 0;
+        std::uint64_t orderA = 0, orderB = 0;
+        std::uint8_t told = 0;  // sides that heard the enter: 1 for a, 2 for b
+        bool separated = false;
+    };
+    struct Event {
+        std::uint64_t key;
+        std::uint64_t orderA, orderB;
+        Contact kind;
+    };
+
+    b2DynamicTree tree;
+    std::vector<Body> bodies;
+    std::vector<int> freeBodies;
+    std::vector<int> moveBuffer;
+    std::unordered_map<std::uint64_t, Pair> pairs;
+    std::vector<Event> events;
+    int queryBody = -1;
+
+    static std::uint64_t KeyOf(int x, int y) {
+        const auto lo = static_cast<std::uint64_t>(std::min(x, y));
+        const auto hi = static_cast<std::uint64_t>(std::max(x, y));
+        return lo << 32 | hi;
+    }
+    static constexpr std::uint8_t SideBit(bool sideA) { return sideA ? 1 : 2; }
+
+    int BodyOf(int proxy) const {
+        return static_cast<int>(reinterpret_cast<std::uintptr_t>(tree.GetUserData(proxy)));
+    }
+    bool Holds(int body, std::uint64_t order) const {
+        return body >= 0 && static_cast<std::size_t>(body) < bodies.size() && bodies[body].collider &&
+               bodies[body].order == order;
+    }
+
+    int Register(Collider2D& c) {
+        int index;
+        if (!freeBodies.empty()) {
+            index = freeBodies.back();
+            freeBodies.pop_back();
+        } else {
+            index = static_cast<int>(bodies.size());
+            bodies.emplace_back();
+        }
+        bodies[index] = Body{};
+        bodies[index].collider = &c;
+        bodies[index].order = c.creationOrder();
+        return index;
+    }
+
+    void Unregister(int index) {
+        TakePairsOf(index);
+        DestroyProxy(index);
+        bodies[index] = Body{};
+        freeBodies.push_back(index);
+    }
+
+    void MarkMoved(int index) {
+        if (bodies[index].moved) return;
+        bodies[index].moved = true;
+        moveBuffer.push_back(index);
+    }
+
+    void CreateProxy(int index, const WorldShape2D& shape) {
+        Body& b = bodies[index];
+        b.shape = shape;
+        b.proxy = tree.CreateProxy(BoundsOf(shape), reinterpret_cast<void*>(static_cast<std::uintptr_t>(index)));
+        MarkMoved(index);
+    }
+
+    void DestroyProxy(int index) {
+        Body& b = bodies[index];
+        if (b.proxy == b2_nullNode) return;
+        tree.DestroyProxy(b.proxy);
+        b.proxy = b2_nullNode;
+        b.moved = false;
+    }
+
+    void Start(int index) {
+        Collider2D& c = *bodies[index].collider;
+        if (bodies[index].proxy == b2_nullNode && c.isLive()) CreateProxy(index, c.WorldShape());
+    }
+
+    void Stop(int index) {
+        if (bodies[index].proxy == b2_nullNode) return;
+        DestroyProxy(index);
+        std::vector<Pair> ended = TakePairsOf(index);
+        for (const Pair& p : ended) {
+            for (bool sideA : {true, false})
+                if (p.told & SideBit(sideA)) Deliver(p, sideA, Contact::Exit, false);
+        }
+    }
+
+    // Removes and returns the pairs of one body, oldest first.
+    std::vector<Pair> TakePairsOf(int index) {
+        std::vector<Pair> taken;
+        for (auto it = pairs.begin(); it != pairs.end();) {
+            if (it->second.a == index || it->second.b == index) {
+                taken.push_back(it->second);
+                it = pairs.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        std::sort(taken.begin(), taken.end(), [](const Pair& x, const Pair& y) {
+            return std::pair(x.orderA, x.orderB) < std::pair(y.orderA, y.orderB);
+        });
+        return taken;
+    }
+
+    void Sync() {
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            const int index = static_cast<int>(i);
+            Collider2D* c = bodies[i].collider;
+            if (!c) continue;
+            if (!c->isLive()) {
+                Stop(index);
+            } else if (bodies[i].proxy == b2_nullNode) {
+                CreateProxy(index, c->WorldShape());
+            } else {
+                Follow(index, c->WorldShape());
+            }
+        }
+    }
+
+    void Follow(int index, const WorldShape2D& shape) {
+        Body& b = bodies[index];
+        if (shape == b.shape) return;
+        const b2Vec2 displacement = ToB2(shape.centre - b.shape.centre);
+        b.shape = shape;
+        if (tree.MoveProxy(b.proxy, BoundsOf(shape), displacement)) MarkMoved(index);
+    }
+
+    // Tree callback while finding new pairs for `queryBody`.
+    bool QueryCallback(int proxy) {
+        const int other = BodyOf(proxy);
+        if (other == queryBody) return true;
+        // When both moved, the pair is found from the later body's own query.
+        if (bodies[other].moved && other > queryBody) return true;
+        AddPair(queryBody, other);
+        return true;
+    }
+
+    void AddPair(int x, int y) {
+        const Collider2D& cx = *bodies[x].collider;
+        const Collider2D& cy = *bodies[y].collider;
+        if (!cx.isTrigger && !cy.isTrigger) return;
+        if (cx.gameObject() == cy.gameObject()) return;
+        const std::uint64_t key = KeyOf(x, y);
+        if (pairs.contains(key)) return;
+        const bool xOlder = bodies[x].order < bodies[y].order;
+        Pair p;
+        p.a = xOlder ? x : y;
+        p.b = xOlder ? y : x;
+        p.orderA = bodies[p.a].order;
+        p.orderB = bodies[p.b].order;
+        pairs.emplace(key, p);
+    }
+
+    void FindNewPairs() {
+        for (const int index : moveBuffer) {
+            if (!bodies[index].moved) continue;
+            queryBody = index;
+            tree.Query(this, tree.GetFatAABB(bodies[index].proxy));
+        }
+        for (const int index : moveBuffer) bodies[index].moved = false;
+        moveBuffer.clear();
+        queryBody = -1;
+    }
+
+    void CollectEvents() {
+        events.clear();
+        for (auto it = pairs.begin(); it != pairs.end();) {
+            Pair& p = it->second;
+            const Body& a = bodies[p.a];
+            const Body& b = bodies[p.b];
+            p.separated = !b2TestOverlap(tree.GetFatAABB(a.proxy), tree.GetFatAABB(b.proxy));
+            const bool touching = !p.separated && ShapesTouch(a.shape, b.shape);
+            if (touching) {
+                events.push_back({it->first, p.orderA, p.orderB, p.told ? Contact::Stay : Contact::Enter});
+            } else if (p.told) {
+                events.push_back({it->first, p.orderA, p.orderB, Contact::Exit});
+            } else if (p.separated) {
+                it = pairs.erase(it);
+                continue;
+            }
+            ++it;
+        }
+        std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
+            return std::pair(x.orderA, x.orderB) < std::pair(y.orderA, y.orderB);
+        });
+    }
+
+    // The pair an event was made for, if it still exists.
+    Pair* Find(const Event& e) {
+        auto it = pairs.find(e.key);
+        if (it == pairs.end() || it->second.orderA != e.orderA || it->second.orderB != e.orderB) return nullptr;
+        return &it->second;
+    }
+
+    bool BothLive(const Pair& p) const {
+        return Holds(p.a, p.orderA) && Holds(p.b, p.orderB) && bodies[p.a].collider->isLive() &&
+               bodies[p.b].collider->isLive();
+    }
+
+    void Dispatch() {
+        for (const Event& e : events) {
+            switch (e.kind) {
+                case Contact::Enter: DispatchEnter(e); break;
+                case Contact::Stay: DispatchStay(e); break;
+                case Contact::Exit: DispatchExit(e); break;
+            }
+        }
+    }
+
+    void DispatchEnter(const Event& e) {
+        for (bool sideA : {true, false}) {
+            Pair* p = Find(e);
+            if (!p || !BothLive(*p)) return;
+            p->told |= SideBit(sideA);
+            const Pair pair = *p;  // the callbacks may end the pair
+            Deliver(pair, sideA, Contact::Enter, true);
+        }
+    }
+
+    void DispatchStay(const Event& e) {
+        for (bool sideA : {true, false}) {
+            Pair* p = Find(e);
+            if (!p || !BothLive(*p)) return;
+            const Pair pair = *p;
+            if (pair.told & SideBit(sideA)) Deliver(pair, sideA, Contact::Stay, true);
+        }
+    }
+
+    void DispatchExit(const Event& e) {
+        Pair* p = Find(e);
+        // A collider that stopped mid-step keeps its pairs until its own stop ends them.
+        if (!p || !BothLive(*p)) return;
+        const Pair ended = *p;
+        if (p->separated) {
+            pairs.erase(e.key);
+        } else {
+            p->told = 0;
+        }
+        for (bool sideA : {true, false})
+            if (ended.told & SideBit(sideA)) Deliver(ended, sideA, Contact::Exit, true);
+    }
+
+    // One callback to every active component of one side's object, about the other side's collider.
+    // Stops as soon as a collider of the pair is gone or, when `whileLive`, no longer live.
+    void Deliver(const Pair& p, bool toA, Contact kind, bool whileLive) {
+        auto still = [&] {
+            if (!Holds(p.a, p.orderA) || !Holds(p.b, p.orderB)) return false;
+            return !whileLive || (bodies[p.a].collider->isLive() && bodies[p.b].collider->isLive());
+        };
+        if (!still()) return;
+        Collider2D* self = bodies[toA ? p.a : p.b].collider;
+        Collider2D* other = bodies[toA ? p.b : p.a].collider;
+        const GameObject* o = self->gameObject();
+        const auto& components = o->components();
+        const std::size_t n = components.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!still() || o->isDestroyed()) return;
+            Component& c = *components[i];
+            if (c.isActiveAndEnabled()) Send(c, kind, *other);
+        }
+    }
+
+    // Tree callback of an overlap query.
+    struct CircleQuery {
+        const Impl& impl;
+        WorldShape2D circle;
+        LayerMask mask;
+        std::vector<int> hits;
+
+        bool QueryCallback(int proxy) {
+            const int index = impl.BodyOf(proxy);
+            const Body& b = impl.bodies[index];
+            if (!b.collider->isLive() || !mask.Contains(b.collider->gameObject()->layer)) return true;
+            if (ShapesTouch(circle, b.shape)) hits.push_back(index);
+            return true;
+        }
+    };
+
+    std::vector<int> Overlaps(const Vector3& centre, float radius, LayerMask mask) const {
+        WorldShape2D circle;
+        circle.centre = centre;
+        circle.radius = radius;
+        CircleQuery query{*this, circle, mask, {}};
+        tree.Query(&query, BoundsOf(circle));
+        return std::move(query.hits);
+    }
+};
+
+Physics2D::Physics2D() : impl_(std::make_unique<Impl>()) {}
+
+Physics2D::~Physics2D() = default;
+
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(const Vector3& centre, float radius, LayerMask mask) const {
+    std::vector<int> hits = impl_->Overlaps(centre, radius, mask);
+    const auto& bodies = impl_->bodies;
+    std::sort(hits.begin(), hits.end(), [&](int x, int y) { return bodies[x].order < bodies[y].order; });
+    std::vector<Collider2D*> out;
+    out.reserve(hits.size());
+    for (const int index : hits) out.push_back(bodies[index].collider);
+    return out;
+}
+
+Collider2D* Physics2D::OverlapCircle(const Vector3& centre, float radius, LayerMask mask) const {
+    const std::vector<int> hits = impl_->Overlaps(centre, radius, mask);
+    const auto& bodies = impl_->bodies;
+    auto first = std::min_element(hits.begin(), hits.end(),
+                                  [&](int x, int y) { return bodies[x].order < bodies[y].order; });
+    return first == hits.end() ? nullptr : bodies[*first].collider;
+}
+
+void Physics2D::SyncTransforms() { impl_->Sync(); }
+
+void Physics2D::Step() {
+    impl_->Sync();
+    impl_->FindNewPairs();
+    impl_->CollectEvents();
+    impl_->Dispatch();
+}
+
+std::size_t Physics2D::liveCount() const {
+    return static_cast<std::size_t>(std::count_if(impl_->bodies.begin(), impl_->bodies.end(),
+                                                  [](const Impl::Body& b) { return b.proxy != b2_nullNode; }));
+}
+
+void Physics2D::Register(Collider2D& collider) { collider.body_ = impl_->Register(collider); }
+
+void Physics2D::Unregister(Collider2D& collider) {
+    if (collider.body_ < 0) return;
+    impl_->Unregister(collider.body_);
+    collider.body_ = -1;
+}
+
+void Physics2D::Start(Collider2D& collider) {
+    if (collider.body_ >= 0) impl_->Start(collider.body_);
+}
+
+void Physics2D::Stop(Collider2D& collider) {
+    if (collider.body_ >= 0) impl_->Stop(collider.body_);
+}
+
+}  // namespace engine

@@ -1,0 +1,453 @@
+#include "scenes/map_loader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <numbers>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+// Collects the faults of one file so that a single load reports all of them.
+class Faults {
+public:
+    explicit Faults(std::string file) : file_(std::move(file)) {}
+
+    void Add(const std::string& path, std::string message) {
+        list_.push_back({file_, path.empty() ? "$" : path, std::move(message)});
+    }
+    bool empty() const { return list_.empty(); }
+    void ThrowIfAny() {
+        if (!list_.empty()) throw ContentError(std::move(list_));
+    }
+    std::vector<ContentFault> Take() { return std::exchange(list_, {}); }
+
+private:
+    std::string file_;
+    std::vector<ContentFault> list_;
+};
+
+std::string Key(const std::string& path, const std::string& key) { return path.empty() ? key : path + "." + key; }
+std::string Index(const std::string& path, std::size_t i) { return path + "[" + std::to_string(i) + "]"; }
+
+// nlohmann's messages start with "[json.exception.parse_error.101] "; the rest says where.
+std::string ParseMessage(const json::parse_error& e) {
+    const std::string what = e.what();
+    const auto end = what.find("] ");
+    return end == std::string::npos ? what : what.substr(end + 2);
+}
+
+std::optional<json> ReadJson(Faults& faults, const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        faults.Add("", "cannot read the file");
+        return std::nullopt;
+    }
+    try {
+        return json::parse(in);
+    } catch (const json::parse_error& e) {
+        faults.Add("", "not valid JSON: " + ParseMessage(e));
+        return std::nullopt;
+    }
+}
+
+std::optional<long long> AsInt(Faults& faults, const json& value, const std::string& path) {
+    if (value.is_number_integer()) {
+        const long long v = value.get<long long>();
+        if (v >= INT_MIN && v <= INT_MAX) return v;
+    }
+    faults.Add(path, "must be a whole number");
+    return std::nullopt;
+}
+
+std::optional<double> AsNumber(Faults& faults, const json& value, const std::string& path) {
+    if (value.is_number()) return value.get<double>();
+    faults.Add(path, "must be a number");
+    return std::nullopt;
+}
+
+std::optional<bool> AsBool(Faults& faults, const json& value, const std::string& path) {
+    if (value.is_boolean()) return value.get<bool>();
+    faults.Add(path, "must be true or false");
+    return std::nullopt;
+}
+
+std::optional<std::string> AsString(Faults& faults, const json& value, const std::string& path) {
+    if (value.is_string()) return value.get<std::string>();
+    faults.Add(path, "must be a text");
+    return std::nullopt;
+}
+
+const json* AsArray(Faults& faults, const json& value, const std::string& path) {
+    if (value.is_array()) return &value;
+    faults.Add(path, "must be a list");
+    return nullptr;
+}
+
+bool IsObject(Faults& faults, const json& value, const std::string& path) {
+    if (value.is_object()) return true;
+    faults.Add(path, "must be an object");
+    return false;
+}
+
+// The member `key` of `object`, or null (with a fault when it is required).
+const json* Member(Faults& faults, const json& object, const std::string& path, const char* key, bool required) {
+    const auto it = object.find(key);
+    if (it != object.end()) return &*it;
+    if (required) faults.Add(Key(path, key), "missing field");
+    return nullptr;
+}
+
+template <class T, class As>
+std::optional<T> Read(Faults& faults, const json& object, const std::string& path, const char* key, bool required,
+                      As as) {
+    const json* value = Member(faults, object, path, key, required);
+    if (!value) return std::nullopt;
+    auto read = as(faults, *value, Key(path, key));
+    if (!read) return std::nullopt;
+    return static_cast<T>(*read);
+}
+
+std::optional<int> ReadInt(Faults& f, const json& o, const std::string& path, const char* key, bool required) {
+    return Read<int>(f, o, path, key, required, AsInt);
+}
+std::optional<double> ReadNumber(Faults& f, const json& o, const std::string& path, const char* key, bool required) {
+    return Read<double>(f, o, path, key, required, AsNumber);
+}
+std::optional<std::string> ReadString(Faults& f, const json& o, const std::string& path, const char* key) {
+    return Read<std::string>(f, o, path, key, false, AsString);
+}
+const json* ReadArray(Faults& f, const json& o, const std::string& path, const char* key, bool required) {
+    const json* value = Member(f, o, path, key, required);
+    return value ? AsArray(f, *value, Key(path, key)) : nullptr;
+}
+
+// Calls `use(name, value, valuePath)` for every entry of a Tiled "properties" list.
+void ForEachProperty(Faults& faults, const json& owner, const std::string& path,
+                     const std::function<void(const std::string&, const json&, const std::string&)>& use) {
+    const json* list = ReadArray(faults, owner, path, "properties", false);
+    if (!list) return;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const std::string item = Index(Key(path, "properties"), i);
+        const json& property = (*list)[i];
+        if (!IsObject(faults, property, item)) continue;
+        const auto name = Read<std::string>(faults, property, item, "name", true, AsString);
+        const json* value = Member(faults, property, item, "value", true);
+        if (name && value) use(*name, *value, Key(item, "value"));
+    }
+}
+
+// ---- maps -------------------------------------------------------------------------------------
+
+// Where a layer's pixels land in the world.
+struct Frame {
+    double widthPx = 0;
+    double heightPx = 0;
+    double offsetX = 0;
+    double offsetY = 0;
+
+    engine::Vector3 World(double px, double py) const {
+        return {static_cast<float>((px + offsetX - widthPx / 2) / kPixelsPerUnit),
+                static_cast<float>((heightPx / 2 - py - offsetY) / kPixelsPerUnit), 0};
+    }
+};
+
+// A road as read, with the path of its object for faults found later.
+struct ReadRoad {
+    RoadData road;
+    std::string path;
+};
+
+struct ReadRoads {
+    std::vector<ReadRoad> roads;
+    std::vector<ReadRoad> landRoads;
+};
+
+Frame ReadFrame(Faults& faults, const json& doc) {
+    auto positive = [&](const char* key) {
+        const auto v = ReadInt(faults, doc, "", key, true);
+        if (v && *v <= 0) faults.Add(key, "must be above 0");
+        return v && *v > 0 ? *v : 0;
+    };
+    const int width = positive("width");
+    const int height = positive("height");
+    const int tileWidth = positive("tilewidth");
+    const int tileHeight = positive("tileheight");
+    return {static_cast<double>(width) * tileWidth, static_cast<double>(height) * tileHeight, 0, 0};
+}
+
+void ReadMapProperties(Faults& faults, const json& doc, MapData& map) {
+    bool hasStartMoney = false;
+    ForEachProperty(faults, doc, "", [&](const std::string& name, const json& value, const std::string& path) {
+        if (name == "startMoney") {
+            hasStartMoney = true;
+            if (const auto v = AsInt(faults, value, path)) {
+                if (*v < 0) faults.Add(path, "startMoney must not be below 0");
+                map.startMoney = static_cast<int>(*v);
+            }
+        } else if (name == "isTurnAutomatic") {
+            if (const auto v = AsBool(faults, value, path)) map.isTurnAutomatic = *v;
+        } else if (name == "isMapBonus") {
+            if (const auto v = AsBool(faults, value, path)) map.isMapBonus = *v;
+        } else if (name == "arrowSprite") {
+            if (const auto v = AsString(faults, value, path)) map.arrowSprite = *v;
+        }
+    });
+    if (!hasStartMoney) faults.Add("properties", "missing map property \"startMoney\" (whole number)");
+}
+
+// Tiled 1.8 writes an object's class as "type", later versions as "class".
+void CheckRoadClass(Faults& faults, const json& object, const std::string& path) {
+    for (const char* key : {"class", "type"}) {
+        const auto cls = ReadString(faults, object, path, key);
+        if (cls && !cls->empty() && *cls != "road")
+            faults.Add(Key(path, key), "a road layer holds roads only (class \"road\" or none), not \"" + *cls + "\"");
+    }
+}
+
+// Polyline points are relative to the object and turn with its rotation (clockwise, in degrees).
+std::vector<engine::Vector3> ReadPolyline(Faults& faults, const json& object, const std::string& path,
+                                          double rotation) {
+    std::vector<engine::Vector3> points;
+    const json* polyline = Member(faults, object, path, "polyline", false);
+    const std::string where = Key(path, "polyline");
+    if (!polyline) {
+        faults.Add(where, "missing field: a road is a polyline object");
+        return points;
+    }
+    if (!AsArray(faults, *polyline, where)) return points;
+    const double radians = rotation * std::numbers::pi / 180;
+    const double c = std::cos(radians), s = std::sin(radians);
+    for (std::size_t i = 0; i < polyline->size(); ++i) {
+        const std::string item = Index(where, i);
+        const json& point = (*polyline)[i];
+        if (!IsObject(faults, point, item)) continue;
+        const auto x = ReadNumber(faults, point, item, "x", true);
+        const auto y = ReadNumber(faults, point, item, "y", true);
+        if (!x || !y) continue;
+        const double rx = *x * c - *y * s, ry = *x * s + *y * c;
+        points.emplace_back(static_cast<float>(rx / kPixelsPerUnit), static_cast<float>(-ry / kPixelsPerUnit), 0.0f);
+    }
+    if (polyline->size() < 2) faults.Add(where, "a road needs at least 2 points");
+    return points;
+}
+
+void ReadRoadObject(Faults& faults, const json& object, const std::string& path, const Frame& frame,
+                    std::vector<ReadRoad>& out) {
+    if (!IsObject(faults, object, path)) return;
+    CheckRoadClass(faults, object, path);
+    ReadRoad read{{}, path};
+    RoadData& road = read.road;
+    road.name = ReadString(faults, object, path, "name").value_or("");
+    if (road.name.empty()) road.name = "DrawPath" + std::to_string(out.size());
+    const auto x = ReadNumber(faults, object, path, "x", true);
+    const auto y = ReadNumber(faults, object, path, "y", true);
+    if (x && y) road.position = frame.World(*x, *y);
+    const double rotation = ReadNumber(faults, object, path, "rotation", false).value_or(0);
+    road.controlPoints = ReadPolyline(faults, object, path, rotation);
+    ForEachProperty(faults, object, path, [&](const std::string& name, const json& value, const std::string& at) {
+        if (name == "isSea")
+            if (const auto v = AsBool(faults, value, at)) road.isSea = *v;
+    });
+    out.push_back(std::move(read));
+}
+
+void ReadLayers(Faults& faults, const json& layers, const std::string& path, Frame frame, ReadRoads& out) {
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const std::string item = Index(path, i);
+        const json& layer = layers[i];
+        if (!IsObject(faults, layer, item)) continue;
+        Frame inner = frame;
+        inner.offsetX += ReadNumber(faults, layer, item, "offsetx", false).value_or(0);
+        inner.offsetY += ReadNumber(faults, layer, item, "offsety", false).value_or(0);
+        const std::string type = ReadString(faults, layer, item, "type").value_or("");
+        const std::string name = ReadString(faults, layer, item, "name").value_or("");
+        if (type == "group") {
+            if (const json* children = ReadArray(faults, layer, item, "layers", false))
+                ReadLayers(faults, *children, Key(item, "layers"), inner, out);
+            continue;
+        }
+        if (type != "objectgroup" || (name != "roads" && name != "landRoads")) continue;
+        std::vector<ReadRoad>& roads = name == "roads" ? out.roads : out.landRoads;
+        if (const json* objects = ReadArray(faults, layer, item, "objects", true))
+            for (std::size_t k = 0; k < objects->size(); ++k)
+                ReadRoadObject(faults, (*objects)[k], Index(Key(item, "objects"), k), inner, roads);
+    }
+}
+
+// The wave scheduler tells sea groups apart by the first and last sea path only, so a land road
+// lying between two sea roads would be sent boats.
+void CheckSeaRoadsAdjacent(Faults& faults, const std::vector<ReadRoad>& roads) {
+    std::size_t first = roads.size(), last = 0;
+    for (std::size_t i = 0; i < roads.size(); ++i) {
+        if (!roads[i].road.isSea) continue;
+        first = std::min(first, i);
+        last = i;
+    }
+    for (std::size_t i = first + 1; i < last; ++i)
+        if (!roads[i].road.isSea)
+            faults.Add(roads[i].path, "this land road lies between sea roads and would be sent boats; put the "
+                                      "sea roads next to each other");
+}
+
+std::vector<RoadData> Roads(std::vector<ReadRoad>& read) {
+    std::vector<RoadData> roads;
+    for (auto& r : read) roads.push_back(std::move(r.road));
+    return roads;
+}
+
+std::string TemplateName(const fs::path& file) {
+    std::string name = file.stem().string();
+    if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name;
+}
+
+// ---- waves ------------------------------------------------------------------------------------
+
+std::optional<int> ReadKind(Faults& faults, const json& value, const std::string& path) {
+    const auto kind = AsInt(faults, value, path);
+    if (!kind) return std::nullopt;
+    if (*kind < kFirstEnemyKind || *kind > kLastEnemyKind) {
+        faults.Add(path, "must be an enemy kind from " + std::to_string(kFirstEnemyKind) + " to " +
+                             std::to_string(kLastEnemyKind));
+        return std::nullopt;
+    }
+    return static_cast<int>(*kind);
+}
+
+std::optional<ParameterSortEnemy> ReadEntry(Faults& faults, const json& entry, const std::string& path) {
+    if (!IsObject(faults, entry, path)) return std::nullopt;
+    const json* kindValue = Member(faults, entry, path, "kind", true);
+    const auto kind = kindValue ? ReadKind(faults, *kindValue, Key(path, "kind")) : std::nullopt;
+    const auto count = ReadInt(faults, entry, path, "count", true);
+    if (count && *count < 1) faults.Add(Key(path, "count"), "must be at least 1");
+    const auto spacing = ReadNumber(faults, entry, path, "spacing", true);
+    if (spacing && *spacing < kMinSpacing)
+        faults.Add(Key(path, "spacing"), "must be at least 0.25 s: enemies leave spacing - 0.248 s apart");
+    if (!kind || !count || *count < 1 || !spacing) return std::nullopt;
+    return ParameterSortEnemy{*kind, *count, static_cast<float>(*spacing)};
+}
+
+LisParaInWave ReadWave(Faults& faults, const json& wave, const std::string& path) {
+    LisParaInWave read;
+    if (!IsObject(faults, wave, path)) return read;
+    const json* entries = ReadArray(faults, wave, path, "entries", true);
+    if (!entries) return read;
+    if (entries->empty()) faults.Add(Key(path, "entries"), "a wave needs at least one entry");
+    std::set<int> kinds;
+    for (std::size_t j = 0; j < entries->size(); ++j) {
+        const std::string item = Index(Key(path, "entries"), j);
+        const auto entry = ReadEntry(faults, (*entries)[j], item);
+        if (!entry) continue;
+        if (!kinds.insert(entry->enemySort).second)
+            faults.Add(Key(item, "kind"), "kind " + std::to_string(entry->enemySort) +
+                                              " already has an entry in this wave; only a kind's first entry "
+                                              "per wave is pooled, so these enemies would be missing");
+        read.lisEnemySortInWave.push_back(*entry);
+    }
+    return read;
+}
+
+void CheckPools(Faults& faults, const CrateDataMap& data) {
+    for (const auto& [kind, size] : PoolSizePerKind(data))
+        if (size > kPoolPerKind)
+            faults.Add("waves", "kind " + std::to_string(kind) + " needs a pool of " + std::to_string(size) +
+                                    " enemies; at most " + std::to_string(kPoolPerKind) + " per kind");
+}
+
+std::vector<int> ReadBoats(Faults& faults, const json& doc) {
+    std::vector<int> boats;
+    const json* list = ReadArray(faults, doc, "", "boats", false);
+    if (!list) return boats;
+    for (std::size_t i = 0; i < list->size(); ++i)
+        if (const auto kind = ReadKind(faults, (*list)[i], Index("boats", i))) boats.push_back(*kind);
+    return boats;
+}
+
+}  // namespace
+
+MapData LoadMap(const fs::path& file) {
+    Faults faults(file.generic_string());
+    const auto doc = ReadJson(faults, file);
+    faults.ThrowIfAny();
+    if (!IsObject(faults, *doc, "")) faults.ThrowIfAny();
+    MapData map;
+    map.name = TemplateName(file);
+    const Frame frame = ReadFrame(faults, *doc);
+    ReadMapProperties(faults, *doc, map);
+    ReadRoads read;
+    if (const json* layers = ReadArray(faults, *doc, "", "layers", true)) {
+        ReadLayers(faults, *layers, "layers", frame, read);
+        if (read.roads.empty())
+            faults.Add("layers", "the map has no roads: draw polylines in an object layer named \"roads\"");
+    }
+    CheckSeaRoadsAdjacent(faults, read.roads);
+    faults.ThrowIfAny();
+    map.roads = Roads(read.roads);
+    map.landRoads = Roads(read.landRoads);
+    return map;
+}
+
+WaveFile LoadWaves(const fs::path& file) {
+    Faults faults(file.generic_string());
+    const auto doc = ReadJson(faults, file);
+    faults.ThrowIfAny();
+    if (!IsObject(faults, *doc, "")) faults.ThrowIfAny();
+    WaveFile read;
+    if (const json* waves = ReadArray(faults, *doc, "", "waves", true)) {
+        if (waves->empty()) faults.Add("waves", "a map needs at least one wave");
+        for (std::size_t i = 0; i < waves->size(); ++i)
+            read.dataMap.parameterMap.push_back(ReadWave(faults, (*waves)[i], Index("waves", i)));
+    }
+    CheckPools(faults, read.dataMap);
+    read.boats = ReadBoats(faults, *doc);
+    faults.ThrowIfAny();
+    return read;
+}
+
+MapContent LoadMapContent(const fs::path& contentDir, const std::string& name) {
+    const fs::path wavesFile = contentDir / "waves" / (name + ".json");
+    std::vector<ContentFault> faults;
+    std::optional<MapData> map;
+    std::optional<WaveFile> waves;
+    try {
+        map = LoadMap(contentDir / "maps" / (name + ".tmj"));
+    } catch (const ContentError& e) {
+        faults.insert(faults.end(), e.faults().begin(), e.faults().end());
+    }
+    try {
+        waves = LoadWaves(wavesFile);
+    } catch (const ContentError& e) {
+        faults.insert(faults.end(), e.faults().begin(), e.faults().end());
+    }
+    if (map && waves) {
+        const bool hasSea = std::any_of(map->roads.begin(), map->roads.end(), [](const RoadData& r) { return r.isSea; });
+        if (hasSea && static_cast<int>(waves->boats.size()) < kMinBoatKindsWithSea)
+            faults.push_back({wavesFile.generic_string(), "boats",
+                              "the map has a sea road, so it needs at least 2 boat kinds (late waves pick any "
+                              "boat after the first)"});
+    }
+    if (!faults.empty()) throw ContentError(std::move(faults));
+    return {std::move(*map), std::move(*waves)};
+}
+
+std::map<int, int> PoolSizePerKind(const CrateDataMap& data) {
+    std::map<int, int> pool;
+    for (const auto& wave : data.parameterMap) {
+        std::set<int> seen;
+        for (const auto& entry : wave.lisEnemySortInWave)
+            if (seen.insert(entry.enemySort).second) pool[entry.enemySort] += entry.numberEnemy;
+    }
+    return pool;
+}
