@@ -158,10 +158,10 @@ void PrintSummary(const std::vector<MapContent>& maps, bool asJson, std::ostream
     }
     for (const json& map : all) {
         const auto& enemies = map["enemiesPerWave"];
-        out << map["map"].get<std::string>() << ": " << map["roads"] << " roads (" << map["seaRoads"] << " sea), "
-            << map["paths"] << " paths, " << map["waves"] << " waves, "
+        out << map["map"].get<std::string>() << ": roads " << map["roads"] << " (sea " << map["seaRoads"] << "), paths "
+            << map["paths"] << ", waves " << map["waves"] << ", enemies "
             << std::accumulate(enemies.begin(), enemies.end(), 0, [](int s, const json& n) { return s + n.get<int>(); })
-            << " enemies\n";
+            << '\n';
     }
 }
 

@@ -1,17 +1,10 @@
 #include "gameplay_ui/event_dispatcher.h"
 
-#include "platform/engine.h"
+#include "platform/single_instance.h"
 
 engine::Ref<EventDispatcher> EventDispatcher::Instance;
 
-void EventDispatcher::Awake() {
-    if (Instance && Instance.get() != this) {
-        engine::Object::Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    engine::Object::DontDestroyOnLoad(gameObject());
-}
+void EventDispatcher::Awake() { engine::KeepSingleInstance(this, Instance); }
 
 void EventDispatcher::Register(EventID id, Listener listener) { _listeners[id].push_back(std::move(listener)); }
 

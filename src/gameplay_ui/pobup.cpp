@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
+#include "platform/single_instance.h"
 #include "progress/game_data.h"
 #include "progress/game_state.h"
 
@@ -19,14 +19,7 @@ std::string DifficultyKey(const std::string& base) {
 
 }  // namespace
 
-void Pobup::Awake() {
-    if (instan && instan.get() != this) {
-        engine::Object::Destroy(gameObject());
-        return;
-    }
-    instan = this;
-    engine::Object::DontDestroyOnLoad(gameObject());
-}
+void Pobup::Awake() { engine::KeepSingleInstance(this, instan); }
 
 void Pobup::DisplayPobupMission() {}
 

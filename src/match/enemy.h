@@ -64,6 +64,7 @@ public:
     void ActiveFalseEfxWhenDie();
 
     bool isDead() const { return heart <= kAlreadyDead; }
+    int pointCount() const { return pos_Lis_ ? static_cast<int>(pos_Lis_->size()) : 0; }
     // Burn damage per tick for a burn gun of this in-match level.
     static float BurnTick(float base, int level, bool hellFire);
 

@@ -16,7 +16,16 @@ namespace engine {
 
 namespace {
 
+// The tree stretches a moved box ahead by a multiple of the displacement. A jump (a pooled
+// object put on the field, a teleport) is not a walk, so the stretch is bounded.
+constexpr float kMaxPredictedStep = 0.25f;
+
 b2Vec2 ToB2(const Vector3& v) { return {v.x, v.y}; }
+
+b2Vec2 PredictedStep(const Vector3& from, const Vector3& to) {
+    return {std::clamp(to.x - from.x, -kMaxPredictedStep, kMaxPredictedStep),
+            std::clamp(to.y - from.y, -kMaxPredictedStep, kMaxPredictedStep)};
+}
 
 b2AABB BoundsOf(const WorldShape2D& s) {
     float ex = s.radius;
@@ -218,7 +227,7 @@ struct Physics2D::Impl {
     void Follow(int index, const WorldShape2D& shape) {
         Body& b = bodies[index];
         if (shape == b.shape) return;
-        const b2Vec2 displacement = ToB2(shape.centre - b.shape.centre);
+        const b2Vec2 displacement = PredictedStep(b.shape.centre, shape.centre);
         b.shape = shape;
         if (tree.MoveProxy(b.proxy, BoundsOf(shape), displacement)) MarkMoved(index);
     }

@@ -247,8 +247,7 @@ void ReadRoadObject(Faults& faults, const json& object, const std::string& path,
                     std::vector<ReadRoad>& out) {
     if (!IsObject(faults, object, path)) return;
     CheckRoadClass(faults, object, path);
-    ReadRoad read{{}, path};
-    RoadData& road = read.road;
+    RoadData road;
     road.name = ReadString(faults, object, path, "name").value_or("");
     if (road.name.empty()) road.name = "DrawPath" + std::to_string(out.size());
     const auto x = ReadNumber(faults, object, path, "x", true);
@@ -260,7 +259,7 @@ void ReadRoadObject(Faults& faults, const json& object, const std::string& path,
         if (name == "isSea")
             if (const auto v = AsBool(faults, value, at)) road.isSea = *v;
     });
-    out.push_back(std::move(read));
+    out.push_back(ReadRoad{std::move(road), path});
 }
 
 void ReadLayers(Faults& faults, const json& layers, const std::string& path, Frame frame, ReadRoads& out) {

@@ -38,13 +38,6 @@ GameObject* BuildPanel(engine::Engine& e) {
     return panel;
 }
 
-GameObject* BuildMapTemplate(engine::Engine& e, int map) {
-    GameObject* root = e.CreateObject("Map0" + std::to_string(map));
-    root->SetActive(false);
-    e.CreateObject("EnemyMoveController", root)->AddComponent<EnemyMoveController>();
-    return root;
-}
-
 }  // namespace
 
 void GamePlayFixture::SetUp() {
@@ -59,6 +52,13 @@ void GamePlayFixture::TearDown() {
     runner_.reset();
     GameData::xGcoin = 1;
     GameData::levelGcoin = 1;
+}
+
+GameObject* GamePlayFixture::MapTemplate(engine::Engine& e, int map) {
+    GameObject* root = e.CreateObject("Map0" + std::to_string(map));
+    root->SetActive(false);
+    e.CreateObject("EnemyMoveController", root)->AddComponent<EnemyMoveController>();
+    return root;
 }
 
 void GamePlayFixture::BuildScene(engine::Engine& e) {
@@ -82,7 +82,7 @@ void GamePlayFixture::BuildScene(engine::Engine& e) {
     gc->setMoney = {0, 200, 300};
     gc->helth = 30;
     gc->timeEndGame = kTimeEndGame;
-    for (int m = 1; m <= 3; ++m) gc->objectMap.push_back(BuildMapTemplate(e, m));
+    for (int m = 1; m <= 3; ++m) gc->objectMap.push_back(MapTemplate(e, m));
     gc->youLose = BuildPanel(e);
     gc->objNoteRateGame = e.CreateObject("NoteRate");
     auto* reward = Label(e, "RewardGcoin");

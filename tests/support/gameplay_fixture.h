@@ -38,6 +38,9 @@ protected:
 
     static constexpr float kTimeEndGame = 2.0f;
 
+    // The template of map `map` (1..3): by default an empty playfield with a bare wave scheduler.
+    virtual engine::GameObject* MapTemplate(engine::Engine& e, int map);
+
 private:
     void BuildScene(engine::Engine& e);
     std::unique_ptr<engine::HeadlessRunner> runner_;

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/validate_command.h"
+#include "platform/temp_dir.h"
+
+namespace {
+
+const std::filesystem::path kContent = std::filesystem::path(ROADGUARD_SOURCE_DIR) / "content";
+
+struct Outcome {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+Outcome Validate(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = RunValidateCommand(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+// A copy of the game's content to break.
+class BrokenContent : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::copy(kContent, root(), std::filesystem::copy_options::recursive);
+    }
+    std::filesystem::path root() const { return dir / "content"; }
+
+    void Edit(const std::string& file, const std::function<void(nlohmann::json&)>& change) {
+        const auto path = root() / file;
+        nlohmann::json doc = nlohmann::json::parse(std::ifstream(path));
+        change(doc);
+        std::ofstream(path) << doc.dump(1);
+    }
+
+    TempDir dir;
+};
+
+TEST(ValidateCommand, TheGamesContentPasses) {
+    const Outcome run = Validate({kContent.string()});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(run.out.find("content OK"), std::string::npos) << run.out;
+}
+
+TEST(ValidateCommand, WithoutAFolderItChecksTheGamesContent) {
+    const Outcome run = Validate({});
+    EXPECT_EQ(run.code, 0) << run.err;
+}
+
+TEST(ValidateCommand, JsonSummaryGivesPathsAndWavesPerMap) {
+    const Outcome run = Validate({kContent.string(), "--summary", "--json"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const auto doc = nlohmann::json::parse(run.out);
+    const nlohmann::json* map01 = nullptr;
+    const nlohmann::json* three = nullptr;
+    for (const auto& map : doc.at("maps")) {
+        if (map.at("map") == "Map01") map01 = &map;
+        if (map.at("map") == "Test_three_roads") three = &map;
+    }
+    ASSERT_NE(map01, nullptr) << run.out;
+    EXPECT_EQ(map01->at("roads"), 1);
+    EXPECT_EQ(map01->at("seaRoads"), 0);
+    EXPECT_EQ(map01->at("paths"), 21);
+    ASSERT_EQ(map01->at("pointsPerPath").size(), 21u);
+    ASSERT_EQ(map01->at("alarmIndexPerPath").size(), 21u);
+    EXPECT_GT(map01->at("pointsPerPath")[0].get<int>(), map01->at("alarmIndexPerPath")[0].get<int>());
+    EXPECT_EQ(map01->at("waves"), 8);
+    ASSERT_EQ(map01->at("enemiesPerWave").size(), 8u);
+    EXPECT_EQ(map01->at("enemiesPerWave")[0], 6);
+    EXPECT_TRUE(map01->at("poolSizePerKind").contains("1"));
+    ASSERT_NE(three, nullptr);
+    EXPECT_EQ(three->at("paths"), 63);
+    EXPECT_EQ(three->at("seaRoads"), 1);
+}
+
+TEST(ValidateCommand, CommandLine) {
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        std::string inOut;
+        std::string inErr;
+    };
+    const Case cases[] = {
+        {{"--help"}, 0, "usage: roadguard validate", ""},
+        {{kContent.string(), "--summary"}, 0, "Map01: roads 1 (sea 0), paths 21, waves 8, enemies ", ""},
+        {{"--json"}, 2, "", "--json goes with --summary"},
+        {{"--strict"}, 2, "", "unexpected \"--strict\""},
+        {{"a", "b"}, 2, "", "unexpected \"b\""},
+        {{"/no/such/folder"}, 1, "", "no content folder at /no/such/folder"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = Validate(c.args);
+        EXPECT_EQ(run.code, c.code) << c.args[0];
+        EXPECT_NE(run.out.find(c.inOut), std::string::npos) << run.out;
+        EXPECT_NE(run.err.find(c.inErr), std::string::npos) << run.err;
+    }
+}
+
+TEST_F(BrokenContent, EveryFaultIsPrintedWithItsFileAndPath) {
+    Edit("maps/map01.tmj", [](nlohmann::json& doc) {
+        auto& polyline = doc["layers"][0]["objects"][0]["polyline"];
+        polyline = nlohmann::json::array({polyline[0]});
+    });
+    Edit("waves/map01.json", [](nlohmann::json& doc) { doc["waves"][1]["entries"][0]["spacing"] = 0.1; });
+    Edit("waves/test_three_roads.json", [](nlohmann::json& doc) { doc["boats"] = {17}; });
+    const Outcome run = Validate({root().string()});
+    EXPECT_EQ(run.code, 1);
+    const std::string maps = (root() / "maps").generic_string();
+    const std::string waves = (root() / "waves").generic_string();
+    EXPECT_NE(run.err.find(maps + "/map01.tmj: layers[0].objects[0].polyline: a road needs at least 2 points\n"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find(waves + "/map01.json: waves[1].entries[0].spacing: must be at least 0.25 s"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find(waves + "/test_three_roads.json: boats: "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("3 faults"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
+TEST_F(BrokenContent, MapsAndWaveFilesComeInPairs) {
+    std::filesystem::remove(root() / "waves/map01.json");
+    std::filesystem::copy_file(root() / "waves/test_three_roads.json", root() / "waves/map99.json");
+    const Outcome run = Validate({root().string()});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("maps/map01.tmj: $: no wave file waves/map01.json"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("waves/map99.json: $: no map file maps/map99.tmj"), std::string::npos) << run.err;
+}
+
+TEST_F(BrokenContent, AFolderWithoutMapsFails) {
+    std::filesystem::remove_all(root() / "maps");
+    const Outcome run = Validate({root().string()});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("no map files"), std::string::npos) << run.err;
+}
+
+}  // namespace

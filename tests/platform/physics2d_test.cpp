@@ -1,0 +1,356 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/box_collider2d.h"
+#include "platform/circle_collider2d.h"
+#include "platform/headless/headless_runner.h"
+#include "platform/layer_mask.h"
+#include "platform/physics2d.h"
+
+using engine::BoxCollider2D;
+using engine::CircleCollider2D;
+using engine::Collider2D;
+using engine::GameObject;
+using engine::HeadlessRunner;
+using engine::LayerMask;
+using engine::Vector3;
+
+namespace {
+
+// Writes "label:kind:other" for each trigger callback; an optional reaction runs on enter.
+class ContactLog : public engine::Behaviour<ContactLog> {
+public:
+    ContactLog(std::vector<std::string>* log, std::string label) : log_(log), label_(std::move(label)) {}
+
+    void OnTriggerEnter2D(Collider2D& other) override {
+        Note("enter", other);
+        if (onEnter) onEnter(other);
+    }
+    void OnTriggerStay2D(Collider2D& other) override { Note("stay", other); }
+    void OnTriggerExit2D(Collider2D& other) override { Note("exit", other); }
+
+    std::function<void(Collider2D&)> onEnter;
+
+private:
+    void Note(const char* kind, Collider2D& other) {
+        log_->push_back(label_ + ":" + kind + ":" + other.gameObject()->name());
+    }
+    std::vector<std::string>* log_;
+    std::string label_;
+};
+
+// An engine with helpers to place colliders and a shared log of their callbacks.
+class World {
+public:
+    GameObject* Circle(const std::string& name, Vector3 at, float radius, bool trigger = true, int layer = 0) {
+        GameObject* o = run.engine().CreateObject(name);
+        o->SetPosition(at);
+        o->layer = layer;
+        auto* c = o->AddComponent<CircleCollider2D>();
+        c->radius = radius;
+        c->isTrigger = trigger;
+        return o;
+    }
+    GameObject* Box(const std::string& name, Vector3 at, Vector3 size, bool trigger = true) {
+        GameObject* o = run.engine().CreateObject(name);
+        o->SetPosition(at);
+        auto* b = o->AddComponent<BoxCollider2D>();
+        b->size = size;
+        b->isTrigger = trigger;
+        return o;
+    }
+    ContactLog* Listen(GameObject* o) { return o->AddComponent<ContactLog>(&log, o->name()); }
+
+    static std::vector<std::string> NamesOf(const std::vector<Collider2D*>& colliders) {
+        std::vector<std::string> out;
+        for (auto* c : colliders) out.push_back(c->gameObject()->name());
+        return out;
+    }
+    std::vector<std::string> Query(Vector3 centre, float radius, LayerMask mask = LayerMask::Everything()) {
+        return NamesOf(run.engine().physics().OverlapCircleAll(centre, radius, mask));
+    }
+    std::vector<std::string> TakeLog() { return std::exchange(log, {}); }
+
+    HeadlessRunner run;
+    std::vector<std::string> log;
+};
+
+class Physics2DTest : public ::testing::Test, public World {};
+
+using Names = std::vector<std::string>;
+
+TEST(LayerMaskTest, NamesMapToFixedLayersAndMasks) {
+    EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
+    EXPECT_EQ(LayerMask::NameToLayer("Enemy"), 8);
+    EXPECT_EQ(LayerMask::NameToLayer("Slow"), 9);
+    EXPECT_EQ(LayerMask::NameToLayer("FireCreacker"), 10);
+    EXPECT_EQ(LayerMask::NameToLayer("enemy"), -1) << "names are exact";
+    EXPECT_EQ(LayerMask::LayerToName(8), "Enemy");
+    EXPECT_EQ(LayerMask::LayerToName(31), "");
+    EXPECT_EQ(LayerMask::GetMask("Enemy", "Slow").value, (1u << 8) | (1u << 9));
+    EXPECT_EQ(LayerMask::GetMask("Enemy", "NoSuchLayer").value, 1u << 8);
+    EXPECT_FALSE(LayerMask::GetMask("Enemy").Contains(12));
+    EXPECT_FALSE(LayerMask::Everything().Contains(32));
+}
+
+TEST_F(Physics2DTest, OverlapListsCollidersInCreationOrderOnTheMask) {
+    const int enemy = LayerMask::NameToLayer("Enemy");
+    Circle("far", {1.4f, 0}, 0.5f, true, enemy);
+    Circle("near", {0.2f, 0}, 0.5f, false, enemy);
+    Circle("land", {0, 0}, 0.5f, false, 0);
+    Circle("out", {5, 0}, 0.5f, true, enemy);
+    GameObject* hidden = Circle("hidden", {0, 0}, 0.5f, true, enemy);
+    hidden->SetActive(false);
+
+    EXPECT_EQ(Query({0, 0}, 1, LayerMask::GetMask("Enemy")), (Names{"far", "near"}));
+    EXPECT_EQ(Query({0, 0}, 1), (Names{"far", "near", "land"}));
+    EXPECT_EQ(run.engine().physics().OverlapCircle({0, 0}, 1)->gameObject()->name(), "far");
+    EXPECT_EQ(run.engine().physics().OverlapCircle({9, 9}, 1), nullptr);
+}
+
+TEST_F(Physics2DTest, QueriesFollowLayerFlagsAndActivationAtOnce) {
+    const LayerMask enemies = LayerMask::GetMask("Enemy");
+    GameObject* a = Circle("a", {0, 0}, 0.5f, true, 8);
+    GameObject* b = Circle("b", {0, 0}, 0.5f, true, 8);
+    a->layer = 0;  // as an enemy entering a tunnel
+    b->GetComponent<Collider2D>()->enabled = false;
+    EXPECT_TRUE(Query({0, 0}, 0.1f, enemies).empty());
+
+    a->layer = 8;
+    b->GetComponent<Collider2D>()->enabled = true;
+    run.RunFrame();
+    EXPECT_EQ(Query({0, 0}, 0.1f, enemies), (Names{"a", "b"}));
+
+    GameObject* tmpl = Circle("copy", {0, 0}, 0.5f, true, 8);
+    tmpl->SetActive(false);
+    GameObject* copy = run.engine().Instantiate(*tmpl, {3, 0, 0}, 0);
+    EXPECT_TRUE(Query({3, 0}, 0.1f, enemies).empty()) << "the copy of an inactive template is inactive";
+    copy->SetActive(true);
+    EXPECT_EQ(Query({3, 0}, 0.1f, enemies), (Names{"copy"})) << "found where it was made, at once";
+}
+
+TEST_F(Physics2DTest, QueriesSeeMovesFromTheNextFrameAlsoWhileFrozen) {
+    GameObject* a = Circle("a", {0, 0}, 0.5f);
+    run.engine().SetTimeScale(0);
+    a->SetPosition({10, 0});
+    EXPECT_EQ(Query({0, 0}, 0.1f), (Names{"a"})) << "poses are taken once a frame";
+    run.RunFrame();
+    EXPECT_TRUE(Query({0, 0}, 0.1f).empty());
+    EXPECT_EQ(Query({10, 0}, 0.1f), (Names{"a"}));
+}
+
+struct ShapeCase {
+    const char* what;
+    bool box;
+    Vector3 size;  // box size, or (radius, -) for a circle
+    Vector3 offset;
+    float rotation;
+    Vector3 scale;
+    Vector3 probe;
+    bool hit;
+};
+
+TEST_F(Physics2DTest, ShapesFollowOffsetScaleAndRotation) {
+    const ShapeCase cases[] = {
+        {"circle scaled by the larger axis", false, {0.5f, 0}, {}, 0, {1, 2, 1}, {0, 0.95f}, true},
+        {"circle scaled, beyond", false, {0.5f, 0}, {}, 0, {1, 2, 1}, {0, 1.05f}, false},
+        {"circle offset turns with the object", false, {0.2f, 0}, {1, 0}, 90, {1, 1, 1}, {0, 1}, true},
+        {"circle offset, old place is empty", false, {0.2f, 0}, {1, 0}, 90, {1, 1, 1}, {1, 0}, false},
+        {"circle offset scales", false, {0.2f, 0}, {1, 0}, 0, {3, 3, 1}, {3, 0}, true},
+        {"box corner reaches out when turned", true, {2, 2}, {}, 45, {1, 1, 1}, {1.35f, 0}, true},
+        {"box unturned edge", true, {2, 2}, {}, 0, {1, 1, 1}, {1.35f, 0}, false},
+        {"box stretched on x", true, {1, 1}, {}, 0, {4, 1, 1}, {1.95f, 0}, true},
+        {"box stretched on x, not on y", true, {1, 1}, {}, 0, {4, 1, 1}, {0, 0.6f}, false},
+        {"box turned a quarter swaps its sides", true, {4, 1}, {}, 90, {1, 1, 1}, {0, 1.95f}, true},
+        {"box turned a quarter, old side is empty", true, {4, 1}, {}, 90, {1, 1, 1}, {1.95f, 0}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* o = run.engine().CreateObject("shape");
+        o->SetRotation(c.rotation);
+        o->SetLocalScale(c.scale);
+        if (c.box) {
+            auto* b = o->AddComponent<BoxCollider2D>();
+            b->size = c.size;
+            b->offset = c.offset;
+        } else {
+            auto* s = o->AddComponent<CircleCollider2D>();
+            s->radius = c.size.x;
+            s->offset = c.offset;
+        }
+        run.RunFrame();
+        EXPECT_EQ(!Query(c.probe, 0.01f).empty(), c.hit);
+        o->SetActive(false);
+    }
+}
+
+TEST_F(Physics2DTest, ParentScaleAndTouchingEdgesCount) {
+    GameObject* parent = run.engine().CreateObject("parent");
+    parent->SetLocalScale({2, 2, 1});
+    GameObject* child = Circle("child", {0, 0}, 0.5f);
+    child->SetParent(parent, false);
+    run.RunFrame();
+    EXPECT_EQ(Query({1.5f, 0}, 0.5f), (Names{"child"})) << "radius 1 after the parent's scale, edges meet";
+    EXPECT_TRUE(Query({1.6f, 0}, 0.5f).empty());
+}
+
+TEST(Physics2DPairs, TriggerPairsTouchByShape) {
+    struct PairCase {
+        const char* what;
+        std::function<void(World&)> build;
+        bool touch;
+    };
+    const PairCase cases[] = {
+        {"turned box reaches a box",
+         [](World& w) {
+             w.Box("a", {0, 0}, {2, 2})->SetRotation(45);
+             w.Box("b", {1.8f, 0}, {1, 1}, false);
+         },
+         true},
+        {"unturned box misses it",
+         [](World& w) {
+             w.Box("a", {0, 0}, {2, 2});
+             w.Box("b", {1.8f, 0}, {1, 1}, false);
+         },
+         false},
+        {"circle meets a box side",
+         [](World& w) {
+             w.Box("a", {0, 0}, {2, 2});
+             w.Circle("b", {1.4f, 0}, 0.5f, false);
+         },
+         true},
+        {"circle misses a box corner",
+         [](World& w) {
+             w.Box("a", {0, 0}, {2, 2});
+             w.Circle("b", {1.4f, 1.4f}, 0.5f, false);
+         },
+         false},
+        {"two solid colliders never touch",
+         [](World& w) {
+             w.Circle("a", {0, 0}, 1, false);
+             w.Circle("b", {0, 0}, 1, false);
+         },
+         false},
+        {"colliders of one object never touch",
+         [](World& w) {
+             w.Circle("a", {0, 0}, 1)->AddComponent<CircleCollider2D>()->isTrigger = true;
+             w.Circle("b", {5, 0}, 1);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        World w;
+        c.build(w);
+        w.Listen(w.run.engine().FindByName("a"));
+        w.run.RunFrame();
+        EXPECT_EQ(w.TakeLog(), c.touch ? Names{"a:enter:b"} : Names{});
+    }
+}
+
+TEST_F(Physics2DTest, MovingThroughATriggerEntersStaysAndExits) {
+    GameObject* zone = Circle("zone", {0, 0}, 1);
+    GameObject* car = Circle("car", {-2, 0}, 0.25f, false);
+    Listen(zone);
+    Listen(car);
+    car->AddComponent<ContactLog>(&log, "off")->enabled = false;
+
+    std::vector<std::string> frames;
+    for (int step = 0; step < 8; ++step) {
+        car->SetPosition({-2 + 0.5f * static_cast<float>(step), 0});
+        run.RunFrame();
+        std::string line;
+        for (const auto& entry : TakeLog()) line += entry + " ";
+        frames.push_back(line);
+    }
+    // The car's circle spans x ± 0.25 against the zone's radius 1: it touches from x = -1.25 to 1.25.
+    EXPECT_EQ(frames, (Names{"", "", "zone:enter:car car:enter:zone ", "zone:stay:car car:stay:zone ",
+                             "zone:stay:car car:stay:zone ", "zone:stay:car car:stay:zone ",
+                             "zone:stay:car car:stay:zone ", "zone:exit:car car:exit:zone "}));
+}
+
+TEST_F(Physics2DTest, CallbacksGoPairByPairInCreationOrder) {
+    for (const char* name : {"a", "b", "c"}) Listen(Circle(name, {0, 0}, 1));
+    run.RunFrame();
+    EXPECT_EQ(TakeLog(), (Names{"a:enter:b", "b:enter:a", "a:enter:c", "c:enter:a", "b:enter:c", "c:enter:b"}));
+}
+
+TEST_F(Physics2DTest, NoContactsWhileTheTimeScaleIsZero) {
+    Listen(Circle("zone", {0, 0}, 1));
+    GameObject* car = Circle("car", {5, 0}, 0.5f, false);
+    run.RunFrame();
+    run.engine().SetTimeScale(0);
+    car->SetPosition({0, 0});
+    run.RunFrames(3);
+    EXPECT_TRUE(TakeLog().empty());
+    run.engine().SetTimeScale(1);
+    run.RunFrame();
+    EXPECT_EQ(TakeLog(), (Names{"zone:enter:car"}));
+}
+
+TEST_F(Physics2DTest, AMineDeactivatedByItsFirstContactHurtsOnlyThatOne) {
+    GameObject* first = Circle("first", {0, 0}, 0.5f);
+    GameObject* second = Circle("second", {0.2f, 0}, 0.5f);
+    Listen(first);
+    Listen(second);
+    GameObject* mine = Circle("mine", {0.1f, 0}, 0.3f);
+    std::vector<std::string> hurt;
+    Listen(mine)->onEnter = [&](Collider2D& other) {
+        hurt.push_back(other.gameObject()->name());
+        mine->SetActive(false);
+    };
+    run.RunFrame();
+    EXPECT_EQ(hurt, (Names{"first"}));
+    EXPECT_EQ(TakeLog(), (Names{"first:enter:second", "second:enter:first", "first:enter:mine", "mine:enter:first",
+                                "first:exit:mine"}))
+        << "the mine's end reaches the side that heard its enter, and nothing more of it follows";
+    run.RunFrame();
+    EXPECT_EQ(TakeLog(), (Names{"first:stay:second", "second:stay:first"}));
+}
+
+TEST(Physics2DStop, AColliderThatStopsEndsItsPairsWithAnExit) {
+    enum class How { Deactivate, Disable, Destroy };
+    struct StopCase {
+        const char* what;
+        How how;
+        bool exitAtOnce;
+    };
+    const StopCase cases[] = {
+        {"deactivated: at once", How::Deactivate, true},
+        {"enabled flag cleared: at the next frame", How::Disable, false},
+        {"destroyed: before it goes", How::Destroy, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        World w;
+        w.Listen(w.Circle("zone", {0, 0}, 1));
+        GameObject* car = w.Circle("car", {0, 0}, 0.5f, false);
+        w.run.RunFrame();
+        ASSERT_EQ(w.TakeLog(), (Names{"zone:enter:car"}));
+
+        if (c.how == How::Deactivate) car->SetActive(false);
+        if (c.how == How::Disable) car->GetComponent<Collider2D>()->enabled = false;
+        if (c.how == How::Destroy) w.run.engine().Destroy(car);
+        EXPECT_EQ(w.TakeLog().size(), c.exitAtOnce ? 1u : 0u);
+        EXPECT_EQ(w.Query({0, 0}, 0.1f), (Names{"zone"})) << "queries skip it at once";
+        w.run.RunFrame();
+        EXPECT_EQ(w.TakeLog(), c.exitAtOnce ? Names{} : Names{"zone:exit:car"});
+        w.run.RunFrames(2);
+        EXPECT_TRUE(w.TakeLog().empty());
+    }
+}
+
+TEST_F(Physics2DTest, AReenabledColliderEntersAgain) {
+    Listen(Circle("zone", {0, 0}, 1));
+    GameObject* car = Circle("car", {0, 0}, 0.5f, false);
+    run.RunFrame();
+    car->SetActive(false);
+    car->SetActive(true);
+    run.RunFrame();
+    EXPECT_EQ(TakeLog(), (Names{"zone:enter:car", "zone:exit:car", "zone:enter:car"}));
+}
+
+}  // namespace

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "match/draw_path.h"
+#include "match/round_controller.h"
+#include "match/round_controller_fire_cracker.h"
+#include "platform/headless/headless_runner.h"
+#include "platform/temp_dir.h"
+#include "scenes/map_loader.h"
+#include "scenes/map_template.h"
+
+using engine::GameObject;
+using engine::HeadlessRunner;
+using engine::Vector3;
+
+namespace {
+
+const std::filesystem::path kContent = std::filesystem::path(ROADGUARD_SOURCE_DIR) / "content";
+
+std::filesystem::path Write(const TempDir& dir, const std::string& name, const std::string& text) {
+    const auto path = dir / name;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+    return path;
+}
+
+std::string Road(const std::string& extra, const std::string& polyline = R"([{"x":0,"y":0},{"x":100,"y":50}])") {
+    return R"({"name":"r","x":50,"y":25,"polyline":)" + polyline + (extra.empty() ? "" : "," + extra) + "}";
+}
+
+// A Tiled map of 200 x 100 px, so world x runs from -1 to 1 and y from -0.5 to 0.5.
+std::string MapText(const std::string& objects, const std::string& properties = R"({"name":"startMoney","type":"int","value":300})",
+                    const std::string& extraLayers = "") {
+    return R"({"type":"map","version":"1.8","width":2,"height":1,"tilewidth":100,"tileheight":100,
+               "properties":[)" +
+           properties + R"(],"layers":[{"type":"objectgroup","name":"roads","objects":[)" + objects + "]}" +
+           extraLayers + "]}";
+}
+
+void ExpectNear(const Vector3& actual, const Vector3& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-5);
+    EXPECT_NEAR(actual.y, expected.y, 1e-5);
+    EXPECT_EQ(actual.z, expected.z);
+}
+
+bool HasFault(const ContentError& e, const std::string& path, const std::string& fragment) {
+    for (const ContentFault& f : e.faults())
+        if (f.path == path && f.message.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+TEST(MapLoader, LoadsMap01WithItsRoadAndEightWaves) {
+    const MapContent content = LoadMapContent(kContent, "map01");
+    const MapData& map = content.map;
+    EXPECT_EQ(map.name, "Map01");
+    EXPECT_EQ(map.startMoney, 300);
+    EXPECT_EQ(map.arrowSprite, "road_arrow");
+    ASSERT_EQ(map.roads.size(), 1u);
+    EXPECT_FALSE(map.roads[0].isSea);
+    EXPECT_GE(map.roads[0].controlPoints.size(), 4u);
+    ExpectNear(map.roads[0].position, {(-40 - 432) / 100.0f, (240 - 110) / 100.0f, 0});
+    EXPECT_TRUE(map.landRoads.empty());
+    ASSERT_EQ(content.waves.dataMap.parameterMap.size(), 8u);
+    const ParameterSortEnemy& first = content.waves.dataMap.parameterMap[0].lisEnemySortInWave.at(0);
+    EXPECT_EQ(first.enemySort, 1);
+    EXPECT_GE(first.numberEnemy, 1);
+    EXPECT_GE(first.timeAppearEnemy, 0.25f);
+}
+
+TEST(MapLoader, Map01TemplateBuildsOneRoadOfTwentyOnePathsThatFitsTheView) {
+    HeadlessRunner run;
+    const MapContent content = LoadMapContent(kContent, "map01");
+    GameObject* root = BuildMapTemplate(content.map);
+    EXPECT_EQ(root->name(), "Map01");
+    EXPECT_FALSE(root->activeSelf());
+    GameObject* network = root->Find("RoundController");
+    ASSERT_NE(network, nullptr);
+    ASSERT_EQ(network->childCount(), 1);
+    GameObject* road = network->GetChild(0);
+    ASSERT_NE(road->GetComponent<DrawPath>(), nullptr);
+    ASSERT_EQ(road->childCount(), static_cast<int>(content.map.roads[0].controlPoints.size()));
+    GameObject* scheduler = root->Find("EnemyMoveController");
+    ASSERT_NE(scheduler, nullptr);
+    EXPECT_TRUE(scheduler->components().empty()) << "the scene adds the scheduler";
+    EXPECT_EQ(root->Find("RoundControllerFireCracker"), nullptr);
+
+    engine::Object::Instantiate(*root, root->position(), 0)->SetActive(true);
+    run.RunFrame();
+    ASSERT_EQ(RoundController::drawPathScript_Lis.size(), 21u);
+    const auto& points = RoundController::GetPointOnRoad(0);
+    const float length = static_cast<float>(points.size()) * 0.0078f;
+    EXPECT_GT(length, 12);
+    EXPECT_LT(length, 19);
+    ExpectNear(points.back(), road->GetChild(road->childCount() - 1)->position());
+}
+
+TEST(MapLoader, TestMapHasThreeRoadsWithTheSeaLaneLastAndALandLoop) {
+    HeadlessRunner run;
+    const MapContent content = LoadMapContent(kContent, "test_three_roads");
+    ASSERT_EQ(content.map.roads.size(), 3u);
+    EXPECT_TRUE(content.map.roads[2].isSea);
+    EXPECT_EQ(content.waves.boats, (std::vector<int>{17, 18}));
+    ASSERT_EQ(content.map.landRoads.size(), 1u);
+
+    BuildMapTemplate(content.map)->SetActive(true);
+    run.RunFrame();
+    EXPECT_EQ(RoundController::drawPathScript_Lis.size(), 63u);
+    EXPECT_EQ(RoundController::instan->roadSeaIndexMin, 42);
+    EXPECT_EQ(RoundController::instan->roadSeaIndexMax, 62);
+    ASSERT_EQ(RoundControllerFireCracker::drawPathScript_Lis.size(), 21u);
+    const auto& loop = RoundControllerFireCracker::GetPointOnRoad(0);
+    ExpectNear(loop.front(), loop.back());
+}
+
+TEST(MapLoader, PixelsBecomeWorldUnitsAroundTheMapCentreWithYUp) {
+    TempDir dir;
+    const std::string rotated = R"({"x":100,"y":50,"rotation":90,"polyline":[{"x":0,"y":0},{"x":100,"y":0}]})";
+    const std::string grouped = R"(,{"type":"group","offsetx":10,"offsety":-20,"layers":[{"type":"objectgroup",
+        "name":"landRoads","offsety":5,"objects":[)" + Road("") + "]}]}";
+    const MapData map = LoadMap(Write(dir, "maps/m.tmj", MapText(Road("") + "," + rotated, R"({"name":"startMoney","value":0})", grouped)));
+    ASSERT_EQ(map.roads.size(), 2u);
+    ExpectNear(map.roads[0].position, {-0.5f, 0.25f, 0});
+    ExpectNear(map.roads[0].controlPoints[1], {1, -0.5f, 0});
+    ExpectNear(map.roads[1].position, {0, 0, 0});
+    ExpectNear(map.roads[1].controlPoints[1], {0, -1, 0});  // a quarter turn clockwise on screen
+    EXPECT_EQ(map.roads[1].name, "DrawPath1");
+    ASSERT_EQ(map.landRoads.size(), 1u);
+    ExpectNear(map.landRoads[0].position, {-0.4f, 0.4f, 0});
+}
+
+TEST(MapLoader, AcceptsEitherClassKeyAndIgnoresWhatItDoesNotKnow) {
+    const std::string unknown = R"({"name":"startMoney","value":5},{"name":"music","type":"string","value":"x"},
+                                   {"name":"spawn","type":"class","value":{"a":1}})";
+    const std::string otherLayer = R"(,{"type":"objectgroup","name":"tunnels","objects":[{"class":"Subway"}]},
+                                      {"type":"tilelayer","name":"ground","data":[1,2]})";
+    for (const std::string cls : {R"("type":"road")", R"("class":"road")", R"("type":"")", R"("class":"","type":"road")"}) {
+        TempDir dir;
+        const MapData map = LoadMap(Write(dir, "maps/m.tmj", MapText(Road(cls + R"(,"properties":[{"name":"speed","value":3}])"), unknown, otherLayer)));
+        ASSERT_EQ(map.roads.size(), 1u) << cls;
+        EXPECT_EQ(map.startMoney, 5);
+    }
+}
+
+struct BrokenCase {
+    const char* name;
+    std::string text;
+    std::string path;
+    std::string message;
+};
+
+TEST(MapLoader, BrokenMapsNameTheFileAndTheFieldOfEachFault) {
+    const std::string sea = R"("properties":[{"name":"isSea","type":"bool","value":true}])";
+    const BrokenCase cases[] = {
+        {"not JSON", R"({"width": 2,)", "$", "not valid JSON"},
+        {"not an object", "[]", "$", "must be an object"},
+        {"no layers", R"({"width":2,"height":1,"tilewidth":100,"tileheight":100,"properties":[{"name":"startMoney","value":1}]})",
+         "layers", "missing field"},
+        {"one-point road", MapText(Road("", R"([{"x":0,"y":0}])")), "layers[0].objects[0].polyline",
+         "a road needs at least 2 points"},
+        {"point without y", MapText(Road("", R"([{"x":0,"y":0},{"x":4}])")), "layers[0].objects[0].polyline[1].y",
+         "missing field"},
+        {"isSea as text", MapText(Road(R"("properties":[{"name":"isSea","value":"yes"}])")),
+         "layers[0].objects[0].properties[0].value", "must be true or false"},
+        {"no startMoney", MapText(Road(""), ""), "properties", "startMoney"},
+        {"startMoney as text", MapText(Road(""), R"({"name":"startMoney","value":"300"})"), "properties[0].value",
+         "whole number"},
+        {"zero width", R"({"width":0,"height":1,"tilewidth":100,"tileheight":100,"properties":[{"name":"startMoney","value":1}],
+                          "layers":[{"type":"objectgroup","name":"roads","objects":[)" + Road("") + "]}]}",
+         "width", "must be above 0"},
+        {"wrong class", MapText(Road(R"("type":"tunnel")")), "layers[0].objects[0].type", "roads only"},
+        {"polygon road", MapText(R"({"x":0,"y":0,"polygon":[{"x":0,"y":0},{"x":1,"y":1}]})"),
+         "layers[0].objects[0].polyline", "a road is a polyline"},
+        {"no roads", MapText(""), "layers", "no roads"},
+        {"land road between sea roads", MapText(Road(sea) + "," + Road("") + "," + Road(sea)), "layers[0].objects[1]",
+         "between sea roads"},
+    };
+    for (const BrokenCase& c : cases) {
+        TempDir dir;
+        const auto file = Write(dir, "maps/map07.tmj", c.text);
+        try {
+            LoadMap(file);
+            ADD_FAILURE() << c.name << ": loaded";
+        } catch (const ContentError& e) {
+            EXPECT_TRUE(HasFault(e, c.path, c.message)) << c.name << ":\n" << e.what();
+            EXPECT_NE(std::string(e.what()).find(file.generic_string() + ": " + c.path + ": "), std::string::npos)
+                << c.name << ":\n" << e.what();
+        }
+    }
+}
+
+TEST(MapLoader, BrokenWavesNameTheFileAndTheFieldOfEachFault) {
+    auto wave = [](const std::string& entries) { return R"({"waves":[{"entries":[)" + entries + "]}]}"; };
+    const std::string big = R"({"kind":1,"count":300,"spacing":1})";
+    const BrokenCase cases[] = {
+        {"kind 0", wave(R"({"kind":0,"count":1,"spacing":1})"), "waves[0].entries[0].kind", "from 1 to 18"},
+        {"kind 19", wave(R"({"kind":19,"count":1,"spacing":1})"), "waves[0].entries[0].kind", "from 1 to 18"},
+        {"kind as text", wave(R"({"kind":"tank","count":1,"spacing":1})"), "waves[0].entries[0].kind", "whole number"},
+        {"count 0", wave(R"({"kind":1,"count":0,"spacing":1})"), "waves[0].entries[0].count", "at least 1"},
+        {"spacing 0.2", wave(R"({"kind":1,"count":1,"spacing":0.2})"), "waves[0].entries[0].spacing", "at least 0.25"},
+        {"no spacing", wave(R"({"kind":1,"count":1})"), "waves[0].entries[0].spacing", "missing field"},
+        {"no waves", R"({"waves":[]})", "waves", "at least one wave"},
+        {"waves missing", R"({"wave":[]})", "waves", "missing field"},
+        {"empty wave", wave(""), "waves[0].entries", "at least one entry"},
+        {"kind twice in a wave", wave(R"({"kind":2,"count":1,"spacing":1},{"kind":2,"count":3,"spacing":1})"),
+         "waves[0].entries[1].kind", "already has an entry"},
+        {"pool over 500", R"({"waves":[{"entries":[)" + big + R"(]},{"entries":[)" + big + "]}]}", "waves",
+         "pool of 600"},
+        {"boat kind 20", R"({"boats":[17,20],"waves":[{"entries":[{"kind":1,"count":1,"spacing":1}]}]})", "boats[1]",
+         "from 1 to 18"},
+    };
+    for (const BrokenCase& c : cases) {
+        TempDir dir;
+        const auto file = Write(dir, "waves/map07.json", c.text);
+        try {
+            LoadWaves(file);
+            ADD_FAILURE() << c.name << ": loaded";
+        } catch (const ContentError& e) {
+            EXPECT_TRUE(HasFault(e, c.path, c.message)) << c.name << ":\n" << e.what();
+            EXPECT_NE(std::string(e.what()).find(file.generic_string() + ": " + c.path + ": "), std::string::npos)
+                << c.name << ":\n" << e.what();
+        }
+    }
+}
+
+TEST(MapLoader, OneLoadReportsEveryFaultOfTheFile) {
+    TempDir dir;
+    const auto file = Write(dir, "waves/w.json", R"({"waves":[{"entries":[{"kind":0,"count":0,"spacing":1}]},
+                                                                {"entries":[{"kind":3,"count":2,"spacing":0.1}]}]})");
+    try {
+        LoadWaves(file);
+        FAIL() << "loaded";
+    } catch (const ContentError& e) {
+        ASSERT_EQ(e.faults().size(), 3u) << e.what();
+        const std::string what = e.what();
+        EXPECT_EQ(std::count(what.begin(), what.end(), '\n'), 2);
+    }
+}
+
+TEST(MapLoader, MissingFilesAndSeaMapsWithoutTwoBoatKindsAreFaults) {
+    TempDir dir;
+    EXPECT_THROW(LoadMap(dir / "maps/none.tmj"), ContentError);
+    const std::string sea = R"("properties":[{"name":"isSea","value":true}])";
+    Write(dir, "maps/m.tmj", MapText(Road("") + "," + Road(sea)));
+    Write(dir, "waves/m.json", R"({"boats":[17],"waves":[{"entries":[{"kind":1,"count":1,"spacing":1}]}]})");
+    try {
+        LoadMapContent(dir.path(), "m");
+        FAIL() << "loaded";
+    } catch (const ContentError& e) {
+        ASSERT_EQ(e.faults().size(), 1u) << e.what();
+        EXPECT_EQ(e.faults()[0].file, (dir / "waves/m.json").generic_string());
+        EXPECT_EQ(e.faults()[0].path, "boats");
+    }
+    try {
+        LoadMapContent(dir.path(), "other");
+        FAIL() << "loaded";
+    } catch (const ContentError& e) {
+        EXPECT_EQ(e.faults().size(), 2u) << "both files are missing: " << e.what();
+        EXPECT_TRUE(HasFault(e, "$", "cannot read the file"));
+    }
+}
+
+TEST(MapLoader, PoolSizeCountsOnlyTheFirstEntryOfAKindInEachWave) {
+    CrateDataMap data;
+    data.parameterMap = {{{{1, 5, 1}, {2, 3, 1}, {1, 7, 1}}}, {{{1, 4, 1}}}};
+    EXPECT_EQ(PoolSizePerKind(data), (std::map<int, int>{{1, 9}, {2, 3}}));
+}
+
+}  // namespace
