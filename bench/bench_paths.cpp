@@ -18,7 +18,7 @@ GameObject* AddWindingRoad(GameObject* network, float y) {
     road->AddComponent<DrawPath>();
     for (int i = 0; i < 13; ++i) {
         const float x = -9 + 1.5f * static_cast<float>(i);
-        e.CreateObject("point", road)->SetPosition(Vector3{x, y + 2.2f * std::sin(static_cast<float>(i) * 1.7f)});
+        e.CreateObject("point", road)->SetPosition(Vector3{x, y + 1.6f * std::sin(static_cast<float>(i) * 1.7f)});
     }
     return road;
 }

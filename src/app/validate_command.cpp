@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <numeric>
 #include <optional>
 #include <ostream>
 #include <set>
-
-#include <nlohmann/json.hpp>
 
 #include "match/round_controller.h"
 #include "platform/headless/headless_runner.h"
@@ -63,7 +62,8 @@ std::set<std::string> Stems(const fs::path& folder, const std::string& extension
     std::set<std::string> stems;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error))
-        if (entry.is_regular_file() && entry.path().extension() == extension) stems.insert(entry.path().stem().string());
+        if (entry.is_regular_file() && entry.path().extension() == extension)
+            stems.insert(entry.path().stem().string());
     return stems;
 }
 
@@ -131,7 +131,8 @@ std::vector<int> EnemiesPerWave(const CrateDataMap& data) {
 }
 
 int SeaRoads(const MapData& map) {
-    return static_cast<int>(std::count_if(map.roads.begin(), map.roads.end(), [](const RoadData& r) { return r.isSea; }));
+    return static_cast<int>(
+        std::count_if(map.roads.begin(), map.roads.end(), [](const RoadData& r) { return r.isSea; }));
 }
 
 json MapSummary(const MapContent& content) {

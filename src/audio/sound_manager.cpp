@@ -46,7 +46,7 @@ void SoundManager::RemapRefs(const engine::ObjectMap& map) {
 
 void SoundManager::PlaySingle(const engine::AudioClipHandle& clip) {
     if (CheckOffSoundNormal() || arrSourceSinger.empty()) return;
-    if (countSound >= static_cast<int>(arrSourceSinger.size())) countSound = 0;
+    if (countSound < 0 || countSound >= static_cast<int>(arrSourceSinger.size())) countSound = 0;
     if (auto* channel = arrSourceSinger[static_cast<std::size_t>(countSound)].get()) {
         channel->clip = clip;
         channel->Play();

@@ -16,19 +16,14 @@ constexpr int kSamplesPerControlPoint = 20;
 constexpr float kAlarmDistance = 4.68f;
 constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 
-float HeadingDegrees(const Vector3& from, const Vector3& to) { return std::atan2(to.y - from.y, to.x - from.x) * kRadToDeg; }
+float HeadingDegrees(const Vector3& from, const Vector3& to) {
+    return std::atan2(to.y - from.y, to.x - from.x) * kRadToDeg;
+}
 
 // Headings that point straight along an axis are not trusted: the cursor standing on its sample
 // also reads as 0, so these repeat the previous heading instead.
 bool IsAxisHeading(float degrees) {
     return degrees == 0 || degrees == 90 || degrees == -90 || degrees == 180 || degrees == 270 || degrees == 360;
-}
-
-Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDelta) {
-    const Vector3 d = target - current;
-    const float squared = d.x * d.x + d.y * d.y + d.z * d.z;
-    if (squared == 0 || squared <= maxDelta * maxDelta) return target;
-    return current + d / std::sqrt(squared) * maxDelta;
 }
 
 // Uniform Catmull-Rom spline through q at t in [0, 1]; q holds one extra point at each end.
@@ -103,20 +98,27 @@ void DrawPath::Resample() {
         static_cast<std::size_t>(PolylineLength(lisPointMove) / smootPoitMove) + lisPointMove.size() + 1;
     lisPointSmoot.reserve(expected);
     lisAngle.reserve(expected);
-    Vector3 cursor = lisPointMove[0];
     float heading = HeadingDegrees(lisPointMove[0], lisPointMove[1]);
-    lisPointSmoot.push_back(cursor);
+    lisPointSmoot.push_back(lisPointMove[0]);
     lisAngle.push_back(heading);
     for (std::size_t s = 1; s < lisPointMove.size(); ++s) {
-        const Vector3& target = lisPointMove[s];
+        const Vector3& from = lisPointMove[s - 1];
+        const Vector3& to = lisPointMove[s];
+        const Vector3 d = to - from;
+        const float length = d.Magnitude();
+        if (length == 0) continue;
         // Walking straight at the sample keeps the direction to it, so one heading serves every step.
-        const float toward = HeadingDegrees(cursor, target);
+        const float toward = HeadingDegrees(from, to);
         if (!IsAxisHeading(toward)) heading = toward;
-        while (!(cursor == target)) {
-            cursor = MoveTowards(cursor, target, smootPoitMove);
-            lisPointSmoot.push_back(cursor);
+        // The k-th step of the cursor lies k steps along the segment; the step that would pass the
+        // sample lands on it. Placing each step directly keeps rounding from adding up.
+        const float perStep = smootPoitMove / length;
+        for (int k = 1; static_cast<float>(k) * smootPoitMove < length; ++k) {
+            lisPointSmoot.push_back(from + d * (static_cast<float>(k) * perStep));
             lisAngle.push_back(heading);
         }
+        lisPointSmoot.push_back(to);
+        lisAngle.push_back(heading);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "audio/sound_manager.h"
 #include "gameplay_ui/button_end_game.h"
 #include "gameplay_ui/button_game.h"
+#include "gameplay_ui/camera_controller.h"
 #include "gameplay_ui/coroutine_util.h"
 #include "gameplay_ui/event_dispatcher.h"
 #include "gameplay_ui/pobup.h"
@@ -13,6 +14,7 @@
 #include "match/enemy_move_controller.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/physics2d.h"
 #include "platform/player_prefs.h"
 #include "progress/game_data.h"
 #include "progress/game_state.h"
@@ -384,6 +386,29 @@ void GameController::OnOffAlarm(const std::string& type) { SetShown(alarmNewWave
 
 void GameController::CallSoundSingle(const engine::AudioClipHandle& clip) {
     if (SoundManager::instan) SoundManager::instan->PlaySingle(clip);
+}
+
+int GameController::PosPutFirecrackerIndex() const {
+    const engine::Physics2D& physics = engine::Engine::Get().physics();
+    for (std::size_t i = 0; i < lis_PosTutorialPut.size(); ++i) {
+        if (!lis_PosTutorialPut[i]) continue;
+        const engine::Vector3 p = lis_PosTutorialPut[i]->position();
+        if (!physics.OverlapCircle({p.x, p.y, 0}, 1, layerFireCracker)) return static_cast<int>(i) + 1;
+    }
+    return -1;
+}
+
+void GameController::OnHandTest() {
+    const int place = PosPutFirecrackerIndex();
+    if (place == -1) {
+        OffHand();
+        return;
+    }
+    isOffHand = false;
+    if (CameraController::instan) CameraController::instan->SetDefaultCamera();
+    SetShown(objHand, true);
+    if (objHand && objHand->GetChild(0))
+        if (auto* animator = objHand->GetChild(0)->GetComponent<engine::Animator>()) animator->SetInteger("TypeHand", place);
 }
 
 void GameController::OffHand() {

@@ -6,6 +6,7 @@
 #include "platform/audio_clip.h"
 #include "platform/component.h"
 #include "platform/drawing_components.h"
+#include "platform/layer_mask.h"
 #include "platform/object_ref.h"
 
 class EnemyMoveController;
@@ -47,6 +48,8 @@ public:
     engine::SpriteHandle spriteWin, spritePause, spriteYouLose;
     engine::Ref<engine::Animator> availableGetMoney;
     int stepCoin = 5;
+    engine::LayerMask layerFireCracker = engine::LayerMask::GetMask("FireCreacker");
+    std::vector<engine::Ref<engine::GameObject>> lis_PosTutorialPut;
 
     // Match state.
     int mapIndex = 1;
@@ -88,6 +91,9 @@ public:
     engine::Routine DisplayMoneyToMoney(int moneyTarget, int moneyCurrent, int step);
     void DisplayMoneyEnoughBuyFire(int money);
     void CallSoundSingle(const engine::AudioClipHandle& clip);
+    // 1-based number of the first hint place with no gun within 1 unit, or -1 when all are taken.
+    int PosPutFirecrackerIndex() const;
+    void OnHandTest();
     void OffHand();
     void OffHandTest();
 

@@ -21,7 +21,7 @@ struct MapData {
     int startMoney = 0;
     bool isTurnAutomatic = true;
     bool isMapBonus = false;
-    std::string arrowSprite;  // the road arrows' picture; none when empty
+    std::string arrowSprite;          // the road arrows' picture; none when empty
     std::vector<RoadData> roads;      // the enemy roads, in group order
     std::vector<RoadData> landRoads;  // the roads of the moving land
 };

@@ -6,13 +6,12 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <numbers>
 #include <optional>
 #include <set>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -296,8 +295,9 @@ void CheckSeaRoadsAdjacent(Faults& faults, const std::vector<ReadRoad>& roads) {
     }
     for (std::size_t i = first + 1; i < last; ++i)
         if (!roads[i].road.isSea)
-            faults.Add(roads[i].path, "this land road lies between sea roads and would be sent boats; put the "
-                                      "sea roads next to each other");
+            faults.Add(roads[i].path,
+                       "this land road lies between sea roads and would be sent boats; put the "
+                       "sea roads next to each other");
 }
 
 std::vector<RoadData> Roads(std::vector<ReadRoad>& read) {
@@ -431,7 +431,8 @@ MapContent LoadMapContent(const fs::path& contentDir, const std::string& name) {
         faults.insert(faults.end(), e.faults().begin(), e.faults().end());
     }
     if (map && waves) {
-        const bool hasSea = std::any_of(map->roads.begin(), map->roads.end(), [](const RoadData& r) { return r.isSea; });
+        const bool hasSea =
+            std::any_of(map->roads.begin(), map->roads.end(), [](const RoadData& r) { return r.isSea; });
         if (hasSea && static_cast<int>(waves->boats.size()) < kMinBoatKindsWithSea)
             faults.push_back({wavesFile.generic_string(), "boats",
                               "the map has a sea road, so it needs at least 2 boat kinds (late waves pick any "

@@ -28,7 +28,8 @@ void AddRoadArrows(engine::GameObject& root, const std::string& sprite) {
     engine::Engine& engine = engine::Engine::Get();
     engine::GameObject* picture = engine.CreateObject("RoadArrowPicture", &root);
     picture->SetActive(false);
-    picture->AddComponent<engine::SpriteRenderer>()->sprite = std::make_shared<const engine::Sprite>(engine::Sprite{sprite});
+    picture->AddComponent<engine::SpriteRenderer>()->sprite =
+        std::make_shared<const engine::Sprite>(engine::Sprite{sprite});
     engine.CreateObject("RoadDirection", &root)->AddComponent<RoadDirection>()->obj_RoadDirection = picture;
 }
 

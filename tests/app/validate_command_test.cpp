@@ -1,3 +1,5 @@
+#include "app/validate_command.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/validate_command.h"
 #include "platform/temp_dir.h"
 
 namespace {
@@ -31,9 +32,7 @@ Outcome Validate(const std::vector<std::string>& args) {
 // A copy of the game's content to break.
 class BrokenContent : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::filesystem::copy(kContent, root(), std::filesystem::copy_options::recursive);
-    }
+    void SetUp() override { std::filesystem::copy(kContent, root(), std::filesystem::copy_options::recursive); }
     std::filesystem::path root() const { return dir / "content"; }
 
     void Edit(const std::string& file, const std::function<void(nlohmann::json&)>& change) {

@@ -257,7 +257,7 @@ TEST(SoundSceneBeginTest, TheMenuPlayerFollowsTheSwitchesAtStart) {
         EXPECT_EQ(p->sourceMusic->isPlaying(), c.track == 1);
         p->PlayCoin();
         p->PlayItem();
-        EXPECT_EQ(rig.PlayedOn("menuSingle"), c.normal == 1 ? Names{"coin", "item"} : Names{});
+        EXPECT_EQ(rig.PlayedOn("menuSingle"), (c.normal == 1 ? Names{"coin", "item"} : Names{}));
     }
 }
 

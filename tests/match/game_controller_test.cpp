@@ -3,6 +3,8 @@
 #include "gameplay_ui/button_game.h"
 #include "gameplay_ui/pobup.h"
 #include "match/enemy_move_controller.h"
+#include "platform/circle_collider2d.h"
+#include "platform/layer_mask.h"
 #include "platform/player_prefs.h"
 #include "progress/game_data.h"
 #include "progress/game_state.h"
@@ -274,6 +276,38 @@ TEST_F(MatchController, RoadAlarmHidesAfterItsTime) {
     EXPECT_TRUE(game().alarmNewWaveEnemy->activeSelf());
     game().OnOffAlarm("Off");
     EXPECT_FALSE(game().alarmNewWaveEnemy->activeSelf());
+}
+
+TEST_F(MatchController, HandHintPointsAtTheFirstFreeGunPlace) {
+    StartMatch();
+    auto& e = run().engine();
+    for (float x : {0.0f, 3.0f}) {
+        engine::GameObject* place = e.CreateObject("Place");
+        place->SetPosition({x, 0, 0});
+        game().lis_PosTutorialPut.push_back(place);
+    }
+    engine::GameObject* hand = e.CreateObject("Hand");
+    e.CreateObject("HandPicture", hand)->AddComponent<engine::Animator>();
+    game().objHand = hand;
+    auto gunAt = [&](float x) {
+        engine::GameObject* gun = e.CreateObject("FireCreacker1");
+        gun->layer = engine::LayerMask::NameToLayer("FireCreacker");
+        gun->SetPosition({x, 0.5f, 0});
+        gun->AddComponent<engine::CircleCollider2D>()->radius = 0.3f;
+        run().RunFrame();
+    };
+    game().OnHandTest();
+    EXPECT_EQ(game().PosPutFirecrackerIndex(), 1);
+    EXPECT_FALSE(game().isOffHand);
+    EXPECT_TRUE(hand->activeSelf());
+    gunAt(0);
+    game().OnHandTest();
+    EXPECT_EQ(hand->GetChild(0)->GetComponent<engine::Animator>()->GetInteger("TypeHand"), 2);
+    gunAt(3.2f);
+    game().OnHandTest();
+    EXPECT_EQ(game().PosPutFirecrackerIndex(), -1);
+    EXPECT_FALSE(hand->activeSelf());
+    EXPECT_TRUE(game().isOffHand);
 }
 
 TEST_F(MatchController, RestartBuildsAFreshControllerAndResetsTheStatics) {

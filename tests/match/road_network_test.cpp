@@ -95,7 +95,8 @@ TEST(RoadNetwork, ThreeRoadsGiveSixtyThreePathsWithEachAuthoredRoadFirstInItsGro
         EXPECT_EQ(group->childCount(), 21);
         EXPECT_EQ(RoundController::drawPathScript_Lis[static_cast<std::size_t>(g * 21)].get(),
                   group->GetChild(0)->GetComponent<DrawPath>());
-        ExpectNear(RoundController::GetPointOnRoad(g * 21), BuildAlone(authored[static_cast<std::size_t>(g)])->lisPointSmoot);
+        ExpectNear(RoundController::GetPointOnRoad(g * 21),
+                   BuildAlone(authored[static_cast<std::size_t>(g)])->lisPointSmoot);
     }
 }
 
@@ -186,7 +187,8 @@ TEST(RoadNetwork, StraightRoadsKeepOneHeadingAndSpacePointsAtMostTheStep) {
         Vector3 direction;
         float heading;
     };
-    const Case cases[] = {{{1, 0}, 0}, {{1, 1}, 45}, {{-1, 1}, 135}, {{0, -1}, -90}, {{-1, 0}, 180}, {{1, -2}, -63.4349f}};
+    const Case cases[] = {{{1, 0}, 0},    {{1, 1}, 45},   {{-1, 1}, 135},
+                          {{0, -1}, -90}, {{-1, 0}, 180}, {{1, -2}, -63.4349f}};
     for (const Case& c : cases) {
         HeadlessRunner run;
         const Vector3 end = c.direction * (3 / c.direction.Magnitude());

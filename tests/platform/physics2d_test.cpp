@@ -337,6 +337,7 @@ TEST(Physics2DStop, AColliderThatStopsEndsItsPairsWithAnExit) {
         EXPECT_EQ(w.TakeLog().size(), c.exitAtOnce ? 1u : 0u);
         EXPECT_EQ(w.Query({0, 0}, 0.1f), (Names{"zone"})) << "queries skip it at once";
         w.run.RunFrame();
+        EXPECT_EQ(w.run.engine().physics().liveCount(), 1u);
         EXPECT_EQ(w.TakeLog(), c.exitAtOnce ? Names{} : Names{"zone:exit:car"});
         w.run.RunFrames(2);
         EXPECT_TRUE(w.TakeLog().empty());

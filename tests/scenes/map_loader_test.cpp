@@ -1,3 +1,5 @@
+#include "scenes/map_loader.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 #include "match/round_controller_fire_cracker.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/temp_dir.h"
-#include "scenes/map_loader.h"
 #include "scenes/map_template.h"
 
 using engine::GameObject;
@@ -34,7 +35,8 @@ std::string Road(const std::string& extra, const std::string& polyline = R"([{"x
 }
 
 // A Tiled map of 200 x 100 px, so world x runs from -1 to 1 and y from -0.5 to 0.5.
-std::string MapText(const std::string& objects, const std::string& properties = R"({"name":"startMoney","type":"int","value":300})",
+std::string MapText(const std::string& objects,
+                    const std::string& properties = R"({"name":"startMoney","type":"int","value":300})",
                     const std::string& extraLayers = "") {
     return R"({"type":"map","version":"1.8","width":2,"height":1,"tilewidth":100,"tileheight":100,
                "properties":[)" +
@@ -121,8 +123,10 @@ TEST(MapLoader, PixelsBecomeWorldUnitsAroundTheMapCentreWithYUp) {
     TempDir dir;
     const std::string rotated = R"({"x":100,"y":50,"rotation":90,"polyline":[{"x":0,"y":0},{"x":100,"y":0}]})";
     const std::string grouped = R"(,{"type":"group","offsetx":10,"offsety":-20,"layers":[{"type":"objectgroup",
-        "name":"landRoads","offsety":5,"objects":[)" + Road("") + "]}]}";
-    const MapData map = LoadMap(Write(dir, "maps/m.tmj", MapText(Road("") + "," + rotated, R"({"name":"startMoney","value":0})", grouped)));
+        "name":"landRoads","offsety":5,"objects":[)" +
+                                Road("") + "]}]}";
+    const MapData map = LoadMap(
+        Write(dir, "maps/m.tmj", MapText(Road("") + "," + rotated, R"({"name":"startMoney","value":0})", grouped)));
     ASSERT_EQ(map.roads.size(), 2u);
     ExpectNear(map.roads[0].position, {-0.5f, 0.25f, 0});
     ExpectNear(map.roads[0].controlPoints[1], {1, -0.5f, 0});
@@ -138,9 +142,12 @@ TEST(MapLoader, AcceptsEitherClassKeyAndIgnoresWhatItDoesNotKnow) {
                                    {"name":"spawn","type":"class","value":{"a":1}})";
     const std::string otherLayer = R"(,{"type":"objectgroup","name":"tunnels","objects":[{"class":"Subway"}]},
                                       {"type":"tilelayer","name":"ground","data":[1,2]})";
-    for (const std::string cls : {R"("type":"road")", R"("class":"road")", R"("type":"")", R"("class":"","type":"road")"}) {
+    for (const std::string cls :
+         {R"("type":"road")", R"("class":"road")", R"("type":"")", R"("class":"","type":"road")"}) {
         TempDir dir;
-        const MapData map = LoadMap(Write(dir, "maps/m.tmj", MapText(Road(cls + R"(,"properties":[{"name":"speed","value":3}])"), unknown, otherLayer)));
+        const MapData map =
+            LoadMap(Write(dir, "maps/m.tmj",
+                          MapText(Road(cls + R"(,"properties":[{"name":"speed","value":3}])"), unknown, otherLayer)));
         ASSERT_EQ(map.roads.size(), 1u) << cls;
         EXPECT_EQ(map.startMoney, 5);
     }
@@ -158,7 +165,8 @@ TEST(MapLoader, BrokenMapsNameTheFileAndTheFieldOfEachFault) {
     const BrokenCase cases[] = {
         {"not JSON", R"({"width": 2,)", "$", "not valid JSON"},
         {"not an object", "[]", "$", "must be an object"},
-        {"no layers", R"({"width":2,"height":1,"tilewidth":100,"tileheight":100,"properties":[{"name":"startMoney","value":1}]})",
+        {"no layers",
+         R"({"width":2,"height":1,"tilewidth":100,"tileheight":100,"properties":[{"name":"startMoney","value":1}]})",
          "layers", "missing field"},
         {"one-point road", MapText(Road("", R"([{"x":0,"y":0}])")), "layers[0].objects[0].polyline",
          "a road needs at least 2 points"},
@@ -169,8 +177,10 @@ TEST(MapLoader, BrokenMapsNameTheFileAndTheFieldOfEachFault) {
         {"no startMoney", MapText(Road(""), ""), "properties", "startMoney"},
         {"startMoney as text", MapText(Road(""), R"({"name":"startMoney","value":"300"})"), "properties[0].value",
          "whole number"},
-        {"zero width", R"({"width":0,"height":1,"tilewidth":100,"tileheight":100,"properties":[{"name":"startMoney","value":1}],
-                          "layers":[{"type":"objectgroup","name":"roads","objects":[)" + Road("") + "]}]}",
+        {"zero width",
+         R"({"width":0,"height":1,"tilewidth":100,"tileheight":100,"properties":[{"name":"startMoney","value":1}],
+                          "layers":[{"type":"objectgroup","name":"roads","objects":[)" +
+             Road("") + "]}]}",
          "width", "must be above 0"},
         {"wrong class", MapText(Road(R"("type":"tunnel")")), "layers[0].objects[0].type", "roads only"},
         {"polygon road", MapText(R"({"x":0,"y":0,"polygon":[{"x":0,"y":0},{"x":1,"y":1}]})"),
@@ -188,7 +198,8 @@ TEST(MapLoader, BrokenMapsNameTheFileAndTheFieldOfEachFault) {
         } catch (const ContentError& e) {
             EXPECT_TRUE(HasFault(e, c.path, c.message)) << c.name << ":\n" << e.what();
             EXPECT_NE(std::string(e.what()).find(file.generic_string() + ": " + c.path + ": "), std::string::npos)
-                << c.name << ":\n" << e.what();
+                << c.name << ":\n"
+                << e.what();
         }
     }
 }
@@ -222,7 +233,8 @@ TEST(MapLoader, BrokenWavesNameTheFileAndTheFieldOfEachFault) {
         } catch (const ContentError& e) {
             EXPECT_TRUE(HasFault(e, c.path, c.message)) << c.name << ":\n" << e.what();
             EXPECT_NE(std::string(e.what()).find(file.generic_string() + ": " + c.path + ": "), std::string::npos)
-                << c.name << ":\n" << e.what();
+                << c.name << ":\n"
+                << e.what();
         }
     }
 }
