@@ -28,7 +28,7 @@ void to_json(Json& json, const Record& record) {
 
 void from_json(const Json& json, Record& record) {
     json.at("name").get_to(record.name);
-    json.at("score").get_to(record.score);
+    record.score = JsonHelper::GetInt(json, "score");
     json.at("done").get_to(record.done);
 }
 
@@ -40,7 +40,7 @@ void CheckRecords(const std::string& text) {
     std::vector<Record> records;
     try {
         records = JsonHelper::FromJson<Record>(text);
-    } catch (const Json::exception&) {
+    } catch (const std::exception&) {
         return;
     }
     Require(JsonHelper::FromJson<Record>(JsonHelper::ToJson(records)) == records);
@@ -52,7 +52,7 @@ void CheckValues(const std::string& text) {
     std::vector<Json> values;
     try {
         values = JsonHelper::FromJson<Json>(text);
-    } catch (const Json::exception&) {
+    } catch (const std::exception&) {
         return;
     }
     const std::string written = JsonHelper::ToJson(values);

@@ -11,6 +11,7 @@
 #include "match/round_controller.h"
 #include "platform/headless/headless_runner.h"
 #include "scenes/content_dir.h"
+#include "scenes/enemy_templates.h"
 #include "scenes/map_loader.h"
 #include "scenes/map_template.h"
 
@@ -81,14 +82,42 @@ void Collect(Checked& checked, Load load) {
     }
 }
 
+// Every kind a wave names must be a land kind of enemies.json, every boat kind a boat.
+void CheckKinds(const WaveFile& waves, const std::map<int, EnemyKindData>& kinds, const fs::path& file,
+                std::vector<ContentFault>& faults) {
+    const auto& list = waves.dataMap.parameterMap;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto& entries = list[i].lisEnemySortInWave;
+        for (std::size_t j = 0; j < entries.size(); ++j) {
+            const auto it = kinds.find(entries[j].enemySort);
+            if (it == kinds.end() || it->second.isBoat)
+                faults.push_back({file.generic_string(),
+                                  "waves[" + std::to_string(i) + "].entries[" + std::to_string(j) + "].kind",
+                                  "kind " + std::to_string(entries[j].enemySort) + " is no land kind of enemies.json"});
+        }
+    }
+    for (std::size_t b = 0; b < waves.boats.size(); ++b) {
+        const auto it = kinds.find(waves.boats[b]);
+        if (it == kinds.end() || !it->second.isBoat)
+            faults.push_back({file.generic_string(), "boats[" + std::to_string(b) + "]",
+                              "kind " + std::to_string(waves.boats[b]) + " is no boat of enemies.json"});
+    }
+}
+
 Checked CheckContent(const fs::path& dir) {
     Checked checked;
+    std::map<int, EnemyKindData> kinds;
+    Collect(checked, [&] { kinds = LoadEnemyKinds(dir / "enemies.json"); });
     const auto maps = Stems(dir / "maps", ".tmj");
     const auto waves = Stems(dir / "waves", ".json");
     if (maps.empty()) checked.faults.push_back({(dir / "maps").generic_string(), "$", "no map files (*.tmj)"});
     for (const std::string& name : maps) {
         if (waves.contains(name)) {
-            Collect(checked, [&] { checked.maps.push_back(LoadMapContent(dir, name)); });
+            Collect(checked, [&] {
+                checked.maps.push_back(LoadMapContent(dir, name));
+                if (!kinds.empty())
+                    CheckKinds(checked.maps.back().waves, kinds, dir / "waves" / (name + ".json"), checked.faults);
+            });
             continue;
         }
         const fs::path file = dir / "maps" / (name + ".tmj");

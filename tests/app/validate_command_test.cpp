@@ -145,3 +145,33 @@ TEST_F(BrokenContent, AFolderWithoutMapsFails) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BrokenContent, EnemyKindsAreCheckedAndMatchedAgainstTheWaves) {
+    Edit("enemies.json", [](nlohmann::json& doc) {
+        doc["kinds"]["2"]["heart"] = -5;
+        doc["kinds"]["3"].erase("speedMove");
+        doc["kinds"]["19"] = doc["kinds"]["1"];
+    });
+    Edit("waves/map01.json", [](nlohmann::json& doc) { doc["waves"][0]["entries"][0]["kind"] = 17; });
+    const Outcome run = Validate({root().string()});
+    EXPECT_EQ(run.code, 1);
+    const std::string enemies = (root() / "enemies.json").generic_string();
+    for (const std::string line : {enemies + ": kinds.2.heart: must not be negative",
+                                   enemies + ": kinds.3.speedMove: missing field",
+                                   enemies + ": kinds.19: a kind is a number from 1 to 18"})
+        EXPECT_NE(run.err.find(line), std::string::npos) << run.err;
+    Edit("enemies.json", [](nlohmann::json& doc) {
+        doc["kinds"]["2"]["heart"] = 345;
+        doc["kinds"]["3"]["speedMove"] = 6;
+        doc["kinds"].erase("19");
+    });
+    const Outcome again = Validate({root().string()});
+    EXPECT_NE(again.err.find((root() / "waves").generic_string() +
+                             "/map01.json: waves[0].entries[0].kind: kind 17 is no land kind of enemies.json"),
+              std::string::npos)
+        << again.err;
+}
+
+}  // namespace

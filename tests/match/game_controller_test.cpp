@@ -60,7 +60,19 @@ TEST_F(MatchController, SetUpBuildsTheMapCopyAndShowsTheHud) {
     EXPECT_EQ(game().labelMoney->text, "300");
     EXPECT_EQ(game().labelHealth->text, "30");
     EXPECT_EQ(game().labelGcoin->text, "0");
-    // Buy buttons: 150$ affordable, 300$ affordable exactly.
+}
+
+TEST_F(MatchController, BuyButtonsGreyOutWhatTheCashCannotPay) {
+    StartMatch(2);
+    for (int kind = 1; kind <= 2; ++kind) {
+        engine::GameObject* button = run().engine().CreateObject("Button_BuyFireCreacker" + std::to_string(kind));
+        button->AddComponent<engine::SpriteRenderer>();
+        engine::GameObject* price = run().engine().CreateObject("Price", button);
+        price->AddComponent<engine::Text>();
+        game().buttonFireSprite.push_back({button, price, kind * 150});
+    }
+    game().DisplayMoneyEnoughBuyFire(game().money);
+    // 150$ affordable, 300$ affordable exactly.
     EXPECT_EQ(game().buttonFireSprite[0].moneyBuyFireText->GetComponent<engine::Text>()->text, "150$");
     EXPECT_EQ(game().buttonFireSprite[1].moneyBuyFireText->GetComponent<engine::Text>()->color, engine::Color::White());
     game().AddMoney(-200, true);
@@ -108,7 +120,7 @@ TEST_F(MatchController, LossFlowFreezesOnceAndIgnoresLaterHealthChanges) {
     EXPECT_GT(engine::Time::timeScale(), 0.0f) << "enemies still move until timeEndGame has passed";
     RunUntilPanel();
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
-    EXPECT_EQ(panelTitle()->name, "lose");
+    EXPECT_EQ(panelTitle()->name, "panel/title_lose");
     EXPECT_EQ(PanelButtonNames(), (std::vector<std::string>{"Restart Mission", "Back Map", "Rate Game", "More_Game",
                                                             "InviteFace", "FaceBook"}));
     EXPECT_FALSE(game().tex_GCoin->gameObject()->activeSelf());
@@ -127,7 +139,7 @@ TEST_F(MatchController, FullHealthWinPaysFiveStarsStoresThemAndOpensTheNextMap) 
     EXPECT_EQ(SaveItem::GetCoin(), 400) << "the reward is stored at once";
     RunUntilPanel();
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
-    EXPECT_EQ(panelTitle()->name, "win");
+    EXPECT_EQ(panelTitle()->name, "panel/title_win");
     EXPECT_EQ(GameState::GetStar(1), 5);
     EXPECT_EQ(GameState::GetMapMax(), 2);
     EXPECT_EQ(Pobup::GetStarMission(), Pobup::youWin);
@@ -241,7 +253,7 @@ TEST_F(MatchController, SettingsPanelOpensAndClosesAndItemsFollowIt) {
     game().PauseGameToSetting();
     EXPECT_TRUE(panel()->activeSelf());
     EXPECT_FALSE(game().isUseItem);
-    EXPECT_EQ(panelTitle()->name, "pause");
+    EXPECT_EQ(panelTitle()->name, "panel/title_pause");
     EXPECT_EQ(PanelButtonNames()[0], "Restart Mission");
     EXPECT_FALSE(game().tex_GCoin->gameObject()->activeSelf());
     game().PauseGameToSetting();

@@ -107,7 +107,7 @@ TEST_F(MatchCore, WithNoGunsEveryEnemyReachesTheBaseAndTheWinFollowsWhileHealthL
     EXPECT_EQ(game().labelHealth->text, std::to_string(30 - waves * perWave));
     EXPECT_EQ(game().labelWave->text, "WAVE 2/2");
     RunUntilPanel();
-    EXPECT_EQ(panelTitle()->name, "win");
+    EXPECT_EQ(panelTitle()->name, "panel/title_win");
     EXPECT_EQ(PanelButtonNames()[0], "Next Map");
     EXPECT_EQ(engine::PlayerPrefs::GetInt("NumberStar1"), 3) << "24 of 30 health left";
 }
@@ -120,7 +120,7 @@ TEST_F(MatchCore, HealthRunningOutEndsInTheLossFlow) {
     ASSERT_TRUE(run().RunUntil([&] { return GameController::isEndGame; }, 60 * 120));
     EXPECT_EQ(game().helth, 0);
     RunUntilPanel();
-    EXPECT_EQ(panelTitle()->name, "lose");
+    EXPECT_EQ(panelTitle()->name, "panel/title_lose");
 }
 
 TEST_F(MatchCore, TheNextWaveCountsDownOnAClearedFieldAndTheWaveButtonCutsItShort) {

@@ -22,7 +22,7 @@ void to_json(nlohmann::ordered_json& json, const DayRecord& record) {
 
 void from_json(const nlohmann::ordered_json& json, DayRecord& record) {
     json.at("name").get_to(record.name);
-    json.at("count").get_to(record.count);
+    record.count = JsonHelper::GetInt(json, "count");
     json.at("taken").get_to(record.taken);
 }
 
@@ -42,6 +42,15 @@ TEST(JsonHelperTest, TextThatIsNoListThrows) {
     for (const char* text : {"", "not json", "{}", R"({"Items":5})", R"({"Items":[{"name":"x"}]})"}) {
         EXPECT_THROW(JsonHelper::FromJson<DayRecord>(text), nlohmann::ordered_json::exception) << text;
     }
+}
+
+TEST(JsonHelperTest, NumbersThatAreNoIntAreRefusedNotCast) {
+    for (const char* count : {"1e10", "2.5", "2147483648", "-2147483649", "\"7\""}) {
+        const std::string text = std::string(R"({"Items":[{"name":"a","count":)") + count + R"(,"taken":true}]})";
+        EXPECT_THROW(JsonHelper::FromJson<DayRecord>(text), std::exception) << count;
+    }
+    EXPECT_EQ(JsonHelper::FromJson<DayRecord>(R"({"Items":[{"name":"a","count":-2147483648,"taken":true}]})")[0].count,
+              -2147483648);
 }
 
 }  // namespace

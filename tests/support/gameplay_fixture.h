@@ -36,7 +36,7 @@ protected:
     std::vector<TypeAchie> achievements;  // every Achie posted, in order
     RateUs* rateUs = nullptr;
 
-    static constexpr float kTimeEndGame = 2.0f;
+    static constexpr float kTimeEndGame = 2.0f;  // the controller's default
 
     // The template of map `map` (1..3): by default an empty playfield with a bare wave scheduler.
     virtual engine::GameObject* MapTemplate(engine::Engine& e, int map);

@@ -1,0 +1,120 @@
+#include "scenes/enemy_templates.h"
+
+#include "match/enemy.h"
+#include "platform/circle_collider2d.h"
+#include "platform/drawing_components.h"
+#include "platform/engine.h"
+#include "scenes/json_fields.h"
+#include "scenes/map_loader.h"
+
+using namespace json_fields;
+
+namespace {
+
+constexpr int kHitEffects = 3;
+
+float Positive(Faults& faults, const json& o, const std::string& path, const char* key, float fallback,
+               bool required) {
+    const auto v = ReadNumber(faults, o, path, key, required);
+    if (!v) return fallback;
+    if (*v < 0) faults.Add(Key(path, key), "must not be negative");
+    return static_cast<float>(*v);
+}
+
+EnemyKindData ReadKind(Faults& faults, const json& o, const std::string& path, int kind) {
+    EnemyKindData k;
+    k.kind = kind;
+    k.heart = Positive(faults, o, path, "heart", 1, true);
+    if (k.heart == 0) faults.Add(Key(path, "heart"), "an enemy needs health");
+    k.speedMove = Positive(faults, o, path, "speedMove", 1, true);
+    if (k.speedMove == 0) faults.Add(Key(path, "speedMove"), "an enemy must move");
+    k.speedRotation = Positive(faults, o, path, "speedRotation", k.speedRotation, false);
+    k.timeWaiteBoat = Positive(faults, o, path, "timeWaiteBoat", 0, false);
+    k.getMoney = ReadInt(faults, o, path, "getMoney", true).value_or(0);
+    k.timeBurn = Positive(faults, o, path, "timeBurn", k.timeBurn, false);
+    k.radius = Positive(faults, o, path, "radius", k.radius, false);
+    k.sprite = ReadString(faults, o, path, "sprite").value_or("");
+    if (const json* boat = Member(faults, o, path, "isBoat", false))
+        k.isBoat = AsBool(faults, *boat, Key(path, "isBoat")).value_or(false);
+    if (const json* shadow = ReadArray(faults, o, path, "posShadow", false)) {
+        if (shadow->size() != 2) {
+            faults.Add(Key(path, "posShadow"), "must hold x and y");
+        } else {
+            const auto x = AsNumber(faults, (*shadow)[0], Index(Key(path, "posShadow"), 0));
+            const auto y = AsNumber(faults, (*shadow)[1], Index(Key(path, "posShadow"), 1));
+            k.posShadow = {static_cast<float>(x.value_or(0)), static_cast<float>(y.value_or(0)), 0};
+        }
+    }
+    return k;
+}
+
+engine::GameObject* Effect(engine::Engine& e, const std::string& name, engine::GameObject* parent) {
+    engine::GameObject* o = e.CreateObject(name, parent);
+    o->AddComponent<engine::SpriteRenderer>()->sprite = std::make_shared<const engine::Sprite>(engine::Sprite{"efx/" + name});
+    o->SetActive(false);
+    return o;
+}
+
+}  // namespace
+
+std::map<int, EnemyKindData> LoadEnemyKinds(const std::filesystem::path& file) {
+    Faults faults(file.string());
+    std::map<int, EnemyKindData> kinds;
+    const auto doc = ReadJson(faults, file);
+    if (doc && IsObject(faults, *doc, "")) {
+        const json* list = Member(faults, *doc, "", "kinds", true);
+        if (list && IsObject(faults, *list, "kinds")) {
+            for (const auto& [key, value] : list->items()) {
+                const std::string path = Key("kinds", key);
+                int kind = 0;
+                try {
+                    kind = std::stoi(key);
+                } catch (const std::exception&) {
+                    kind = 0;
+                }
+                if (kind < kFirstEnemyKind || kind > kLastEnemyKind || std::to_string(kind) != key) {
+                    faults.Add(path, "a kind is a number from 1 to 18");
+                    continue;
+                }
+                if (IsObject(faults, value, path)) kinds[kind] = ReadKind(faults, value, path, kind);
+            }
+        }
+    }
+    faults.ThrowIfAny();
+    return kinds;
+}
+
+engine::GameObject* BuildEnemyTemplate(const EnemyKindData& kind) {
+    engine::Engine& e = engine::Engine::Get();
+    engine::GameObject* root = e.CreateObject("Enemy" + std::to_string(kind.kind));
+    root->SetActive(false);
+    root->tag = "Enemy";
+    root->layer = Enemy::kLayerEnemy;
+    root->AddComponent<engine::SpriteRenderer>()->sprite = std::make_shared<const engine::Sprite>(engine::Sprite{kind.sprite});
+    auto* collider = root->AddComponent<engine::CircleCollider2D>();
+    collider->radius = kind.radius;
+    collider->isTrigger = true;
+
+    auto* unit = root->AddComponent<Enemy>();
+    unit->heart = kind.heart;
+    unit->speedMove = kind.speedMove;
+    unit->speedRotation = kind.speedRotation;
+    unit->timeWaiteBoat = kind.timeWaiteBoat;
+    unit->isBoat = kind.isBoat;
+    unit->getMoney = kind.getMoney;
+    unit->timeBurn = kind.timeBurn;
+    unit->posShadow = kind.posShadow;
+    engine::GameObject* bar = Effect(e, "HealthBar", root);
+    bar->SetLocalPosition({0, kind.radius + 0.08f, 0});
+    bar->SetLocalScale({kind.radius * 2, 0.05f, 1});
+    unit->heartObject = bar;
+    engine::GameObject* shadow = e.CreateObject("Shadow", root);
+    shadow->AddComponent<engine::SpriteRenderer>()->sprite = std::make_shared<const engine::Sprite>(engine::Sprite{kind.sprite + "_shadow"});
+    unit->objectShadow = shadow;
+    for (int i = 0; i < kHitEffects; ++i) unit->efxCartrigdedStraight.push_back(Effect(e, "HitBullet", root));
+    unit->efxCartrigdedRocket = Effect(e, "HitRocket", root);
+    unit->efxCartrigdedSlow = Effect(e, "Slowed", root);
+    unit->efxCartrigdedBurnFire = Effect(e, "Burning", root);
+    unit->efxWhenDie = Effect(e, "Explosion", root);
+    return root;
+}

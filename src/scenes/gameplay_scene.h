@@ -1,0 +1,21 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "platform/engine.h"
+#include "scenes/game_content.h"
+
+class GameController;
+
+// The match scene "GamePlay": the services that outlive scenes (made once), the input hub, the
+// HUD and the end-game panel, and the match controller with the template of every campaign map.
+void BuildGamePlayScene(engine::Engine& e, const GameContent& content);
+
+// The match controller with its HUD and panel over the given map templates (map k at k - 1) and
+// starting cash per map number. The controller sets the match up before this returns.
+GameController* BuildMatchController(engine::Engine& e, const std::vector<engine::GameObject*>& maps,
+                                     std::vector<int> setMoney);
+
+// A map's template with its wave scheduler wired to the enemy templates by roster kind.
+engine::GameObject* BuildPlayableMap(const MapContent& map, const std::map<int, engine::GameObject*>& enemies);

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "match/enemy_move_controller.h"
+#include "match/game_controller.h"
+#include "platform/headless/headless_runner.h"
+#include "platform/memory_settings_store.h"
+#include "platform/player_prefs.h"
+#include "progress/game_data.h"
+#include "progress/save_item.h"
+#include "scenes/content_dir.h"
+#include "scenes/gameplay_scene.h"
+
+namespace {
+
+// Map 1 from content/, played with no guns: every enemy walks to the base.
+class Map1WithoutGuns : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::PlayerPrefs::Use(std::make_shared<engine::MemorySettingsStore>());
+        GameData::xGcoin = 1;
+        GameData::levelGcoin = 1;
+        content = LoadGameContent(FindContentDir());
+        run.engine().scenes().Register("GamePlay", [this](engine::Engine& e) { BuildGamePlayScene(e, content); });
+        run.engine().scenes().LoadNow("GamePlay");
+        run.RunFrame();
+    }
+    GameController& game() { return *GameController::instan; }
+    int enemiesOfMap() const {
+        int n = 0;
+        for (const auto& wave : content.maps[0].waves.dataMap.parameterMap)
+            for (const auto& entry : wave.lisEnemySortInWave) n += entry.numberEnemy;
+        return n;
+    }
+    // Plays until the match is decided, checking the HUD on the way.
+    void PlayOut() {
+        EnemyMoveController::instan->CallWave(10);
+        int lastHealth = game().helth;
+        ASSERT_TRUE(run.RunUntil(
+            [&] {
+                EXPECT_LE(game().helth, lastHealth);
+                lastHealth = game().helth;
+                EXPECT_EQ(game().labelHealth->text, std::to_string(game().helth));
+                EXPECT_EQ(game().labelWave->text, "WAVE " + std::to_string(game().wave) + "/8");
+                wavesSeen = std::max(wavesSeen, game().wave);
+                return GameController::isEndGame;
+            },
+            60 * 60 * 15));
+        ASSERT_TRUE(run.RunUntil([&] { return game().youLose->activeSelf(); }, 60 * 10));
+    }
+
+    GameContent content;
+    engine::HeadlessRunner run;
+    int wavesSeen = 0;
+};
+
+TEST_F(Map1WithoutGuns, HealthRunsOutAndTheMatchIsLost) {
+    ASSERT_GT(enemiesOfMap(), 30);
+    EXPECT_EQ(game().money, 300);
+    EXPECT_EQ(game().labelMap->text, "MAP 1");
+    PlayOut();
+    EXPECT_EQ(game().helth, 0);
+    EXPECT_LT(wavesSeen, 8);
+    EXPECT_EQ(game().youLose->GetChild(0)->GetComponent<engine::SpriteRenderer>()->sprite->name, "panel/title_lose");
+    EXPECT_EQ(SaveItem::GetCoin(), 0);
+}
+
+TEST_F(Map1WithoutGuns, WithHealthToSpareEveryEnemyCostsOnePointAndTheMatchIsWon) {
+    game().helth = 500;
+    PlayOut();
+    EXPECT_EQ(game().helth, 500 - enemiesOfMap());
+    EXPECT_EQ(wavesSeen, 8);
+    EXPECT_EQ(game().youLose->GetChild(0)->GetComponent<engine::SpriteRenderer>()->sprite->name, "panel/title_win");
+    EXPECT_EQ(SaveItem::GetCoin(), 400) << "the rating compares against the starting health of 30";
+}
+
+}  // namespace
