@@ -158,7 +158,7 @@ TEST_F(BrokenContent, EnemyKindsAreCheckedAndMatchedAgainstTheWaves) {
     const Outcome run = Validate({root().string()});
     EXPECT_EQ(run.code, 1);
     const std::string enemies = (root() / "enemies.json").generic_string();
-    for (const std::string line : {enemies + ": kinds.2.heart: must not be negative",
+    for (const std::string& line : {enemies + ": kinds.2.heart: must not be negative",
                                    enemies + ": kinds.3.speedMove: missing field",
                                    enemies + ": kinds.19: a kind is a number from 1 to 18"})
         EXPECT_NE(run.err.find(line), std::string::npos) << run.err;
