@@ -65,6 +65,8 @@ public:
 
     bool isDead() const { return heart <= kAlreadyDead; }
     int pointCount() const { return pos_Lis_ ? static_cast<int>(pos_Lis_->size()) : 0; }
+    // The path's point list the enemy walks (owned by the road network), or none before release.
+    const std::vector<engine::Vector3>* walkPath() const { return pos_Lis_; }
     // Burn damage per tick for a burn gun of this in-match level.
     static float BurnTick(float base, int level, bool hellFire);
 

@@ -5,6 +5,7 @@
 
 #include "platform/object_ref.h"
 #include "platform/physics2d.h"
+#include "platform/ray_world.h"
 
 namespace engine {
 
@@ -17,7 +18,11 @@ constexpr double kTimeEpsilon = 1e-9;
 bool IsAlive(ObjectId id) { return g_current && g_current->IsAlive(id); }
 
 Engine::Engine(EngineConfig config)
-    : random_(config.seed), scenes_(*this), physics_(std::make_unique<Physics2D>()), previous_(g_current) {
+    : random_(config.seed),
+      scenes_(*this),
+      physics_(std::make_unique<Physics2D>()),
+      rays_(std::make_unique<RayWorld>()),
+      previous_(g_current) {
     g_current = this;
 }
 
@@ -188,6 +193,7 @@ void Engine::Step(double unscaledDeltaTime) {
     realTime_ += unscaledDeltaTime;
     gameTime_ += unscaledDeltaTime * timeScale_;
     RunPendingStarts();
+    if (input_.pointerDown) rays_->DeliverTap(input_.pointerPosition);
     if (timeScale_ > 0) {
         physics_->Step();
         if (physicsStep_) physicsStep_();

@@ -16,6 +16,7 @@
 namespace engine {
 
 class Physics2D;
+class RayWorld;
 
 struct EngineConfig {
     std::uint32_t seed = 1;
@@ -27,10 +28,14 @@ struct EngineConfig {
 // Order within a frame (Step):
 //   1. clocks advance (game time by frame time x time scale, real time unscaled)
 //   2. pending Starts
-//   3. input is already in place (set by the backend before the frame)
+//   3. input is already in place (set by the backend before the frame); when the pointer
+//      went down this frame, the tap goes to the front-most ray collider under it: cameras
+//      whose screen rectangle holds the point cast in turn, highest depth first (at equal
+//      depth the later camera), and the first hit's object gets OnMouseDown on each of its
+//      active, enabled components. This runs while the time scale is 0 too.
 //   4. colliders take their objects' poses; the physics step and trigger callbacks
 //      (only while the time scale is above 0)
-//   5. pending Starts of objects created by the physics callbacks
+//   5. pending Starts of objects created by the tap or the physics callbacks
 //   6. Update of every active, enabled, started component, in creation order
 //   7. timed calls due by the new game time
 //   8. step routines whose wait is over
@@ -77,6 +82,8 @@ public:
     SceneManager& scenes() { return scenes_; }
     Physics2D& physics() { return *physics_; }
     void SetPhysicsStep(std::function<void()> step) { physicsStep_ = std::move(step); }
+    // Cameras and ray colliders: screen-point rays, sphere overlaps, taps.
+    RayWorld& rays() { return *rays_; }
 
     // Application lifecycle, forwarded to every active component.
     void SendApplicationPause(bool paused);
@@ -134,6 +141,7 @@ private:
     SceneManager scenes_;
     std::unique_ptr<Physics2D> physics_;
     std::function<void()> physicsStep_;
+    std::unique_ptr<RayWorld> rays_;
     Engine* previous_ = nullptr;
 };
 

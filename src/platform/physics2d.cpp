@@ -5,6 +5,7 @@
 #include <box2d/b2_polygon_shape.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
@@ -19,6 +20,7 @@ namespace {
 // The tree stretches a moved box ahead by a multiple of the displacement. A jump (a pooled
 // object put on the field, a teleport) is not a walk, so the stretch is bounded.
 constexpr float kMaxPredictedStep = 0.25f;
+constexpr int kLayerCount = 32;
 
 b2Vec2 ToB2(const Vector3& v) { return {v.x, v.y}; }
 
@@ -95,6 +97,7 @@ struct Physics2D::Impl {
         Collider2D* collider = nullptr;
         std::uint64_t order = 0;
         int proxy = b2_nullNode;
+        int layer = 0;  // the tree that holds the proxy
         WorldShape2D shape;
         bool moved = false;
     };
@@ -111,13 +114,18 @@ struct Physics2D::Impl {
         Contact kind;
     };
 
-    b2DynamicTree tree;
+    // One tree per layer: a query on a mask, or a pair search for a layer, visits only the
+    // layers it can meet (enemies crowding each other never cost a pair search).
+    std::array<b2DynamicTree, kLayerCount> trees;
+    std::array<std::uint32_t, kLayerCount> ignored{};  // per layer, the layers it never pairs with
+    std::uint32_t usedLayers = 0;
     std::vector<Body> bodies;
     std::vector<int> freeBodies;
     std::vector<int> moveBuffer;
     std::unordered_map<std::uint64_t, Pair> pairs;
     std::vector<Event> events;
     int queryBody = -1;
+    int queryLayer = 0;
 
     static std::uint64_t KeyOf(int x, int y) {
         const auto lo = static_cast<std::uint64_t>(std::min(x, y));
@@ -126,9 +134,13 @@ struct Physics2D::Impl {
     }
     static constexpr std::uint8_t SideBit(bool sideA) { return sideA ? 1 : 2; }
 
-    int BodyOf(int proxy) const {
-        return static_cast<int>(reinterpret_cast<std::uintptr_t>(tree.GetUserData(proxy)));
+    int BodyOf(int layer, int proxy) const {
+        return static_cast<int>(reinterpret_cast<std::uintptr_t>(trees[static_cast<std::size_t>(layer)].GetUserData(proxy)));
     }
+    b2DynamicTree& TreeOf(const Body& b) { return trees[static_cast<std::size_t>(b.layer)]; }
+    const b2DynamicTree& TreeOf(const Body& b) const { return trees[static_cast<std::size_t>(b.layer)]; }
+    static int LayerOf(const Collider2D& c) { return std::clamp(c.gameObject()->layer, 0, kLayerCount - 1); }
+    bool Ignored(int x, int y) const { return (ignored[static_cast<std::size_t>(x)] >> y) & 1u; }
     bool Holds(int body, std::uint64_t order) const {
         return body >= 0 && static_cast<std::size_t>(body) < bodies.size() && bodies[body].collider &&
                bodies[body].order == order;
@@ -165,14 +177,16 @@ struct Physics2D::Impl {
     void CreateProxy(int index, const WorldShape2D& shape) {
         Body& b = bodies[index];
         b.shape = shape;
-        b.proxy = tree.CreateProxy(BoundsOf(shape), reinterpret_cast<void*>(static_cast<std::uintptr_t>(index)));
+        b.layer = LayerOf(*b.collider);
+        usedLayers |= 1u << b.layer;
+        b.proxy = TreeOf(b).CreateProxy(BoundsOf(shape), reinterpret_cast<void*>(static_cast<std::uintptr_t>(index)));
         MarkMoved(index);
     }
 
     void DestroyProxy(int index) {
         Body& b = bodies[index];
         if (b.proxy == b2_nullNode) return;
-        tree.DestroyProxy(b.proxy);
+        TreeOf(b).DestroyProxy(b.proxy);
         b.proxy = b2_nullNode;
         b.moved = false;
     }
@@ -226,15 +240,23 @@ struct Physics2D::Impl {
 
     void Follow(int index, const WorldShape2D& shape) {
         Body& b = bodies[index];
+        if (LayerOf(*b.collider) != b.layer) {
+            // A layer change moves the proxy to the other layer's tree; its pairs stay.
+            TreeOf(b).DestroyProxy(b.proxy);
+            b.moved = false;
+            std::erase(moveBuffer, index);
+            CreateProxy(index, shape);
+            return;
+        }
         if (shape == b.shape) return;
         const b2Vec2 displacement = PredictedStep(b.shape.centre, shape.centre);
         b.shape = shape;
-        if (tree.MoveProxy(b.proxy, BoundsOf(shape), displacement)) MarkMoved(index);
+        if (TreeOf(b).MoveProxy(b.proxy, BoundsOf(shape), displacement)) MarkMoved(index);
     }
 
     // Tree callback while finding new pairs for `queryBody`.
     bool QueryCallback(int proxy) {
-        const int other = BodyOf(proxy);
+        const int other = BodyOf(queryLayer, proxy);
         if (other == queryBody) return true;
         // When both moved, the pair is found from the later body's own query.
         if (bodies[other].moved && other > queryBody) return true;
@@ -247,6 +269,7 @@ struct Physics2D::Impl {
         const Collider2D& cy = *bodies[y].collider;
         if (!cx.isTrigger && !cy.isTrigger) return;
         if (cx.gameObject() == cy.gameObject()) return;
+        if (Ignored(bodies[x].layer, bodies[y].layer)) return;
         const std::uint64_t key = KeyOf(x, y);
         if (pairs.contains(key)) return;
         const bool xOlder = bodies[x].order < bodies[y].order;
@@ -262,7 +285,14 @@ struct Physics2D::Impl {
         for (const int index : moveBuffer) {
             if (!bodies[index].moved) continue;
             queryBody = index;
-            tree.Query(this, tree.GetFatAABB(bodies[index].proxy));
+            const Body& b = bodies[index];
+            const b2AABB box = TreeOf(b).GetFatAABB(b.proxy);
+            const std::uint32_t meets = usedLayers & ~ignored[static_cast<std::size_t>(b.layer)];
+            for (int layer = 0; layer < kLayerCount; ++layer) {
+                if (!((meets >> layer) & 1u)) continue;
+                queryLayer = layer;
+                trees[static_cast<std::size_t>(layer)].Query(this, box);
+            }
         }
         for (const int index : moveBuffer) bodies[index].moved = false;
         moveBuffer.clear();
@@ -275,7 +305,7 @@ struct Physics2D::Impl {
             Pair& p = it->second;
             const Body& a = bodies[p.a];
             const Body& b = bodies[p.b];
-            p.separated = !b2TestOverlap(tree.GetFatAABB(a.proxy), tree.GetFatAABB(b.proxy));
+            p.separated = !b2TestOverlap(TreeOf(a).GetFatAABB(a.proxy), TreeOf(b).GetFatAABB(b.proxy));
             const bool touching = !p.separated && ShapesTouch(a.shape, b.shape);
             if (touching) {
                 events.push_back({it->first, p.orderA, p.orderB, p.told ? Contact::Stay : Contact::Enter});
@@ -372,10 +402,11 @@ struct Physics2D::Impl {
         const Impl& impl;
         WorldShape2D circle;
         LayerMask mask;
+        int layer = 0;
         std::vector<int> hits;
 
         bool QueryCallback(int proxy) {
-            const int index = impl.BodyOf(proxy);
+            const int index = impl.BodyOf(layer, proxy);
             const Body& b = impl.bodies[index];
             if (!b.collider->isLive() || !mask.Contains(b.collider->gameObject()->layer)) return true;
             if (ShapesTouch(circle, b.shape)) hits.push_back(index);
@@ -387,8 +418,13 @@ struct Physics2D::Impl {
         WorldShape2D circle;
         circle.centre = centre;
         circle.radius = radius;
-        CircleQuery query{*this, circle, mask, {}};
-        tree.Query(&query, BoundsOf(circle));
+        CircleQuery query{*this, circle, mask, 0, {}};
+        const std::uint32_t layers = usedLayers & mask.value;
+        for (int layer = 0; layer < kLayerCount; ++layer) {
+            if (!((layers >> layer) & 1u)) continue;
+            query.layer = layer;
+            trees[static_cast<std::size_t>(layer)].Query(&query, BoundsOf(circle));
+        }
         return std::move(query.hits);
     }
 };
@@ -416,6 +452,21 @@ Collider2D* Physics2D::OverlapCircle(const Vector3& centre, float radius, LayerM
 }
 
 void Physics2D::SyncTransforms() { impl_->Sync(); }
+
+void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (layerA < 0 || layerB < 0 || layerA >= kLayerCount || layerB >= kLayerCount) return;
+    auto set = [&](int x, int y) {
+        auto& bits = impl_->ignored[static_cast<std::size_t>(x)];
+        bits = ignore ? bits | (1u << y) : bits & ~(1u << y);
+    };
+    set(layerA, layerB);
+    set(layerB, layerA);
+}
+
+bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) const {
+    if (layerA < 0 || layerB < 0 || layerA >= kLayerCount || layerB >= kLayerCount) return false;
+    return impl_->Ignored(layerA, layerB);
+}
 
 void Physics2D::Step() {
     impl_->Sync();

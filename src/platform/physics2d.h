@@ -19,7 +19,7 @@ class Collider2D;
 // of the last sync.
 //
 // Contacts. A pair touches when at least one of the two is a trigger, both are live, they belong to
-// different objects and their shapes overlap (touching edges count); every layer meets every layer.
+// different objects and their shapes overlap (touching edges count); layers meet unless told not to (IgnoreLayerCollision).
 // Each step, a pair that began touching sends OnTriggerEnter2D, one that goes on touching
 // OnTriggerStay2D, one that stopped OnTriggerExit2D. Callbacks go pair by pair in the creation order of
 // (older collider, newer collider), the older collider's object first; each goes to every active,
@@ -41,6 +41,11 @@ public:
                                               LayerMask mask = LayerMask::Everything()) const;
     // The first collider OverlapCircleAll would give, or none.
     Collider2D* OverlapCircle(const Vector3& centre, float radius, LayerMask mask = LayerMask::Everything()) const;
+
+    // Colliders on these two layers never pair (no trigger contacts between them); queries still
+    // see both. Set before play: pairs that already touch are not ended.
+    void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    bool GetIgnoreLayerCollision(int layerA, int layerB) const;
 
     // Brings every collider to its object's pose and ends the pairs of colliders no longer live.
     void SyncTransforms();

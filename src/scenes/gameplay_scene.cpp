@@ -9,6 +9,8 @@
 #include "match/enemy_move_controller.h"
 #include "match/game_controller.h"
 #include "platform/drawing_components.h"
+#include "platform/layer_mask.h"
+#include "platform/physics2d.h"
 #include "rewards/rate_us.h"
 #include "rewards/video_to_get_heart.h"
 #include "scenes/map_template.h"
@@ -135,7 +137,16 @@ GameObject* BuildPlayableMap(const MapContent& map, const std::map<int, GameObje
     return root;
 }
 
+void IgnoreEnemyCrowding(engine::Physics2D& physics) {
+    const int enemy = engine::LayerMask::NameToLayer("Enemy");
+    const int dead = engine::LayerMask::NameToLayer("EnemyDead");
+    physics.IgnoreLayerCollision(enemy, enemy);
+    physics.IgnoreLayerCollision(enemy, dead);
+    physics.IgnoreLayerCollision(dead, dead);
+}
+
 void BuildGamePlayScene(engine::Engine& e, const GameContent& content) {
+    IgnoreEnemyCrowding(e.physics());
     std::map<int, GameObject*> enemies;
     for (const auto& [kind, data] : content.enemies) enemies[kind] = BuildEnemyTemplate(data);
     std::vector<GameObject*> maps;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/physics2d.h"
 #include "scenes/game_content.h"
 
 class GameController;
@@ -16,6 +17,9 @@ void BuildGamePlayScene(engine::Engine& e, const GameContent& content);
 // starting cash per map number. The controller sets the match up before this returns.
 GameController* BuildMatchController(engine::Engine& e, const std::vector<engine::GameObject*>& maps,
                                      std::vector<int> setMoney);
+
+// Enemies touch only what is not an enemy: no contacts among the crowd on the roads.
+void IgnoreEnemyCrowding(engine::Physics2D& physics);
 
 // A map's template with its wave scheduler wired to the enemy templates by roster kind.
 engine::GameObject* BuildPlayableMap(const MapContent& map, const std::map<int, engine::GameObject*>& enemies);

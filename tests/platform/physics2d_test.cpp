@@ -355,3 +355,27 @@ TEST_F(Physics2DTest, AReenabledColliderEntersAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Physics2DTest, IgnoredLayersNeverPairButQueriesStillSeeThem) {
+    const int enemy = LayerMask::NameToLayer("Enemy");
+    const int slow = LayerMask::NameToLayer("Slow");
+    run.engine().physics().IgnoreLayerCollision(enemy, enemy);
+    EXPECT_TRUE(run.engine().physics().GetIgnoreLayerCollision(enemy, enemy));
+    EXPECT_FALSE(run.engine().physics().GetIgnoreLayerCollision(enemy, slow));
+    Listen(Circle("a", {0, 0, 0}, 0.5f, true, enemy));
+    Listen(Circle("b", {0.2f, 0, 0}, 0.5f, true, enemy));
+    Circle("beam", {0.1f, 0, 0}, 0.5f, true, slow);
+    run.RunFrame();
+    EXPECT_EQ(TakeLog(), (Names{"a:enter:beam", "b:enter:beam"}));
+    EXPECT_EQ(Query({0, 0, 0}, 0.1f, LayerMask::GetMask("Enemy")), (Names{"a", "b"}));
+
+    // Changing layer moves a collider between trees; it then pairs by its new layer.
+    run.engine().FindByName("b")->layer = 0;
+    run.RunFrame();
+    EXPECT_EQ(TakeLog(), (Names{"a:enter:b", "b:enter:a", "a:stay:beam", "b:stay:beam"}));
+    EXPECT_EQ(Query({0, 0, 0}, 0.1f, LayerMask::GetMask("Enemy")), (Names{"a"}));
+}
+
+}  // namespace
