@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -55,6 +56,8 @@ public:
     virtual void OnApplicationQuit() {}
 
     virtual std::unique_ptr<Component> Clone() const = 0;
+    // Whether the type has a per-frame step; the engine updates only those.
+    virtual bool HasUpdate() const { return true; }
     // After a tree is copied: point references into the template at the copies.
     virtual void RemapRefs(const ObjectMap&) {}
 
@@ -92,6 +95,7 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class RoutineScheduler;
 
     template <class C>
     std::function<void()> BindCall(void (C::*fn)()) {
@@ -108,6 +112,7 @@ private:
     bool onEnableCalled_ = false;
     bool startQueued_ = false;
     std::size_t updateIndex_ = 0;
+    int runningRoutines_ = 0;  // lets deactivation skip the routine list when there are none
 };
 
 // Gives a component its Clone by copy construction.
@@ -116,6 +121,9 @@ class Behaviour : public Base {
 public:
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+    bool HasUpdate() const override {
+        return !std::is_same_v<decltype(&Derived::Update), decltype(&Component::Update)>;
     }
 };
 

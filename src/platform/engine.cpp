@@ -121,6 +121,7 @@ GameObject* Engine::Instantiate(const GameObject& original, const Vector3& posit
 }
 
 void Engine::AddToUpdateOrder(Component& c) {
+    if (!c.HasUpdate()) return;
     c.updateIndex_ = updateOrder_.size();
     updateOrder_.push_back(&c);
 }
@@ -238,7 +239,7 @@ void Engine::DestroyNow(GameObject* root) {
     root->DetachFromParent();
     for (auto* o : tree) {
         for (auto& c : o->components_) {
-            updateOrder_[c->updateIndex_] = nullptr;
+            if (c->HasUpdate()) updateOrder_[c->updateIndex_] = nullptr;
             if (c->startQueued_) std::erase(pendingStart_, c.get());
         }
         Slot& slot = slots_[o->id_.index];
@@ -300,10 +301,17 @@ std::vector<GameObject*> Engine::FindWithTag(const std::string& tag) const {
 
 template <class F>
 void Engine::ForEachActiveComponent(F f) {
-    const std::size_t n = updateOrder_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = updateOrder_[i];
-        if (c && c->isActiveAndEnabled() && !c->owner_->destroyPending_) f(*c);
+    std::vector<GameObject*> objects;
+    for (const auto& slot : slots_)
+        if (slot.object && slot.object->activeInHierarchy_ && !slot.object->destroyPending_)
+            objects.push_back(slot.object.get());
+    std::sort(objects.begin(), objects.end(), [](auto* a, auto* b) { return a->id_.serial < b->id_.serial; });
+    for (GameObject* o : objects) {
+        if (o->destroyPending_) continue;
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (c.isActiveAndEnabled()) f(c);
+        }
     }
 }
 

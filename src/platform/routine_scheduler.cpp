@@ -1,5 +1,6 @@
 #include "platform/routine_scheduler.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/engine.h"
@@ -58,8 +59,20 @@ std::uint64_t StartChild(RoutinePromise& parent, Routine&& child) {
 RoutineScheduler::~RoutineScheduler() { Clear(); }
 
 void RoutineScheduler::Clear() {
-    for (auto& [id, e] : routines_) e.handle.destroy();
+    for (auto& e : routines_)
+        if (!e.gone) e.handle.destroy();
     routines_.clear();
+    live_ = 0;
+}
+
+RoutineScheduler::Entry* RoutineScheduler::Find(std::uint64_t id) {
+    return const_cast<Entry*>(static_cast<const RoutineScheduler*>(this)->Find(id));
+}
+
+const RoutineScheduler::Entry* RoutineScheduler::Find(std::uint64_t id) const {
+    auto it = std::lower_bound(routines_.begin(), routines_.end(), id,
+                               [](const Entry& e, std::uint64_t key) { return e.id < key; });
+    return it != routines_.end() && it->id == id && !it->gone ? &*it : nullptr;
 }
 
 std::uint64_t RoutineScheduler::Start(Component* owner, ObjectId ownerObject, Routine routine) {
@@ -67,57 +80,60 @@ std::uint64_t RoutineScheduler::Start(Component* owner, ObjectId ownerObject, Ro
     if (!h) return 0;
     const std::uint64_t id = nextId_++;
     h.promise().id = id;
-    routines_.emplace(id, Entry{owner, ownerObject, h});
+    routines_.push_back(Entry{id, owner, ownerObject, h});
+    ++live_;
+    if (owner) ++owner->runningRoutines_;
     Step(id);
-    return routines_.count(id) ? id : 0;
+    return Find(id) ? id : 0;
 }
 
 void RoutineScheduler::Step(std::uint64_t id) {
-    auto it = routines_.find(id);
-    Entry& e = it->second;
-    e.running = true;
-    e.handle.resume();
-    // The map may have grown during the step; look the entry up again.
-    it = routines_.find(id);
-    it->second.running = false;
-    if (it->second.stopped || it->second.handle.promise().done) Remove(id);
+    Entry* before = Find(id);
+    before->running = true;
+    const detail::RoutineCoroutine handle = before->handle;
+    // The step may start other routines, which grows the list: look the entry up again after it.
+    handle.resume();
+    Entry& e = *Find(id);
+    e.running = false;
+    if (e.stopped || e.handle.promise().done) Remove(e);
 }
 
-void RoutineScheduler::Remove(std::uint64_t id) {
-    auto it = routines_.find(id);
-    if (it == routines_.end()) return;
-    const WaitState& w = it->second.handle.promise().wait;
+void RoutineScheduler::Remove(Entry& e) {
+    const WaitState& w = e.handle.promise().wait;
     const std::uint64_t child = w.kind == WaitState::Kind::Child ? w.child : 0;
-    it->second.handle.destroy();
-    routines_.erase(it);
+    e.handle.destroy();
+    e.gone = true;
+    --live_;
+    if (e.owner) --e.owner->runningRoutines_;
     if (child) Stop(child);
 }
 
 void RoutineScheduler::Stop(std::uint64_t id) {
-    auto it = routines_.find(id);
-    if (it == routines_.end()) return;
-    if (it->second.running) {
-        it->second.stopped = true;
+    Entry* e = Find(id);
+    if (!e) return;
+    if (e->running) {
+        e->stopped = true;
         return;
     }
-    Remove(id);
+    Remove(*e);
 }
 
 void RoutineScheduler::StopOwnedBy(const Component* owner) {
+    if (!owner || owner->runningRoutines_ == 0) return;
     std::vector<std::uint64_t> ids;
-    for (const auto& [id, e] : routines_)
-        if (e.owner == owner) ids.push_back(id);
+    for (const auto& e : routines_)
+        if (!e.gone && e.owner == owner) ids.push_back(e.id);
     for (auto id : ids) Stop(id);
 }
 
 bool RoutineScheduler::Running(std::uint64_t id) const {
-    auto it = routines_.find(id);
-    return it != routines_.end() && !it->second.stopped;
+    const Entry* e = Find(id);
+    return e && !e->stopped;
 }
 
 Component* RoutineScheduler::OwnerOf(std::uint64_t id) const {
-    auto it = routines_.find(id);
-    return it == routines_.end() ? nullptr : it->second.owner;
+    const Entry* e = Find(id);
+    return e ? e->owner : nullptr;
 }
 
 bool RoutineScheduler::Ready(const WaitState& w, double gameTime, double realTime, std::uint64_t frame,
@@ -131,7 +147,7 @@ bool RoutineScheduler::Ready(const WaitState& w, double gameTime, double realTim
         case WaitState::Kind::Until:
             return w.condition();
         case WaitState::Kind::Child:
-            return !routines_.count(w.child);
+            return Find(w.child) == nullptr;
         case WaitState::Kind::Frame:
         case WaitState::Kind::None:
             return true;
@@ -139,20 +155,23 @@ bool RoutineScheduler::Ready(const WaitState& w, double gameTime, double realTim
     return true;
 }
 
+void RoutineScheduler::Compact() {
+    std::erase_if(routines_, [](const Entry& e) { return e.gone; });
+}
+
 void RoutineScheduler::ResumeReady(double gameTime, double realTime, std::uint64_t frame, float timeScale) {
     // Routines started during this pass ran their first step already; they wait for the next frame.
-    std::vector<std::uint64_t> ids;
-    ids.reserve(routines_.size());
-    for (const auto& [id, e] : routines_) ids.push_back(id);
-    for (auto id : ids) {
-        auto it = routines_.find(id);
-        if (it == routines_.end() || it->second.stopped) continue;
-        if (!IsAlive(it->second.ownerObject)) {
-            Remove(id);
+    const std::size_t n = routines_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Entry& e = routines_[i];
+        if (e.gone || e.stopped) continue;
+        if (!IsAlive(e.ownerObject)) {
+            Remove(e);
             continue;
         }
-        if (Ready(it->second.handle.promise().wait, gameTime, realTime, frame, timeScale)) Step(id);
+        if (Ready(e.handle.promise().wait, gameTime, realTime, frame, timeScale)) Step(e.id);
     }
+    Compact();
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <vector>
 
 #include "platform/object_id.h"
 #include "platform/routine.h"
@@ -24,22 +24,28 @@ public:
     bool Running(std::uint64_t id) const;
     Component* OwnerOf(std::uint64_t id) const;
     void ResumeReady(double gameTime, double realTime, std::uint64_t frame, float timeScale);
-    std::size_t size() const { return routines_.size(); }
+    std::size_t size() const { return live_; }
 
 private:
     struct Entry {
+        std::uint64_t id;
         Component* owner;
         ObjectId ownerObject;
         detail::RoutineCoroutine handle;
         bool stopped = false;
         bool running = false;
+        bool gone = false;  // removed; dropped from the list at the next compaction
     };
     bool Ready(const WaitState& w, double gameTime, double realTime, std::uint64_t frame, float timeScale) const;
-    // Resumes one step; returns false when the routine is finished or stopped and was removed.
+    // The live entry of an id, or none. Entries are kept in start order, so ids are sorted.
+    Entry* Find(std::uint64_t id);
+    const Entry* Find(std::uint64_t id) const;
     void Step(std::uint64_t id);
-    void Remove(std::uint64_t id);
+    void Remove(Entry& entry);
+    void Compact();
 
-    std::map<std::uint64_t, Entry> routines_;
+    std::vector<Entry> routines_;
+    std::size_t live_ = 0;
     std::uint64_t nextId_ = 1;
 };
 
