@@ -133,13 +133,20 @@ TEST_F(MatchCore, TheNextWaveCountsDownOnAClearedFieldAndTheWaveButtonCutsItShor
     EXPECT_EQ(game().labelCountTimeNextWave->text, "Next Wave-8");
     EXPECT_TRUE(ButtonGame::instan->isWaveButtonOn());
     std::vector<std::string> texts;
+    int blanks = 0;
+    bool warned = false;
     ASSERT_TRUE(run().RunUntil([&] {
         const std::string& t = game().labelCountTimeNextWave->text;
         if (!t.empty() && (texts.empty() || texts.back() != t)) texts.push_back(t);
+        if (t.empty() && !texts.empty() && onField() == 0) ++blanks;
+        warned = warned || game().alarmNewWaveEnemy->activeSelf();
         return onField() > 0;
     }, 60 * 12));
     EXPECT_EQ(texts.back(), "Next Wave-0");
     EXPECT_EQ(texts.size(), 9u);
+    EXPECT_TRUE(warned) << "the warning shows for the last seconds";
+    EXPECT_GE(blanks, 3 * 17) << "from 3 on the number blinks: 0.3 s dark each second";
+    EXPECT_FALSE(game().alarmNewWaveEnemy->activeSelf()) << "and goes off when the wave starts";
     EXPECT_EQ(waves_().turnIndex, 3);
 
     // Field clears again; this time the player calls the wave during the countdown.
