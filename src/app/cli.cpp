@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/prefs_command.h"
+#include "app/simulate_command.h"
 #include "app/validate_command.h"
 
 namespace {
@@ -13,6 +14,7 @@ const char* kUsage =
     "commands:\n"
     "  prefs list|get KEY|set KEY VALUE|reset   inspect and edit a save\n"
     "  validate [DIR] [--summary [--json]]      check the content files\n"
+    "  simulate --map N [--bot NAME] ...        play one match headless, print its result\n"
     "\n"
     "options everywhere: --help, --version\n";
 
@@ -30,6 +32,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (args[0] == "prefs") return RunPrefsCommand(rest, out, err, in);
     if (args[0] == "validate") return RunValidateCommand(rest, out, err);
+    if (args[0] == "simulate") return RunSimulateCommand(rest, out, err);
     err << "roadguard: unknown command \"" << args[0] << "\"\n" << kUsage;
     return 2;
 }

@@ -12,6 +12,7 @@
 #include "platform/headless/headless_runner.h"
 #include "scenes/content_dir.h"
 #include "scenes/enemy_templates.h"
+#include "scenes/gun_templates.h"
 #include "scenes/map_loader.h"
 #include "scenes/map_template.h"
 
@@ -108,6 +109,8 @@ Checked CheckContent(const fs::path& dir) {
     Checked checked;
     std::map<int, EnemyKindData> kinds;
     Collect(checked, [&] { kinds = LoadEnemyKinds(dir / "enemies.json"); });
+    const auto gunFaults = ValidateGuns(dir / "guns.json");
+    checked.faults.insert(checked.faults.end(), gunFaults.begin(), gunFaults.end());
     const auto maps = Stems(dir / "maps", ".tmj");
     const auto waves = Stems(dir / "waves", ".json");
     if (maps.empty()) checked.faults.push_back({(dir / "maps").generic_string(), "$", "no map files (*.tmj)"});

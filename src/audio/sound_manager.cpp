@@ -3,6 +3,7 @@
 #include "platform/engine.h"
 #include "platform/player_prefs.h"
 #include "platform/random.h"
+#include "platform/single_instance.h"
 
 using engine::PlayerPrefs;
 
@@ -13,11 +14,7 @@ constexpr float kMusicCheckPeriod = 23;
 }  // namespace
 
 void SoundManager::Start() {
-    if (instan && instan.get() != this) {
-        engine::Object::Destroy(gameObject());
-        return;
-    }
-    instan = this;
+    if (!engine::KeepSingleInstance(this, instan)) return;
     if (PlayerPrefs::GetInt("SoundNormal", 1) == 1) {
         OnSoundNormal();
         SetCaption("Sound On");

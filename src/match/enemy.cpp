@@ -5,7 +5,8 @@
 
 #include "audio/sound_manager.h"
 #include "gameplay_ui/event_dispatcher.h"
-#include "guns/parent_fire_creacker.h"
+#include "guns/fire_cracker_burn_fire.h"
+#include "guns/fire_cracker_slow.h"
 #include "match/enemy_move_controller.h"
 #include "match/game_controller.h"
 #include "platform/collider2d.h"

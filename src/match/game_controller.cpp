@@ -165,16 +165,18 @@ void GameController::CallNextWave() {
     }
 }
 
-int GameController::GetStarMap() {
-    const int h = helth, d = helthDefault;
-    if (h >= d) {
-        DisplayNoteRate();
-        return 5;
-    }
+int GameController::StarsFor(int h, int d) {
+    if (h >= d) return 5;
     if (h > d * 9 / 10) return 4;
     if (h > d * 7 / 10) return 3;
     if (h > d * 5 / 10) return 2;
     return 1;
+}
+
+int GameController::GetStarMap() {
+    const int stars = StarsFor(helth, helthDefault);
+    if (stars == 5) DisplayNoteRate();
+    return stars;
 }
 
 void GameController::DisplayNoteRate() {

@@ -97,8 +97,10 @@ public:
     void OffHand();
     void OffHandTest();
 
-    // Stars of the match as it stands (1..5).
+    // Stars of the match as it stands (1..5); a 5-star rating counts a rate-note showing.
     int GetStarMap();
+    // The rating of health h against the starting health d, with no side effect.
+    static int StarsFor(int h, int d);
     int GetGcoinNumberStar(int k) const;
 
 private:

@@ -14,6 +14,7 @@ GameContent LoadGameContent(const std::filesystem::path& dir) {
     GameContent content;
     content.dir = dir;
     content.enemies = LoadEnemyKinds(dir / "enemies.json");
+    content.guns = LoadGuns(dir / "guns.json");
     for (int m = 1; std::filesystem::exists(dir / "maps" / (CampaignMapName(m) + ".tmj")); ++m)
         content.maps.push_back(LoadMapContent(dir, CampaignMapName(m)));
     if (content.maps.empty())

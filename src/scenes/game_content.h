@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "scenes/enemy_templates.h"
+#include "scenes/gun_templates.h"
 #include "scenes/map_content.h"
 
 // Everything a match is built from, loaded once at start-up.
@@ -12,6 +13,7 @@ struct GameContent {
     std::filesystem::path dir;
     std::vector<MapContent> maps;  // the campaign in order: maps/map01 ... as far as they go
     std::map<int, EnemyKindData> enemies;
+    GunContent guns;
 };
 
 // Throws ContentError naming the file and path of every fault.

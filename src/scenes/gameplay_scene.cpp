@@ -2,10 +2,9 @@
 
 #include "audio/sound_manager.h"
 #include "gameplay_ui/button_game.h"
-#include "gameplay_ui/camera_controller.h"
 #include "gameplay_ui/event_dispatcher.h"
 #include "gameplay_ui/pobup.h"
-#include "guns/menu_button_parameter.h"
+#include "gameplay_ui/upgrade_ui.h"
 #include "match/enemy_move_controller.h"
 #include "match/game_controller.h"
 #include "platform/drawing_components.h"
@@ -13,105 +12,48 @@
 #include "platform/physics2d.h"
 #include "rewards/rate_us.h"
 #include "rewards/video_to_get_heart.h"
+#include "services/admob_manager.h"
+#include "scenes/gun_menu_template.h"
 #include "scenes/map_template.h"
+#include "scenes/match_hud.h"
 #include "tutorial/tuto_click_video.h"
 
 using engine::GameObject;
 
 namespace {
 
-engine::SpriteHandle Picture(const std::string& name) {
-    return std::make_shared<const engine::Sprite>(engine::Sprite{name});
-}
-
-engine::Text* Label(engine::Engine& e, const std::string& name, GameObject* parent = nullptr) {
-    return e.CreateObject(name, parent)->AddComponent<engine::Text>();
-}
-
-GameObject* Hidden(engine::Engine& e, const std::string& name) {
-    GameObject* o = e.CreateObject(name);
-    o->SetActive(false);
-    return o;
-}
-
 template <class T>
 void OnceAcrossScenes(engine::Engine& e, const engine::Ref<T>& instance, const char* name) {
     if (!instance) e.CreateObject(name)->AddComponent<T>();
-}
-
-// Title (child 0) with the row of six buttons (its child 0) and a ribbon hidden on a win (its
-// child 1); the row of five stars (child 1).
-GameObject* BuildEndGamePanel(engine::Engine& e) {
-    GameObject* panel = e.CreateObject("PanelEndGame");
-    GameObject* title = e.CreateObject("Title", panel);
-    title->AddComponent<engine::SpriteRenderer>();
-    GameObject* row = e.CreateObject("Buttons", title);
-    for (int i = 0; i < 6; ++i) {
-        GameObject* button = e.CreateObject("Button" + std::to_string(i), row);
-        button->AddComponent<engine::SpriteRenderer>();
-        if (i == 0) Label(e, "Caption", button);
-    }
-    e.CreateObject("Ribbon", title);
-    GameObject* stars = e.CreateObject("Stars", panel);
-    for (int i = 0; i < 5; ++i) e.CreateObject("Star" + std::to_string(i), stars)->SetActive(false);
-    panel->SetActive(false);
-    return panel;
-}
-
-void BuildHud(engine::Engine& e, GameController& gc) {
-    gc.labelGcoin = Label(e, "LabelGcoin");
-    gc.labelMoney = Label(e, "LabelMoney");
-    gc.labelHealth = Label(e, "LabelHealth");
-    gc.labelWave = Label(e, "LabelWave");
-    gc.labelCountTimeNextWave = Label(e, "LabelNextWave");
-    gc.tex_NumberEnemyInWave = Label(e, "LabelEnemies");
-    gc.labelMap = Label(e, "LabelMap");
-    gc.objectAlarm = Hidden(e, "Alarm");
-    gc.alarmNewWaveEnemy = Hidden(e, "AlarmNewWave");
-    gc.obj_BackgroundTextNumberEnemy = Hidden(e, "EnemyCounterBacking");
-    gc.objIconBoat = Hidden(e, "BoatIcon");
-    gc.objHand = Hidden(e, "Hand");
-    e.CreateObject("HandPicture", gc.objHand.get())->AddComponent<engine::Animator>();
-}
-
-void BuildPanelParts(engine::Engine& e, GameController& gc) {
-    gc.youLose = BuildEndGamePanel(e);
-    gc.objNoteRateGame = Hidden(e, "NoteRate");
-    engine::Text* reward = Label(e, "RewardGcoin");
-    reward->gameObject()->SetActive(false);
-    gc.tex_GCoin = reward;
-    gc.textGetHealt = Label(e, "GetMoneyCaption");
-    gc.availableGetMoney = e.CreateObject("GetMoneyHighlight")->AddComponent<engine::Animator>();
-    gc.spriteWin = Picture("panel/title_win");
-    gc.spritePause = Picture("panel/title_pause");
-    gc.spriteYouLose = Picture("panel/title_lose");
 }
 
 void BuildMatchServices(engine::Engine& e) {
     OnceAcrossScenes(e, EventDispatcher::Instance, "EventDispatcher");
     OnceAcrossScenes(e, Pobup::instan, "Pobup");
     OnceAcrossScenes(e, SoundManager::instan, "SoundManager");
-    e.CreateObject("ButtonGame")->AddComponent<ButtonGame>();
-    e.CreateObject("MenuButton")->AddComponent<MenuButtonParameter>();
+    OnceAcrossScenes(e, AdmobManager::instan, "AdmobManager");
+    e.CreateObject("UpgradeUI")->AddComponent<UpgradeUI>()->gameObject()->SetActive(false);
     e.CreateObject("TutoClickVideo")->AddComponent<TutoClickVideo>();
     e.CreateObject("VideoToGetHeart")->AddComponent<VideoToGetHeart>();
-    e.CreateObject("Main Camera")->AddComponent<CameraController>();
 }
 
 }  // namespace
 
-GameController* BuildMatchController(engine::Engine& e, const std::vector<GameObject*>& maps, std::vector<int> setMoney) {
+MatchScene BuildMatchController(engine::Engine& e, const std::vector<GameObject*>& maps, std::vector<int> setMoney) {
     BuildMatchServices(e);
+    auto* buttons = e.CreateObject("ButtonGame")->AddComponent<ButtonGame>();
+    GameObject* mapCamera = BuildMatchCameras(e, *buttons);
     GameObject* controller = e.CreateObject("GameController");
     controller->SetActive(false);
     auto* gc = controller->AddComponent<GameController>();
-    gc->rateUs = e.CreateObject("RateUs")->AddComponent<RateUs>();
+    GameObject* rate = e.CreateObject("RateUs");
+    rate->SetActive(false);
+    gc->rateUs = rate->AddComponent<RateUs>();
     gc->setMoney = std::move(setMoney);
     for (GameObject* map : maps) gc->objectMap.push_back(map);
-    BuildHud(e, *gc);
-    BuildPanelParts(e, *gc);
-    controller->SetActive(true);
-    return gc;
+    BuildMatchHud(e, *gc, *buttons);
+    BuildEndGamePanel(e, *gc);
+    return {gc, buttons, mapCamera};
 }
 
 GameObject* BuildPlayableMap(const MapContent& map, const std::map<int, GameObject*>& enemies) {
@@ -134,6 +76,7 @@ GameObject* BuildPlayableMap(const MapContent& map, const std::map<int, GameObje
         auto it = enemies.find(boat);
         if (it != enemies.end()) scheduler->obj_Sea.push_back(it->second);
     }
+    for (GameObject* piece : root->Find("Land")->children()) scheduler->landPutFireCracker.push_back(piece->Find("Marker"));
     return root;
 }
 
@@ -155,5 +98,11 @@ void BuildGamePlayScene(engine::Engine& e, const GameContent& content) {
         maps.push_back(BuildPlayableMap(map, enemies));
         setMoney.push_back(map.map.startMoney);
     }
-    BuildMatchController(e, maps, std::move(setMoney));
+    MatchScene scene = BuildMatchController(e, maps, std::move(setMoney));
+    BuildBuyBar(e, *scene.controller, *scene.buttons, content.guns);
+    BuildGunMenu(content.guns, scene.mapCamera->GetComponent<engine::Camera>());
+    // The hand hint points at the tutorial map's gun places.
+    if (GameObject* places = maps.front()->Find("GunPlaces"))
+        for (GameObject* place : places->children()) scene.controller->lis_PosTutorialPut.push_back(place);
+    scene.controller->gameObject()->SetActive(true);
 }

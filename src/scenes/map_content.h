@@ -16,6 +16,14 @@ struct RoadData {
     std::vector<engine::Vector3> controlPoints;
 };
 
+// A piece of land where guns may stand: a rectangle, turned about its centre by `rotation` degrees.
+struct LandData {
+    std::string name;
+    engine::Vector3 centre;
+    float width = 0, height = 0;
+    float rotation = 0;
+};
+
 struct MapData {
     std::string name;  // the template's name, "Map01" for maps/map01.tmj
     int startMoney = 0;
@@ -24,6 +32,8 @@ struct MapData {
     std::string arrowSprite;          // the road arrows' picture; none when empty
     std::vector<RoadData> roads;      // the enemy roads, in group order
     std::vector<RoadData> landRoads;  // the roads of the moving land
+    std::vector<LandData> land;       // where guns may stand
+    std::vector<engine::Vector3> gunPlaces;  // good places for guns, in order (the hand hint's places)
 };
 
 // The waves of a map and the roster kinds of its boats (the first is the ordinary boat).

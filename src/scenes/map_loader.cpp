@@ -61,6 +61,8 @@ struct ReadRoad {
 struct ReadRoads {
     std::vector<ReadRoad> roads;
     std::vector<ReadRoad> landRoads;
+    std::vector<LandData> land;
+    std::vector<engine::Vector3> gunPlaces;
 };
 
 Frame ReadFrame(Faults& faults, const json& doc) {
@@ -151,6 +153,41 @@ void ReadRoadObject(Faults& faults, const json& object, const std::string& path,
     out.push_back(ReadRoad{std::move(road), path});
 }
 
+// A rectangle object: Tiled places it by its top-left corner and turns it about that corner.
+void ReadLandObject(Faults& faults, const json& object, const std::string& path, const Frame& frame,
+                    std::vector<LandData>& out) {
+    if (!IsObject(faults, object, path)) return;
+    const auto x = ReadNumber(faults, object, path, "x", true);
+    const auto y = ReadNumber(faults, object, path, "y", true);
+    const auto w = ReadNumber(faults, object, path, "width", true);
+    const auto h = ReadNumber(faults, object, path, "height", true);
+    if (!x || !y || !w || !h) return;
+    if (*w <= 0 || *h <= 0) {
+        faults.Add(path, "a piece of land is a rectangle with a width and a height");
+        return;
+    }
+    const double rotation = ReadNumber(faults, object, path, "rotation", false).value_or(0);
+    const double radians = rotation * std::numbers::pi / 180;
+    const double cx = *x + (*w / 2) * std::cos(radians) - (*h / 2) * std::sin(radians);
+    const double cy = *y + (*w / 2) * std::sin(radians) + (*h / 2) * std::cos(radians);
+    LandData land;
+    land.name = ReadString(faults, object, path, "name").value_or("");
+    if (land.name.empty()) land.name = "Land" + std::to_string(out.size());
+    land.centre = frame.World(cx, cy);
+    land.width = static_cast<float>(*w / kPixelsPerUnit);
+    land.height = static_cast<float>(*h / kPixelsPerUnit);
+    land.rotation = static_cast<float>(-rotation);  // Tiled turns clockwise on a y-down screen
+    out.push_back(land);
+}
+
+void ReadGunPlace(Faults& faults, const json& object, const std::string& path, const Frame& frame,
+                  std::vector<engine::Vector3>& out) {
+    if (!IsObject(faults, object, path)) return;
+    const auto x = ReadNumber(faults, object, path, "x", true);
+    const auto y = ReadNumber(faults, object, path, "y", true);
+    if (x && y) out.push_back(frame.World(*x, *y));
+}
+
 void ReadLayers(Faults& faults, const json& layers, const std::string& path, Frame frame, ReadRoads& out) {
     for (std::size_t i = 0; i < layers.size(); ++i) {
         const std::string item = Index(path, i);
@@ -166,11 +203,20 @@ void ReadLayers(Faults& faults, const json& layers, const std::string& path, Fra
                 ReadLayers(faults, *children, Key(item, "layers"), inner, out);
             continue;
         }
-        if (type != "objectgroup" || (name != "roads" && name != "landRoads")) continue;
-        std::vector<ReadRoad>& roads = name == "roads" ? out.roads : out.landRoads;
-        if (const json* objects = ReadArray(faults, layer, item, "objects", true))
-            for (std::size_t k = 0; k < objects->size(); ++k)
-                ReadRoadObject(faults, (*objects)[k], Index(Key(item, "objects"), k), inner, roads);
+        if (type != "objectgroup") continue;
+        if (name != "roads" && name != "landRoads" && name != "land" && name != "gunPlaces") continue;
+        const json* objects = ReadArray(faults, layer, item, "objects", true);
+        if (!objects) continue;
+        for (std::size_t k = 0; k < objects->size(); ++k) {
+            const std::string at = Index(Key(item, "objects"), k);
+            if (name == "roads" || name == "landRoads") {
+                ReadRoadObject(faults, (*objects)[k], at, inner, name == "roads" ? out.roads : out.landRoads);
+            } else if (name == "land") {
+                ReadLandObject(faults, (*objects)[k], at, inner, out.land);
+            } else {
+                ReadGunPlace(faults, (*objects)[k], at, inner, out.gunPlaces);
+            }
+        }
     }
 }
 
@@ -285,6 +331,8 @@ MapData LoadMap(const fs::path& file) {
     faults.ThrowIfAny();
     map.roads = Roads(read.roads);
     map.landRoads = Roads(read.landRoads);
+    map.land = std::move(read.land);
+    map.gunPlaces = std::move(read.gunPlaces);
     return map;
 }
 

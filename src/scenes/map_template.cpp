@@ -8,7 +8,9 @@
 #include "match/road_direction.h"
 #include "match/round_controller.h"
 #include "match/round_controller_fire_cracker.h"
+#include "platform/box_collider2d.h"
 #include "platform/drawing_components.h"
+#include "platform/layer_mask.h"
 #include "platform/engine.h"
 
 namespace {
@@ -22,6 +24,35 @@ void AddRoads(engine::GameObject& network, const std::vector<RoadData>& roads) {
         for (std::size_t i = 0; i < road.controlPoints.size(); ++i)
             engine.CreateObject("Point" + std::to_string(i), object)->SetLocalPosition(road.controlPoints[i]);
     }
+}
+
+// Each piece: an object on layer "Land" whose child carries the collider the placement finds (the
+// piece is the collider's parent) and whose marker shows while a gun is dragged.
+void AddLand(engine::GameObject& root, const std::vector<LandData>& land) {
+    engine::Engine& engine = engine::Engine::Get();
+    engine::GameObject* group = engine.CreateObject("Land", &root);
+    for (const LandData& piece : land) {
+        engine::GameObject* object = engine.CreateObject(piece.name, group);
+        object->SetLocalPosition(piece.centre);
+        object->SetLocalRotation(piece.rotation);
+        engine::GameObject* area = engine.CreateObject("Area", object);
+        area->layer = engine::LayerMask::NameToLayer("Land");
+        auto* box = area->AddComponent<engine::BoxCollider2D>();
+        box->size = {piece.width, piece.height, 0};
+        box->isTrigger = true;
+        engine::GameObject* marker = engine.CreateObject("Marker", object);
+        marker->SetLocalScale({piece.width, piece.height, 1});
+        marker->AddComponent<engine::SpriteRenderer>()->sprite =
+            std::make_shared<const engine::Sprite>(engine::Sprite{"map/land_marker"});
+        marker->SetActive(false);
+    }
+}
+
+void AddGunPlaces(engine::GameObject& root, const std::vector<engine::Vector3>& places) {
+    engine::Engine& engine = engine::Engine::Get();
+    engine::GameObject* group = engine.CreateObject("GunPlaces", &root);
+    for (std::size_t i = 0; i < places.size(); ++i)
+        engine.CreateObject("Place" + std::to_string(i + 1), group)->SetLocalPosition(places[i]);
 }
 
 void AddRoadArrows(engine::GameObject& root, const std::string& sprite) {
@@ -47,6 +78,8 @@ engine::GameObject* BuildMapTemplate(const MapData& map) {
         land->AddComponent<RoundControllerFireCracker>();
         AddRoads(*land, map.landRoads);
     }
+    AddLand(*root, map.land);
+    AddGunPlaces(*root, map.gunPlaces);
     engine.CreateObject("EnemyMoveController", root);
     if (!map.arrowSprite.empty()) AddRoadArrows(*root, map.arrowSprite);
     return root;

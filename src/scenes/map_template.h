@@ -7,6 +7,9 @@
 //   "RoundController"            the enemy road network; one child per road (a DrawPath), whose
 //                                children are its control points in order
 //   "RoundControllerFireCracker" the moving land's network, only when the map has land roads
+//   "Land"                       the pieces where guns may stand: per piece an "Area" child on layer
+//                                "Land" (a trigger box) and a hidden "Marker"
+//   "GunPlaces"                  "Place1", "Place2", ...: good places for guns, in order
 //   "EnemyMoveController"        empty: the scene adds the wave scheduler
 //   "RoadDirection"              the road arrows, with the inactive picture "RoadArrowPicture",
 //                                only when the map names an arrow sprite

@@ -11,6 +11,7 @@
 #include "progress/save_item.h"
 #include "rewards/rate_us.h"
 #include "rewards/video_to_get_heart.h"
+#include "services/admob_manager.h"
 #include "support/gameplay_fixture.h"
 
 using engine::PlayerPrefs;
@@ -262,8 +263,16 @@ TEST_F(MatchController, SettingsPanelOpensAndClosesAndItemsFollowIt) {
     EXPECT_FALSE(GameController::isEndGame);
 }
 
-TEST_F(MatchController, GetMoneyCaptionHighlightsWithoutAReadyVideoServiceAndNormalAfterTheFreeMoney) {
+TEST_F(MatchController, GetMoneyCaptionFollowsTheVideoAvailability) {
     StartMatch();
+    game().PauseGameToSetting();
+    EXPECT_EQ(game().textGetHealt->color, engine::Color::White()) << "no video is ready";
+    EXPECT_FALSE(game().availableGetMoney->enabled);
+    game().PauseGameToSetting();
+
+    // Without an ads service the question fails, which highlights the caption.
+    run().engine().Destroy(AdmobManager::instan->gameObject());
+    run().RunFrame();
     game().PauseGameToSetting();
     EXPECT_EQ(game().textGetHealt->color, (engine::Color{1.0f, 0.85f, 0.2f, 1.0f}));
     run().engine().SetTimeScale(0);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay_ui/button_game.h"
-#include "guns/parent_fire_creacker.h"
+#include "guns/fire_cracker_slow.h"
 #include "match/enemy.h"
 #include "match/enemy_move_controller.h"
 #include "match/round_controller.h"

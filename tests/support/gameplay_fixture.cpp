@@ -21,6 +21,7 @@ void GamePlayFixture::SetUp() {
     GameData::xGcoin = 1;
     GameData::levelGcoin = 1;
     runner_ = std::make_unique<engine::HeadlessRunner>();
+    runner_->engine().scenes().Register("Menu", [this](engine::Engine&) { ++menuLoads; });
     runner_->engine().scenes().Register("GamePlay", [this](engine::Engine& e) { BuildScene(e); });
 }
 
@@ -44,10 +45,13 @@ void GamePlayFixture::BuildScene(engine::Engine& e) {
             achievements.push_back(std::get<TypeAchie>(p));
         });
     }
+    AddGunMenu(e);
     std::vector<GameObject*> maps;
     for (int m = 1; m <= 3; ++m) maps.push_back(MapTemplate(e, m));
-    GameController* gc = BuildMatchController(e, maps, {0, 200, 300});
-    rateUs = gc->rateUs.get();
+    e.CreateObject("MenuButton")->AddComponent<MenuButtonParameter>();
+    const MatchScene scene = BuildMatchController(e, maps, {0, 200, 300});
+    rateUs = scene.controller->rateUs.get();
+    scene.controller->gameObject()->SetActive(true);
 }
 
 void GamePlayFixture::StartMatch(int map) {
@@ -82,4 +86,9 @@ int GamePlayFixture::StarsShown() const {
     int shown = 0;
     for (int i = 0; i < row->childCount(); ++i) shown += row->GetChild(i)->activeSelf() ? 1 : 0;
     return shown;
+}
+
+void GamePlayFixture::TapOn(const engine::GameObject& object, const engine::Camera& camera) {
+    runner_->Tap(camera.WorldToScreenPoint(object.position()));
+    runner_->RunFrames(2);
 }

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "gameplay_ui/event_dispatcher.h"
+#include "match/enemy_move_controller.h"
 #include "match/game_controller.h"
+#include "platform/camera.h"
 #include "platform/headless/headless_runner.h"
 
 class RateUs;
@@ -23,6 +25,7 @@ protected:
     // Stores "Map" and (re)loads the scene, then runs the first frame.
     void StartMatch(int map = 1);
     GameController& game() { return *GameController::instan; }
+    EnemyMoveController& waves() { return *EnemyMoveController::instan; }
     engine::HeadlessRunner& run() { return *runner_; }
 
     // Runs frames until the end-game panel shows (or fails after a generous limit).
@@ -35,11 +38,18 @@ protected:
     int StarsShown() const;
     std::vector<TypeAchie> achievements;  // every Achie posted, in order
     RateUs* rateUs = nullptr;
+    int menuLoads = 0;  // times the (empty) "Menu" scene was loaded
+
+    // A tap on the object as the given camera shows it; runs the two frames of the tap.
+    void TapOn(const engine::GameObject& object, const engine::Camera& camera);
 
     static constexpr float kTimeEndGame = 2.0f;  // the controller's default
 
     // The template of map `map` (1..3): by default an empty playfield with a bare wave scheduler.
     virtual engine::GameObject* MapTemplate(engine::Engine& e, int map);
+    // A gun menu made before the match services, so that it takes the menu instance from the
+    // services' bare one; by default none.
+    virtual void AddGunMenu(engine::Engine&) {}
 
 private:
     void BuildScene(engine::Engine& e);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/headless/headless_runner.h"
+#include "platform/ui_button.h"
+
+// Where things of the match are on the screen, for bots that press them.
+
+// The pixel at which the object is drawn by the camera that renders its region, if one does.
+std::optional<engine::Vector3> ScreenPointOf(const engine::GameObject& object);
+// Queues a tap on a heads-up button; false when the button is not on screen.
+bool TapHudButton(engine::HeadlessRunner& run, const engine::Button& button);

@@ -1,0 +1,173 @@
+#include "scenes/match_hud.h"
+
+#include <string>
+
+#include "gameplay_ui/button_game.h"
+#include "gameplay_ui/camera_controller.h"
+#include "gameplay_ui/vibrate_camera.h"
+#include "match/game_controller.h"
+#include "platform/camera.h"
+#include "platform/drawing_components.h"
+#include "platform/ray_collider.h"
+#include "platform/ui_button.h"
+
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+
+constexpr float kX = MatchLayout::kButtonsX;
+
+engine::SpriteHandle Picture(const std::string& name) {
+    return std::make_shared<const engine::Sprite>(engine::Sprite{name});
+}
+
+GameObject* At(engine::Engine& e, const std::string& name, const Vector3& position, GameObject* parent = nullptr) {
+    GameObject* o = e.CreateObject(name, parent);
+    o->SetPosition(position);
+    return o;
+}
+
+engine::Text* Label(engine::Engine& e, const std::string& name, const Vector3& position, GameObject* parent = nullptr) {
+    return At(e, name, position, parent)->AddComponent<engine::Text>();
+}
+
+GameObject* Hidden(GameObject* o) {
+    o->SetActive(false);
+    return o;
+}
+
+GameObject* Pressable(engine::Engine& e, const std::string& name, const Vector3& position, const Vector3& size,
+                      const std::string& sprite, GameObject* parent = nullptr) {
+    GameObject* o = At(e, name, position, parent);
+    o->AddComponent<engine::SpriteRenderer>()->sprite = Picture(sprite);
+    o->AddComponent<engine::RayCollider>()->size = size;
+    return o;
+}
+
+engine::Button* HudButton(engine::Engine& e, const std::string& name, const Vector3& position, const std::string& sprite) {
+    return Pressable(e, name, position, {0.5f, 0.5f, 0}, sprite)->AddComponent<engine::Button>();
+}
+
+engine::Camera* CameraAt(engine::Engine& e, const std::string& name, float x, int depth) {
+    GameObject* o = At(e, name, {x, 0, -10});
+    auto* camera = o->AddComponent<engine::Camera>();
+    camera->orthographicSize = MatchLayout::kViewHalfHeight;
+    camera->depth = depth;
+    return camera;
+}
+
+}  // namespace
+
+GameObject* BuildMatchCameras(engine::Engine& e, ButtonGame& buttons) {
+    // The main camera's object carries the camera behaviour and the shake; the map is seen through
+    // its child "CameraZoomMove", which pans and zooms. Its own camera sees nothing.
+    GameObject* main = At(e, "Main Camera", {0, 0, 0});
+    main->tag = "MainCamera";
+    main->AddComponent<engine::Camera>()->rect = {0, 0, 0, 0};
+    main->AddComponent<CameraController>();
+    main->AddComponent<VibrateCamera>()->transCameraVibrate = main;
+    engine::Camera* map = CameraAt(e, "CameraZoomMove", 0, 0);
+    map->gameObject()->SetParent(main);
+    buttons.cameraButtonFireCreacker = CameraAt(e, "CameraButtons", kX, 1);
+    buttons.cameraButtonFireCreacker1 = CameraAt(e, "CameraBuyBar", MatchLayout::kBuyBarX, 2);
+    return map->gameObject();
+}
+
+void BuildMatchHud(engine::Engine& e, GameController& gc, ButtonGame& buttons) {
+    const float top = 2.1f;
+    gc.labelMap = Label(e, "LabelMap", {kX - 3.9f, top, 0});
+    gc.labelGcoin = Label(e, "LabelGcoin", {kX - 2.7f, top, 0});
+    gc.labelMoney = Label(e, "LabelMoney", {kX - 1.5f, top, 0});
+    gc.labelHealth = Label(e, "LabelHealth", {kX - 0.3f, top, 0});
+    gc.labelWave = Label(e, "LabelWave", {kX + 0.9f, top, 0});
+    gc.labelCountTimeNextWave = Label(e, "LabelNextWave", {kX, 1.5f, 0});
+    GameObject* backing = Hidden(At(e, "EnemyCounterBacking", {kX + 2.1f, 1.45f, 0}));
+    gc.obj_BackgroundTextNumberEnemy = backing;
+    gc.tex_NumberEnemyInWave = Label(e, "LabelEnemies", {kX + 2.1f, 1.45f, -0.1f});
+    gc.objIconBoat = Hidden(At(e, "BoatIcon", {kX + 1.6f, 1.45f, 0}));
+    gc.objectAlarm = Hidden(At(e, "Alarm", {kX - 3.6f, 0, 0}));
+    gc.alarmNewWaveEnemy = Hidden(At(e, "AlarmNewWave", {kX, 1.1f, 0}));
+    gc.objHand = Hidden(e.CreateObject("Hand"));
+    e.CreateObject("HandPicture", gc.objHand.get())->AddComponent<engine::Animator>();
+
+    auto& d = buttons.textureUIButton.textureUIButtonDefault;
+    auto& c = buttons.textureUIButton.textureUIButtonClicked;
+    d = {Picture("hud/wave_on"), Picture("hud/pause"), Picture("hud/faster_1x"), Picture("hud/setting")};
+    c = {Picture("hud/wave_off"), Picture("hud/pause_off"), Picture("hud/faster_2x"), Picture("hud/setting_off")};
+    buttons.buttonFaster = HudButton(e, "ButtonFaster", {kX + 2.75f, 2.05f, 0}, "hud/faster_1x");
+    buttons.buttonPause = HudButton(e, "ButtonPause", {kX + 3.35f, 2.05f, 0}, "hud/pause");
+    buttons.buttonSetting = HudButton(e, "ButtonSetting", {kX + 3.95f, 2.05f, 0}, "hud/setting");
+    buttons.buttonWave = HudButton(e, "ButtonWave", {kX + 3.95f, 1.4f, 0}, "hud/wave_on");
+    buttons.wellcomClose = Hidden(At(e, "Curtain", {kX, 0, -5}));
+    buttons.wellcomClose->AddComponent<engine::SpriteRenderer>()->sprite = Picture("panel/curtain");
+}
+
+void BuildEndGamePanel(engine::Engine& e, GameController& gc) {
+    // Title (child 0) holds the row of six buttons (its child 0) and a ribbon hidden on a win
+    // (its child 1); the row of five stars is the panel's child 1.
+    GameObject* panel = At(e, "PanelEndGame", {kX, 0, -1});
+    panel->AddComponent<engine::SpriteRenderer>()->sprite = Picture("panel/board");
+    GameObject* title = At(e, "Title", {kX, 1.0f, -1}, panel);
+    title->AddComponent<engine::SpriteRenderer>();
+    GameObject* row = At(e, "Buttons", {kX, -1.3f, -1}, title);
+    for (int i = 0; i < 6; ++i) {
+        GameObject* b = Pressable(e, "Button" + std::to_string(i), {kX - 2.5f + i * 1.0f, -1.3f, -1}, {0.9f, 0.5f, 0},
+                                  "panel/button", row);
+        At(e, "Tint", b->position(), b)->AddComponent<engine::SpriteRenderer>();
+        if (i == 0) Label(e, "Caption", b->position() + Vector3{0, 0, -0.1f}, b);
+    }
+    At(e, "Ribbon", {kX, 1.5f, -1}, title);
+    GameObject* stars = At(e, "Stars", {kX, 0.2f, -1}, panel);
+    for (int i = 0; i < 5; ++i) {
+        GameObject* star = At(e, "Star" + std::to_string(i), {kX - 1.2f + i * 0.6f, 0.2f, -1}, stars);
+        star->AddComponent<engine::SpriteRenderer>()->sprite = Picture("panel/star");
+        star->SetActive(false);
+    }
+    panel->SetActive(false);
+    gc.youLose = panel;
+    gc.objNoteRateGame = Hidden(At(e, "NoteRate", {kX, -0.6f, -1}));
+    engine::Text* reward = Label(e, "RewardGcoin", {kX, -0.5f, -1.1f});
+    reward->gameObject()->SetActive(false);
+    gc.tex_GCoin = reward;
+    gc.textGetHealt = Label(e, "GetMoneyCaption", {kX + 2.8f, -0.6f, -1.1f});
+    gc.availableGetMoney = e.CreateObject("GetMoneyHighlight")->AddComponent<engine::Animator>();
+    gc.spriteWin = Picture("panel/title_win");
+    gc.spritePause = Picture("panel/title_pause");
+    gc.spriteYouLose = Picture("panel/title_lose");
+}
+
+void BuildBuyBar(engine::Engine& e, GameController& gc, ButtonGame& buttons, const GunContent& guns) {
+    const GunBuyBarData& bar = guns.buyBar;
+    buttons.fireCreackerPrise.assign(bar.fireCreackerPrise.begin(), bar.fireCreackerPrise.end());
+    buttons.mapUnlockFireCracker7 = bar.mapUnlockFireCracker7;
+    buttons.time100FireCreacker7 = bar.time100FireCreacker7;
+    buttons.time100FireCreacker8 = bar.time100FireCreacker8;
+    buttons.objectFireCreackerParent = e.CreateObject("FireCreackerParent");
+    const float first = MatchLayout::kBuyBarX - MatchLayout::kSlotSpacing * (MatchLayout::kSlots - 1) / 2;
+    for (int k = 1; k <= MatchLayout::kSlots; ++k) {
+        const float x = first + MatchLayout::kSlotSpacing * static_cast<float>(k - 1);
+        const Vector3 at{x, MatchLayout::kBuyBarY, 0};
+        GameObject* slot = At(e, "Button_BuyFireCreacker" + std::to_string(k), at);
+        slot->AddComponent<engine::SpriteRenderer>()->sprite = Picture("buybar/slot" + std::to_string(k));
+        // Slots 1 and 2 are always open; the others open with map progress and keep a lock until then.
+        if (k <= 2) {
+            slot->AddComponent<engine::RayCollider>()->size = {0.68f, 0.86f, 0};
+        } else {
+            At(e, "Lock", at + Vector3{0, 0, -0.1f}, slot)->AddComponent<engine::SpriteRenderer>()->sprite =
+                Picture("buybar/lock");
+        }
+        buttons.objectOpenBuyFireCreaker.push_back(slot);
+        // The ghost appears on the map under the finger: the same screen point in the map's world.
+        buttons.positionBuyFireCreacker.push_back(At(e, "SlotPlace" + std::to_string(k), at - Vector3{MatchLayout::kBuyBarX, 0, 0}));
+        if (k > kGunKinds) {
+            buttons.fireCreackerObjectStart.push_back(nullptr);
+            continue;
+        }
+        buttons.fireCreackerObjectStart.push_back(BuildPlacementTemplate(guns.kind(k), guns));
+        engine::Text* price = Label(e, "Price", at + Vector3{0, -0.32f, -0.1f}, slot);
+        gc.buttonFireSprite.push_back({slot, price->gameObject(), bar.fireCreackerPrise[static_cast<std::size_t>(k - 1)]});
+    }
+    if (!buttons.textureButtonBomb) buttons.textureButtonBomb = buttons.objectOpenBuyFireCreaker[6]->GetComponent<engine::SpriteRenderer>();
+    if (!buttons.textureButtonFly) buttons.textureButtonFly = buttons.objectOpenBuyFireCreaker[7]->GetComponent<engine::SpriteRenderer>();
+}

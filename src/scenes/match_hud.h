@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/engine.h"
+#include "scenes/gun_templates.h"
+
+class ButtonGame;
+class GameController;
+
+// Where the match's pieces sit. The map camera looks at the playfield around the origin; the
+// button camera at the HUD and the panel around x = kButtonsX; the buy-bar camera at its slots
+// around x = kBuyBarX. All three cover the whole screen (854 x 480 at 100 px per unit), drawn in
+// that order, so their ray-hittable regions never overlap in the world.
+struct MatchLayout {
+    static constexpr float kViewHalfHeight = 2.4f;
+    static constexpr float kViewHalfWidth = 4.27f;
+    static constexpr float kButtonsX = 100;
+    static constexpr float kBuyBarX = 200;
+    static constexpr float kBuyBarY = -2.05f;
+    static constexpr float kSlotSpacing = 0.8f;
+    static constexpr int kSlots = 8;
+};
+
+// The cameras; returns the map camera's object ("CameraZoomMove", under the "MainCamera").
+engine::GameObject* BuildMatchCameras(engine::Engine& e, ButtonGame& buttons);
+// Labels, heads-up buttons, curtain; sets the controller's and the input hub's references.
+void BuildMatchHud(engine::Engine& e, GameController& gc, ButtonGame& buttons);
+// The end-game and pause panel with its six named buttons and five stars.
+void BuildEndGamePanel(engine::Engine& e, GameController& gc);
+// The buy bar's eight slots along the bottom, with their prices, lock covers and the drag ghosts
+// of the six gun kinds; the guns in play go under "FireCreackerParent".
+void BuildBuyBar(engine::Engine& e, GameController& gc, ButtonGame& buttons, const GunContent& guns);

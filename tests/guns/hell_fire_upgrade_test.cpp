@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guns/fire_cracker_slow.h"
+#include "guns/gun_field.h"
+#include "progress/game_data.h"
+
+namespace {
+
+class HellFireAndUpgrades : public GunField {
+protected:
+    // A gun whose Hell Fire charge is full.
+    ParentFireCreacker* Charged(int kind) {
+        ParentFireCreacker* gun = PlaceGun(kind, {0, 0});
+        gun->hellFire = 100;
+        return gun;
+    }
+};
+
+TEST_F(HellFireAndUpgrades, HellFireDoublesEveryKindsDamageFor7Point6SecondsThenTheChargeStartsOver) {
+    for (int kind = 1; kind <= 6; ++kind) {
+        StartMatch(1);
+        ParentFireCreacker* gun = Charged(kind);
+        const float normal = gun->damagePerLevel[0];
+        gun->ChoseHellFire();
+        EXPECT_TRUE(gun->isHellFiring) << kind;
+        EXPECT_EQ(gun->damagePerLevel[0], 2 * normal) << kind;
+        EXPECT_TRUE(gun->objectPictureHellFire->activeSelf()) << kind;
+        run().AdvanceSeconds(7.55);
+        EXPECT_TRUE(gun->isHellFiring) << kind << ": 20 holds, the first at once, 0.4 s apart";
+        run().AdvanceSeconds(0.1);
+        EXPECT_FALSE(gun->isHellFiring) << kind;
+        EXPECT_EQ(gun->damagePerLevel[0], normal) << kind;
+        EXPECT_FALSE(gun->objectPictureHellFire->activeSelf()) << kind;
+        EXPECT_LT(gun->hellFire, 5) << kind << ": charging again from 0";
+        EXPECT_GT(gun->hellFirePersend, 0) << kind;
+    }
+}
+
+TEST_F(HellFireAndUpgrades, TheSlowBeamSlowsTwiceAsMuchFromItsNextCheck) {
+    StartMatch(1);
+    auto* gun = dynamic_cast<FireCrackerSlow*>(Charged(2));
+    AddEnemy({0.3f, 0.6f});
+    ASSERT_TRUE(run().RunUntil([&] { return gun->isLaze; }, 120));
+    EXPECT_FLOAT_EQ(gun->damageSlow, 0.8f);
+    gun->ChoseHellFire();
+    EXPECT_FLOAT_EQ(gun->damageSlow, 0.8f) << "not before the next check";
+    run().AdvanceSeconds(0.55);
+    EXPECT_FLOAT_EQ(gun->damageSlow, 1.6f);
+    engine::GameObject* beam = gun->cartridge.get();
+    EXPECT_EQ(beam->name(), "Dan Slow");
+    EXPECT_EQ(beam->parent()->parent()->parent(), gun->gameObject()) << "the enemy finds the gun three levels up";
+}
+
+TEST_F(HellFireAndUpgrades, HellFireNeedsAFullChargeAndCannotBeFiredTwice) {
+    StartMatch(1);
+    ParentFireCreacker* gun = PlaceGun(1, {0, 0});
+    gun->hellFire = 99;
+    gun->ChoseHellFire();
+    EXPECT_FALSE(gun->isHellFiring);
+    gun->hellFire = 100;
+    gun->ChoseHellFire();
+    const float boosted = gun->damagePerLevel[0];
+    gun->ChoseHellFire();
+    EXPECT_EQ(gun->damagePerLevel[0], boosted);
+}
+
+TEST_F(HellFireAndUpgrades, UpgradesAreRefusedWithoutMoneyAtTheTopDuringAnUpgradeOrDuringHellFire) {
+    struct Case {
+        const char* what;
+        void (*arrange)(ParentFireCreacker&, GameController&);
+    };
+    const Case cases[] = {
+        {"not enough money", [](ParentFireCreacker& g, GameController& c) { c.money = g.moneyUpEachLevel[0] - 1; }},
+        {"at level 4", [](ParentFireCreacker& g, GameController&) { g.levelIndex = 4; }},
+        {"during an upgrade", [](ParentFireCreacker& g, GameController&) { g.UpLevel(); }},
+        {"during Hell Fire", [](ParentFireCreacker& g, GameController&) {
+             g.hellFire = 100;
+             g.HellFire();
+         }},
+    };
+    for (const Case& c : cases) {
+        StartMatch(1);
+        ParentFireCreacker* gun = PlaceGun(1, {0, 0});
+        c.arrange(*gun, game());
+        const int money = game().GetMoney();
+        const int level = gun->levelIndex;
+        const bool upgrading = gun->isUpleveling;
+        gun->UpgreadeFireCeraker();
+        EXPECT_EQ(game().GetMoney(), money) << c.what;
+        EXPECT_EQ(gun->isUpleveling, upgrading) << c.what;
+        run().AdvanceSeconds(3.5);  // 100 waits of 0.03 s, each two frames long
+        EXPECT_EQ(gun->levelIndex, level + (upgrading ? 1 : 0)) << c.what;
+    }
+}
+
+TEST_F(HellFireAndUpgrades, TheFirstUpgradeStartsTheChargeAndALaterOneLeavesItRunning) {
+    StartMatch(1);
+    ParentFireCreacker* gun = PlaceGun(1, {0, 0});
+    const int money = game().GetMoney();
+    gun->UpLevel();
+    EXPECT_EQ(game().GetMoney(), money - 120);
+    run().AdvanceSeconds(1.5);
+    EXPECT_EQ(gun->textPhanTramUpLevel->text, "46%") << "each 0.03 s step lasts two frames";
+    EXPECT_EQ(gun->hellFirePersend, 0) << "level 0 has no charge";
+    ASSERT_TRUE(run().RunUntil([&] { return gun->levelIndex == 1; }, 60 * 3));
+    const double upgradedAt = run().engine().gameTime();
+    EXPECT_TRUE(gun->textPhanTramUpLevel->text.empty());
+    EXPECT_TRUE(gun->fireCreackerObject[1]->activeSelf());
+    EXPECT_FALSE(gun->fireCreackerObject[0]->activeSelf());
+    EXPECT_EQ(gun->priceSell, 145);
+    EXPECT_EQ(gun->moneyUpLevel, 160);
+    EXPECT_GT(gun->hellFirePersend, 0);
+    gun->UpLevel();
+    ASSERT_TRUE(run().RunUntil([&] { return gun->levelIndex == 2; }, 60 * 5));
+    EXPECT_GT(gun->hellFirePersend, 20) << "the charge kept going through the second upgrade";
+    ASSERT_TRUE(run().RunUntil([&] { return gun->objHellfire->activeSelf(); }, 60 * 30));
+    EXPECT_EQ(gun->hellFire, 100);
+    EXPECT_NEAR(run().engine().gameTime() - upgradedAt, 101 * 0.2, 0.3) << "101 steps of 20 s / 100 at level 1";
+}
+
+TEST_F(HellFireAndUpgrades, SellingDuringAnUpgradeRefundsTheCurrentLevelAndTheUpgradeCostIsLost) {
+    StartMatch(1);
+    ParentFireCreacker* gun = PlaceGun(1, {0, 0});
+    const int money = game().GetMoney();
+    gun->UpLevel();
+    run().AdvanceSeconds(1);
+    gun->SellFireCreaker();
+    EXPECT_EQ(game().GetMoney(), money - 120 + 70);
+    EXPECT_FALSE(gun->gameObject()->activeSelf());
+    run().AdvanceSeconds(3);
+    EXPECT_EQ(gun->levelIndex, 0) << "the upgrade ended with the gun";
+}
+
+struct TableCase {
+    int kind;
+    int upgrades;
+    std::vector<float> damage;
+    std::vector<float> range;
+};
+
+TEST_F(HellFireAndUpgrades, PermanentUpgradesScaleTheTablesAtOnce) {
+    const TableCase cases[] = {
+        {1, 0, {11, 22, 34, 46, 60}, {1.86f, 2.0f, 2.2f, 2.3f, 2.4f}},
+        {1, 1, {17.71f, 35.42f, 54.74f, 74.06f, 96.6f}, {2.14f, 2.3f, 2.53f, 2.64f, 2.76f}},
+        {2, 0, {0.8f, 0.9f, 1.2f, 1.5f, 1.8f}, {1.4f, 1.45f, 1.5f, 1.55f, 1.6f}},
+        {2, 1, {1.23f, 1.39f, 1.85f, 2.31f, 2.77f}, {1.54f, 1.6f, 1.65f, 1.7f, 1.76f}},
+        {4, 1, {151.2f, 272.16f, 547.34f, 1072.01f, 2128.9f}, {2.81f, 3.02f, 3.56f, 3.89f, 4.1f}},
+    };
+    for (const TableCase& c : cases) {
+        StartMatch(1);
+        ParentFireCreacker* gun = PlaceGun(c.kind, {0, 0});
+        for (int i = 0; i < c.upgrades; ++i) GameData::AddLevelFC(c.kind);
+        dynamic_cast<UpdateInforInterface*>(gun)->InforUpdate();
+        for (std::size_t i = 0; i < kGunLevels; ++i) {
+            EXPECT_FLOAT_EQ(gun->damagePerLevel[i], c.damage[i]) << "kind " << c.kind << " level " << i;
+            EXPECT_FLOAT_EQ(gun->sphereGunPerLevel[i], c.range[i]) << "kind " << c.kind << " level " << i;
+        }
+        EXPECT_FLOAT_EQ(gun->sphereFire->localScale().x, c.range[0]) << "the ring follows at once";
+    }
+}
+
+TEST_F(HellFireAndUpgrades, APermanentUpgradeDuringHellFireKeepsTheBoostAndLeavesFullDamageAfterIt) {
+    StartMatch(1);
+    ParentFireCreacker* gun = PlaceGun(1, {0, 0});
+    gun->hellFire = 100;
+    gun->HellFire();
+    EXPECT_EQ(gun->damagePerLevel[0], 22);
+    GameData::AddLevelFC(1);
+    dynamic_cast<UpdateInforInterface*>(gun)->InforUpdate();
+    EXPECT_FLOAT_EQ(gun->damagePerLevel[0], 2 * 17.71f);
+    run().AdvanceSeconds(8);
+    EXPECT_FALSE(gun->isHellFiring);
+    EXPECT_FLOAT_EQ(gun->damagePerLevel[0], 17.71f) << "not half damage after the boost";
+}
+
+}  // namespace
