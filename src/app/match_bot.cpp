@@ -1,8 +1,10 @@
 #include "app/match_bot.h"
 
 #include "app/idle_bot.h"
+#include "app/reference_bot.h"
 
 std::unique_ptr<MatchBot> MakeBot(const std::string& name) {
     if (name == "idle") return std::make_unique<IdleBot>();
+    if (name == "reference") return std::make_unique<ReferenceBot>();
     return nullptr;
 }

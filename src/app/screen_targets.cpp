@@ -7,7 +7,11 @@
 
 std::optional<engine::Vector3> ScreenPointOf(const engine::GameObject& object) {
     const engine::Vector3 p = object.position();
-    for (engine::Camera* camera : engine::Camera::all()) {
+    // Top camera first: what is drawn on top is what a tap reaches.
+    const auto cameras = engine::Camera::all();
+    for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
+        engine::Camera* camera = *it;
+        if (camera->pixelRect().width <= 0 || camera->pixelRect().height <= 0) continue;
         const engine::Vector3 centre = camera->gameObject()->position();
         const float halfHeight = camera->orthographicSize;
         if (std::abs(p.y - centre.y) > halfHeight || std::abs(p.x - centre.x) > halfHeight * camera->aspect()) continue;
