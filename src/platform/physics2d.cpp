@@ -397,34 +397,35 @@ struct Physics2D::Impl {
         }
     }
 
-    // Tree callback of an overlap query.
+    // Tree callback of an overlap query; hits carry their creation order for sorting.
     struct CircleQuery {
         const Impl& impl;
         WorldShape2D circle;
-        LayerMask mask;
         int layer = 0;
-        std::vector<int> hits;
+        std::vector<std::pair<std::uint64_t, int>> hits;
 
         bool QueryCallback(int proxy) {
             const int index = impl.BodyOf(layer, proxy);
             const Body& b = impl.bodies[index];
-            if (!b.collider->isLive() || !mask.Contains(b.collider->gameObject()->layer)) return true;
-            if (ShapesTouch(circle, b.shape)) hits.push_back(index);
+            if (ShapesTouch(circle, b.shape) && b.collider->isLive()) hits.emplace_back(b.order, index);
             return true;
         }
     };
 
-    std::vector<int> Overlaps(const Vector3& centre, float radius, LayerMask mask) const {
+    // Live colliders on the mask overlapping the circle, in creation order.
+    std::vector<std::pair<std::uint64_t, int>> Overlaps(const Vector3& centre, float radius, LayerMask mask) const {
         WorldShape2D circle;
         circle.centre = centre;
         circle.radius = radius;
-        CircleQuery query{*this, circle, mask, 0, {}};
+        CircleQuery query{*this, circle, 0, {}};
+        query.hits.reserve(32);
         const std::uint32_t layers = usedLayers & mask.value;
         for (int layer = 0; layer < kLayerCount; ++layer) {
             if (!((layers >> layer) & 1u)) continue;
             query.layer = layer;
             trees[static_cast<std::size_t>(layer)].Query(&query, BoundsOf(circle));
         }
+        std::sort(query.hits.begin(), query.hits.end());
         return std::move(query.hits);
     }
 };
@@ -434,21 +435,16 @@ Physics2D::Physics2D() : impl_(std::make_unique<Impl>()) {}
 Physics2D::~Physics2D() = default;
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(const Vector3& centre, float radius, LayerMask mask) const {
-    std::vector<int> hits = impl_->Overlaps(centre, radius, mask);
-    const auto& bodies = impl_->bodies;
-    std::sort(hits.begin(), hits.end(), [&](int x, int y) { return bodies[x].order < bodies[y].order; });
+    const auto hits = impl_->Overlaps(centre, radius, mask);
     std::vector<Collider2D*> out;
     out.reserve(hits.size());
-    for (const int index : hits) out.push_back(bodies[index].collider);
+    for (const auto& [order, index] : hits) out.push_back(impl_->bodies[static_cast<std::size_t>(index)].collider);
     return out;
 }
 
 Collider2D* Physics2D::OverlapCircle(const Vector3& centre, float radius, LayerMask mask) const {
-    const std::vector<int> hits = impl_->Overlaps(centre, radius, mask);
-    const auto& bodies = impl_->bodies;
-    auto first = std::min_element(hits.begin(), hits.end(),
-                                  [&](int x, int y) { return bodies[x].order < bodies[y].order; });
-    return first == hits.end() ? nullptr : bodies[*first].collider;
+    const auto hits = impl_->Overlaps(centre, radius, mask);
+    return hits.empty() ? nullptr : impl_->bodies[static_cast<std::size_t>(hits.front().second)].collider;
 }
 
 void Physics2D::SyncTransforms() { impl_->Sync(); }
