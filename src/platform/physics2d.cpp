@@ -401,13 +401,17 @@ struct Physics2D::Impl {
     struct CircleQuery {
         const Impl& impl;
         WorldShape2D circle;
+        LayerMask mask;
         int layer = 0;
         std::vector<std::pair<std::uint64_t, int>> hits;
 
+        // The tree is the layer of the last sync; a collider that left the mask since is skipped
+        // at once (one that joined it is found from the next sync).
         bool QueryCallback(int proxy) {
             const int index = impl.BodyOf(layer, proxy);
             const Body& b = impl.bodies[index];
-            if (ShapesTouch(circle, b.shape) && b.collider->isLive()) hits.emplace_back(b.order, index);
+            if (!ShapesTouch(circle, b.shape) || !b.collider->isLive()) return true;
+            if (mask.Contains(b.collider->gameObject()->layer)) hits.emplace_back(b.order, index);
             return true;
         }
     };
@@ -417,7 +421,7 @@ struct Physics2D::Impl {
         WorldShape2D circle;
         circle.centre = centre;
         circle.radius = radius;
-        CircleQuery query{*this, circle, 0, {}};
+        CircleQuery query{*this, circle, mask, 0, {}};
         query.hits.reserve(32);
         const std::uint32_t layers = usedLayers & mask.value;
         for (int layer = 0; layer < kLayerCount; ++layer) {
