@@ -50,7 +50,7 @@ EnemyKindData ReadKind(Faults& faults, const json& o, const std::string& path, i
 
 engine::GameObject* Effect(engine::Engine& e, const std::string& name, engine::GameObject* parent) {
     engine::GameObject* o = e.CreateObject(name, parent);
-    o->AddComponent<engine::SpriteRenderer>()->sprite = std::make_shared<const engine::Sprite>(engine::Sprite{"efx/" + name});
+    o->AddComponent<engine::SpriteRenderer>()->sprite = engine::SpriteNamed("efx/" + name);
     o->SetActive(false);
     return o;
 }
@@ -90,7 +90,7 @@ engine::GameObject* BuildEnemyTemplate(const EnemyKindData& kind) {
     root->SetActive(false);
     root->tag = "Enemy";
     root->layer = Enemy::kLayerEnemy;
-    root->AddComponent<engine::SpriteRenderer>()->sprite = std::make_shared<const engine::Sprite>(engine::Sprite{kind.sprite});
+    root->AddComponent<engine::SpriteRenderer>()->sprite = engine::SpriteNamed(kind.sprite);
     auto* collider = root->AddComponent<engine::CircleCollider2D>();
     collider->radius = kind.radius;
     collider->isTrigger = true;
@@ -109,7 +109,7 @@ engine::GameObject* BuildEnemyTemplate(const EnemyKindData& kind) {
     bar->SetLocalScale({kind.radius * 2, 0.05f, 1});
     unit->heartObject = bar;
     engine::GameObject* shadow = e.CreateObject("Shadow", root);
-    shadow->AddComponent<engine::SpriteRenderer>()->sprite = std::make_shared<const engine::Sprite>(engine::Sprite{kind.sprite + "_shadow"});
+    shadow->AddComponent<engine::SpriteRenderer>()->sprite = engine::SpriteNamed(kind.sprite + "_shadow");
     unit->objectShadow = shadow;
     for (int i = 0; i < kHitEffects; ++i) unit->efxCartrigdedStraight.push_back(Effect(e, "HitBullet", root));
     unit->efxCartrigdedRocket = Effect(e, "HitRocket", root);

@@ -33,7 +33,7 @@ engine::Text* Button(GameObject* panel, const std::string& name, const Vector3& 
 }
 
 engine::SpriteHandle Badge(const std::string& name) {
-    return std::make_shared<const engine::Sprite>(engine::Sprite{name, 64, 64});
+    return engine::SpriteNamed(name, 64, 64);
 }
 
 }  // namespace

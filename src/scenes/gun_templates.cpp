@@ -206,7 +206,7 @@ void CheckBuyPrices(Faults& faults, const GunContent& content) {
 // ---- templates --------------------------------------------------------------------------------
 
 engine::SpriteHandle Art(const std::string& name, int pixels = 100) {
-    return std::make_shared<const engine::Sprite>(engine::Sprite{name, pixels, pixels});
+    return engine::SpriteNamed(name, pixels, pixels);
 }
 
 GameObject* Picture(engine::Engine& e, const std::string& name, GameObject* parent, const std::string& art,

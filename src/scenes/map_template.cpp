@@ -43,7 +43,7 @@ void AddLand(engine::GameObject& root, const std::vector<LandData>& land) {
         engine::GameObject* marker = engine.CreateObject("Marker", object);
         marker->SetLocalScale({piece.width, piece.height, 1});
         marker->AddComponent<engine::SpriteRenderer>()->sprite =
-            std::make_shared<const engine::Sprite>(engine::Sprite{"map/land_marker"});
+            engine::SpriteNamed("map/land_marker");
         marker->SetActive(false);
     }
 }
@@ -60,7 +60,7 @@ void AddRoadArrows(engine::GameObject& root, const std::string& sprite) {
     engine::GameObject* picture = engine.CreateObject("RoadArrowPicture", &root);
     picture->SetActive(false);
     picture->AddComponent<engine::SpriteRenderer>()->sprite =
-        std::make_shared<const engine::Sprite>(engine::Sprite{sprite});
+        engine::SpriteNamed(sprite);
     engine.CreateObject("RoadDirection", &root)->AddComponent<RoadDirection>()->obj_RoadDirection = picture;
 }
 

@@ -18,10 +18,6 @@ namespace {
 
 constexpr float kX = MatchLayout::kButtonsX;
 
-engine::SpriteHandle Picture(const std::string& name) {
-    return std::make_shared<const engine::Sprite>(engine::Sprite{name});
-}
-
 GameObject* At(engine::Engine& e, const std::string& name, const Vector3& position, GameObject* parent = nullptr) {
     GameObject* o = e.CreateObject(name, parent);
     o->SetPosition(position);
@@ -40,7 +36,7 @@ GameObject* Hidden(GameObject* o) {
 GameObject* Pressable(engine::Engine& e, const std::string& name, const Vector3& position, const Vector3& size,
                       const std::string& sprite, GameObject* parent = nullptr) {
     GameObject* o = At(e, name, position, parent);
-    o->AddComponent<engine::SpriteRenderer>()->sprite = Picture(sprite);
+    o->AddComponent<engine::SpriteRenderer>()->sprite = engine::SpriteNamed(sprite);
     o->AddComponent<engine::RayCollider>()->size = size;
     return o;
 }
@@ -93,21 +89,21 @@ void BuildMatchHud(engine::Engine& e, GameController& gc, ButtonGame& buttons) {
 
     auto& d = buttons.textureUIButton.textureUIButtonDefault;
     auto& c = buttons.textureUIButton.textureUIButtonClicked;
-    d = {Picture("hud/wave_on"), Picture("hud/pause"), Picture("hud/faster_1x"), Picture("hud/setting")};
-    c = {Picture("hud/wave_off"), Picture("hud/pause_off"), Picture("hud/faster_2x"), Picture("hud/setting_off")};
+    d = {engine::SpriteNamed("hud/wave_on"), engine::SpriteNamed("hud/pause"), engine::SpriteNamed("hud/faster_1x"), engine::SpriteNamed("hud/setting")};
+    c = {engine::SpriteNamed("hud/wave_off"), engine::SpriteNamed("hud/pause_off"), engine::SpriteNamed("hud/faster_2x"), engine::SpriteNamed("hud/setting_off")};
     buttons.buttonFaster = HudButton(e, "ButtonFaster", {kX + 2.75f, 2.05f, 0}, "hud/faster_1x");
     buttons.buttonPause = HudButton(e, "ButtonPause", {kX + 3.35f, 2.05f, 0}, "hud/pause");
     buttons.buttonSetting = HudButton(e, "ButtonSetting", {kX + 3.95f, 2.05f, 0}, "hud/setting");
     buttons.buttonWave = HudButton(e, "ButtonWave", {kX + 3.95f, 1.4f, 0}, "hud/wave_on");
     buttons.wellcomClose = Hidden(At(e, "Curtain", {kX, 0, -5}));
-    buttons.wellcomClose->AddComponent<engine::SpriteRenderer>()->sprite = Picture("panel/curtain");
+    buttons.wellcomClose->AddComponent<engine::SpriteRenderer>()->sprite = engine::SpriteNamed("panel/curtain");
 }
 
 void BuildEndGamePanel(engine::Engine& e, GameController& gc) {
     // Title (child 0) holds the row of six buttons (its child 0) and a ribbon hidden on a win
     // (its child 1); the row of five stars is the panel's child 1.
     GameObject* panel = At(e, "PanelEndGame", {kX, 0, -1});
-    panel->AddComponent<engine::SpriteRenderer>()->sprite = Picture("panel/board");
+    panel->AddComponent<engine::SpriteRenderer>()->sprite = engine::SpriteNamed("panel/board");
     GameObject* title = At(e, "Title", {kX, 1.0f, -1}, panel);
     title->AddComponent<engine::SpriteRenderer>();
     GameObject* row = At(e, "Buttons", {kX, -1.3f, -1}, title);
@@ -121,7 +117,7 @@ void BuildEndGamePanel(engine::Engine& e, GameController& gc) {
     GameObject* stars = At(e, "Stars", {kX, 0.2f, -1}, panel);
     for (int i = 0; i < 5; ++i) {
         GameObject* star = At(e, "Star" + std::to_string(i), {kX - 1.2f + i * 0.6f, 0.2f, -1}, stars);
-        star->AddComponent<engine::SpriteRenderer>()->sprite = Picture("panel/star");
+        star->AddComponent<engine::SpriteRenderer>()->sprite = engine::SpriteNamed("panel/star");
         star->SetActive(false);
     }
     panel->SetActive(false);
@@ -132,9 +128,9 @@ void BuildEndGamePanel(engine::Engine& e, GameController& gc) {
     gc.tex_GCoin = reward;
     gc.textGetHealt = Label(e, "GetMoneyCaption", {kX + 2.8f, -0.6f, -1.1f});
     gc.availableGetMoney = e.CreateObject("GetMoneyHighlight")->AddComponent<engine::Animator>();
-    gc.spriteWin = Picture("panel/title_win");
-    gc.spritePause = Picture("panel/title_pause");
-    gc.spriteYouLose = Picture("panel/title_lose");
+    gc.spriteWin = engine::SpriteNamed("panel/title_win");
+    gc.spritePause = engine::SpriteNamed("panel/title_pause");
+    gc.spriteYouLose = engine::SpriteNamed("panel/title_lose");
 }
 
 void BuildBuyBar(engine::Engine& e, GameController& gc, ButtonGame& buttons, const GunContent& guns) {
@@ -149,13 +145,13 @@ void BuildBuyBar(engine::Engine& e, GameController& gc, ButtonGame& buttons, con
         const float x = first + MatchLayout::kSlotSpacing * static_cast<float>(k - 1);
         const Vector3 at{x, MatchLayout::kBuyBarY, 0};
         GameObject* slot = At(e, "Button_BuyFireCreacker" + std::to_string(k), at);
-        slot->AddComponent<engine::SpriteRenderer>()->sprite = Picture("buybar/slot" + std::to_string(k));
+        slot->AddComponent<engine::SpriteRenderer>()->sprite = engine::SpriteNamed("buybar/slot" + std::to_string(k));
         // Slots 1 and 2 are always open; the others open with map progress and keep a lock until then.
         if (k <= 2) {
             slot->AddComponent<engine::RayCollider>()->size = {0.68f, 0.86f, 0};
         } else {
             At(e, "Lock", at + Vector3{0, 0, -0.1f}, slot)->AddComponent<engine::SpriteRenderer>()->sprite =
-                Picture("buybar/lock");
+                engine::SpriteNamed("buybar/lock");
         }
         buttons.objectOpenBuyFireCreaker.push_back(slot);
         // The ghost appears on the map under the finger: the same screen point in the map's world.
