@@ -160,6 +160,24 @@ struct BrokenCase {
     std::string message;
 };
 
+// Each broken text, loaded from its own file, fails naming the file and the field of the fault.
+template <std::size_t N, class Load>
+void ExpectFaults(const BrokenCase (&cases)[N], const std::string& name, Load load) {
+    for (const BrokenCase& c : cases) {
+        TempDir dir;
+        const auto file = Write(dir, name, c.text);
+        try {
+            load(file);
+            ADD_FAILURE() << c.name << ": loaded";
+        } catch (const ContentError& e) {
+            EXPECT_TRUE(HasFault(e, c.path, c.message)) << c.name << ":\n" << e.what();
+            EXPECT_NE(std::string(e.what()).find(file.generic_string() + ": " + c.path + ": "), std::string::npos)
+                << c.name << ":\n"
+                << e.what();
+        }
+    }
+}
+
 TEST(MapLoader, BrokenMapsNameTheFileAndTheFieldOfEachFault) {
     const std::string sea = R"("properties":[{"name":"isSea","type":"bool","value":true}])";
     const BrokenCase cases[] = {
@@ -189,19 +207,7 @@ TEST(MapLoader, BrokenMapsNameTheFileAndTheFieldOfEachFault) {
         {"land road between sea roads", MapText(Road(sea) + "," + Road("") + "," + Road(sea)), "layers[0].objects[1]",
          "between sea roads"},
     };
-    for (const BrokenCase& c : cases) {
-        TempDir dir;
-        const auto file = Write(dir, "maps/map07.tmj", c.text);
-        try {
-            LoadMap(file);
-            ADD_FAILURE() << c.name << ": loaded";
-        } catch (const ContentError& e) {
-            EXPECT_TRUE(HasFault(e, c.path, c.message)) << c.name << ":\n" << e.what();
-            EXPECT_NE(std::string(e.what()).find(file.generic_string() + ": " + c.path + ": "), std::string::npos)
-                << c.name << ":\n"
-                << e.what();
-        }
-    }
+    ExpectFaults(cases, "maps/map07.tmj", [](const std::filesystem::path& f) { LoadMap(f); });
 }
 
 TEST(MapLoader, BrokenWavesNameTheFileAndTheFieldOfEachFault) {
@@ -224,19 +230,7 @@ TEST(MapLoader, BrokenWavesNameTheFileAndTheFieldOfEachFault) {
         {"boat kind 20", R"({"boats":[17,20],"waves":[{"entries":[{"kind":1,"count":1,"spacing":1}]}]})", "boats[1]",
          "from 1 to 18"},
     };
-    for (const BrokenCase& c : cases) {
-        TempDir dir;
-        const auto file = Write(dir, "waves/map07.json", c.text);
-        try {
-            LoadWaves(file);
-            ADD_FAILURE() << c.name << ": loaded";
-        } catch (const ContentError& e) {
-            EXPECT_TRUE(HasFault(e, c.path, c.message)) << c.name << ":\n" << e.what();
-            EXPECT_NE(std::string(e.what()).find(file.generic_string() + ": " + c.path + ": "), std::string::npos)
-                << c.name << ":\n"
-                << e.what();
-        }
-    }
+    ExpectFaults(cases, "waves/map07.json", [](const std::filesystem::path& f) { LoadWaves(f); });
 }
 
 TEST(MapLoader, OneLoadReportsEveryFaultOfTheFile) {
