@@ -16,8 +16,9 @@ struct RoadData {
     std::vector<engine::Vector3> controlPoints;
 };
 
-// A piece of land where guns may stand: a rectangle, turned about its centre by `rotation` degrees.
-struct LandData {
+// A rectangle on the map (a piece of land where guns may stand, or a tunnel), turned about its
+// centre by `rotation` degrees.
+struct BoxData {
     std::string name;
     engine::Vector3 centre;
     float width = 0, height = 0;
@@ -32,7 +33,8 @@ struct MapData {
     std::string arrowSprite;          // the road arrows' picture; none when empty
     std::vector<RoadData> roads;      // the enemy roads, in group order
     std::vector<RoadData> landRoads;  // the roads of the moving land
-    std::vector<LandData> land;       // where guns may stand
+    std::vector<BoxData> land;        // where guns may stand
+    std::vector<BoxData> tunnels;     // where enemies are out of the guns' sight
     std::vector<engine::Vector3> gunPlaces;  // good places for guns, in order (the hand hint's places)
 };
 

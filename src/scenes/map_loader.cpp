@@ -61,7 +61,8 @@ struct ReadRoad {
 struct ReadRoads {
     std::vector<ReadRoad> roads;
     std::vector<ReadRoad> landRoads;
-    std::vector<LandData> land;
+    std::vector<BoxData> land;
+    std::vector<BoxData> tunnels;
     std::vector<engine::Vector3> gunPlaces;
 };
 
@@ -154,8 +155,8 @@ void ReadRoadObject(Faults& faults, const json& object, const std::string& path,
 }
 
 // A rectangle object: Tiled places it by its top-left corner and turns it about that corner.
-void ReadLandObject(Faults& faults, const json& object, const std::string& path, const Frame& frame,
-                    std::vector<LandData>& out) {
+void ReadBoxObject(Faults& faults, const json& object, const std::string& path, const Frame& frame,
+                   const char* what, const char* unnamed, std::vector<BoxData>& out) {
     if (!IsObject(faults, object, path)) return;
     const auto x = ReadNumber(faults, object, path, "x", true);
     const auto y = ReadNumber(faults, object, path, "y", true);
@@ -163,21 +164,21 @@ void ReadLandObject(Faults& faults, const json& object, const std::string& path,
     const auto h = ReadNumber(faults, object, path, "height", true);
     if (!x || !y || !w || !h) return;
     if (*w <= 0 || *h <= 0) {
-        faults.Add(path, "a piece of land is a rectangle with a width and a height");
+        faults.Add(path, std::string(what) + " is a rectangle with a width and a height");
         return;
     }
     const double rotation = ReadNumber(faults, object, path, "rotation", false).value_or(0);
     const double radians = rotation * std::numbers::pi / 180;
     const double cx = *x + (*w / 2) * std::cos(radians) - (*h / 2) * std::sin(radians);
     const double cy = *y + (*w / 2) * std::sin(radians) + (*h / 2) * std::cos(radians);
-    LandData land;
-    land.name = ReadString(faults, object, path, "name").value_or("");
-    if (land.name.empty()) land.name = "Land" + std::to_string(out.size());
-    land.centre = frame.World(cx, cy);
-    land.width = static_cast<float>(*w / kPixelsPerUnit);
-    land.height = static_cast<float>(*h / kPixelsPerUnit);
-    land.rotation = static_cast<float>(-rotation);  // Tiled turns clockwise on a y-down screen
-    out.push_back(land);
+    BoxData box;
+    box.name = ReadString(faults, object, path, "name").value_or("");
+    if (box.name.empty()) box.name = unnamed + std::to_string(out.size());
+    box.centre = frame.World(cx, cy);
+    box.width = static_cast<float>(*w / kPixelsPerUnit);
+    box.height = static_cast<float>(*h / kPixelsPerUnit);
+    box.rotation = static_cast<float>(-rotation);  // Tiled turns clockwise on a y-down screen
+    out.push_back(box);
 }
 
 void ReadGunPlace(Faults& faults, const json& object, const std::string& path, const Frame& frame,
@@ -204,7 +205,8 @@ void ReadLayers(Faults& faults, const json& layers, const std::string& path, Fra
             continue;
         }
         if (type != "objectgroup") continue;
-        if (name != "roads" && name != "landRoads" && name != "land" && name != "gunPlaces") continue;
+        if (name != "roads" && name != "landRoads" && name != "land" && name != "tunnels" && name != "gunPlaces")
+            continue;
         const json* objects = ReadArray(faults, layer, item, "objects", true);
         if (!objects) continue;
         for (std::size_t k = 0; k < objects->size(); ++k) {
@@ -212,7 +214,9 @@ void ReadLayers(Faults& faults, const json& layers, const std::string& path, Fra
             if (name == "roads" || name == "landRoads") {
                 ReadRoadObject(faults, (*objects)[k], at, inner, name == "roads" ? out.roads : out.landRoads);
             } else if (name == "land") {
-                ReadLandObject(faults, (*objects)[k], at, inner, out.land);
+                ReadBoxObject(faults, (*objects)[k], at, inner, "a piece of land", "Land", out.land);
+            } else if (name == "tunnels") {
+                ReadBoxObject(faults, (*objects)[k], at, inner, "a tunnel", "Tunnel", out.tunnels);
             } else {
                 ReadGunPlace(faults, (*objects)[k], at, inner, out.gunPlaces);
             }
@@ -332,6 +336,7 @@ MapData LoadMap(const fs::path& file) {
     map.roads = Roads(read.roads);
     map.landRoads = Roads(read.landRoads);
     map.land = std::move(read.land);
+    map.tunnels = std::move(read.tunnels);
     map.gunPlaces = std::move(read.gunPlaces);
     return map;
 }

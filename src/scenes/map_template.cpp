@@ -28,10 +28,10 @@ void AddRoads(engine::GameObject& network, const std::vector<RoadData>& roads) {
 
 // Each piece: an object on layer "Land" whose child carries the collider the placement finds (the
 // piece is the collider's parent) and whose marker shows while a gun is dragged.
-void AddLand(engine::GameObject& root, const std::vector<LandData>& land) {
+void AddLand(engine::GameObject& root, const std::vector<BoxData>& land) {
     engine::Engine& engine = engine::Engine::Get();
     engine::GameObject* group = engine.CreateObject("Land", &root);
-    for (const LandData& piece : land) {
+    for (const BoxData& piece : land) {
         engine::GameObject* object = engine.CreateObject(piece.name, group);
         object->SetLocalPosition(piece.centre);
         object->SetLocalRotation(piece.rotation);
@@ -45,6 +45,21 @@ void AddLand(engine::GameObject& root, const std::vector<LandData>& land) {
         marker->AddComponent<engine::SpriteRenderer>()->sprite =
             engine::SpriteNamed("map/land_marker");
         marker->SetActive(false);
+    }
+}
+
+// Each tunnel: a trigger box named "Subway" on the default layer; an enemy inside it cannot be aimed at.
+void AddTunnels(engine::GameObject& root, const std::vector<BoxData>& tunnels) {
+    engine::Engine& engine = engine::Engine::Get();
+    engine::GameObject* group = engine.CreateObject("Tunnels", &root);
+    for (const BoxData& tunnel : tunnels) {
+        engine::GameObject* object = engine.CreateObject("Subway", group);
+        object->layer = engine::LayerMask::NameToLayer("Default");
+        object->SetLocalPosition(tunnel.centre);
+        object->SetLocalRotation(tunnel.rotation);
+        auto* box = object->AddComponent<engine::BoxCollider2D>();
+        box->size = {tunnel.width, tunnel.height, 0};
+        box->isTrigger = true;
     }
 }
 
@@ -79,6 +94,7 @@ engine::GameObject* BuildMapTemplate(const MapData& map) {
         AddRoads(*land, map.landRoads);
     }
     AddLand(*root, map.land);
+    if (!map.tunnels.empty()) AddTunnels(*root, map.tunnels);
     AddGunPlaces(*root, map.gunPlaces);
     engine.CreateObject("EnemyMoveController", root);
     if (!map.arrowSprite.empty()) AddRoadArrows(*root, map.arrowSprite);

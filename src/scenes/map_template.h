@@ -9,6 +9,8 @@
 //   "RoundControllerFireCracker" the moving land's network, only when the map has land roads
 //   "Land"                       the pieces where guns may stand: per piece an "Area" child on layer
 //                                "Land" (a trigger box) and a hidden "Marker"
+//   "Tunnels"                    "Subway" trigger boxes on layer "Default", only when the map has
+//                                tunnels
 //   "GunPlaces"                  "Place1", "Place2", ...: good places for guns, in order
 //   "EnemyMoveController"        empty: the scene adds the wave scheduler
 //   "RoadDirection"              the road arrows, with the inactive picture "RoadArrowPicture",

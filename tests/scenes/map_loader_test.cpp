@@ -11,8 +11,11 @@
 #include "match/draw_path.h"
 #include "match/round_controller.h"
 #include "match/round_controller_fire_cracker.h"
+#include "platform/box_collider2d.h"
+#include "platform/layer_mask.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/temp_dir.h"
+#include "scenes/game_content.h"
 #include "scenes/map_template.h"
 
 using engine::GameObject;
@@ -119,6 +122,23 @@ TEST(MapLoader, TestMapHasThreeRoadsWithTheSeaLaneLastAndALandLoop) {
     ExpectNear(loop.front(), loop.back());
 }
 
+TEST(MapLoader, TheCampaignIsThirtySevenMapsAndTheBonusMapEachWithStartingCashAndGunPlaces) {
+    const GameContent content = LoadGameContent(kContent);
+    ASSERT_EQ(content.maps.size(), 38u);
+    int withTunnels = 0, withSea = 0;
+    for (const MapContent& m : content.maps) {
+        EXPECT_GT(m.map.startMoney, 0) << m.map.name;
+        EXPECT_GE(m.map.gunPlaces.size(), 6u) << m.map.name;
+        EXPECT_LE(m.map.gunPlaces.size(), 12u) << m.map.name;
+        EXPECT_EQ(m.map.isMapBonus, m.map.name == "Map38") << m.map.name;
+        withTunnels += !m.map.tunnels.empty();
+        withSea += std::any_of(m.map.roads.begin(), m.map.roads.end(), [](const RoadData& r) { return r.isSea; });
+    }
+    EXPECT_FALSE(content.maps.back().map.landRoads.empty()) << "the bonus map's moving land has its roads";
+    EXPECT_GT(withTunnels, 0);
+    EXPECT_GT(withSea, 0);
+}
+
 TEST(MapLoader, PixelsBecomeWorldUnitsAroundTheMapCentreWithYUp) {
     TempDir dir;
     const std::string rotated = R"({"x":100,"y":50,"rotation":90,"polyline":[{"x":0,"y":0},{"x":100,"y":0}]})";
@@ -140,7 +160,7 @@ TEST(MapLoader, PixelsBecomeWorldUnitsAroundTheMapCentreWithYUp) {
 TEST(MapLoader, AcceptsEitherClassKeyAndIgnoresWhatItDoesNotKnow) {
     const std::string unknown = R"({"name":"startMoney","value":5},{"name":"music","type":"string","value":"x"},
                                    {"name":"spawn","type":"class","value":{"a":1}})";
-    const std::string otherLayer = R"(,{"type":"objectgroup","name":"tunnels","objects":[{"class":"Subway"}]},
+    const std::string otherLayer = R"(,{"type":"objectgroup","name":"decorations","objects":[{"class":"Palm"}]},
                                       {"type":"tilelayer","name":"ground","data":[1,2]})";
     for (const std::string cls :
          {R"("type":"road")", R"("class":"road")", R"("type":"")", R"("class":"","type":"road")"}) {
@@ -151,6 +171,40 @@ TEST(MapLoader, AcceptsEitherClassKeyAndIgnoresWhatItDoesNotKnow) {
         ASSERT_EQ(map.roads.size(), 1u) << cls;
         EXPECT_EQ(map.startMoney, 5);
     }
+}
+
+TEST(MapLoader, TunnelsBecomeSubwayTriggerBoxesOnTheDefaultLayer) {
+    HeadlessRunner run;
+    TempDir dir;
+    const std::string tunnels = R"(,{"type":"objectgroup","name":"tunnels","objects":[
+        {"name":"Underpass","x":20,"y":10,"width":60,"height":40},
+        {"x":100,"y":0,"width":40,"height":20,"rotation":90}]})";
+    const MapData map = LoadMap(Write(dir, "maps/m.tmj", MapText(Road(""), R"({"name":"startMoney","value":0})", tunnels)));
+    ASSERT_EQ(map.tunnels.size(), 2u);
+    EXPECT_EQ(map.tunnels[0].name, "Underpass");
+    ExpectNear(map.tunnels[0].centre, {-0.5f, 0.2f, 0});
+    EXPECT_FLOAT_EQ(map.tunnels[0].width, 0.6f);
+    EXPECT_FLOAT_EQ(map.tunnels[0].height, 0.4f);
+    EXPECT_EQ(map.tunnels[1].name, "Tunnel1");
+    ExpectNear(map.tunnels[1].centre, {-0.1f, 0.3f, 0});  // turned a quarter about its top-left corner
+    EXPECT_FLOAT_EQ(map.tunnels[1].rotation, -90);
+    EXPECT_TRUE(map.land.empty());
+
+    GameObject* group = BuildMapTemplate(map)->Find("Tunnels");
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->childCount(), 2);
+    for (GameObject* tunnel : group->children()) {
+        EXPECT_EQ(tunnel->name(), "Subway") << "enemies recognise tunnels by this name";
+        EXPECT_EQ(tunnel->layer, engine::LayerMask::NameToLayer("Default"));
+        const auto* box = tunnel->GetComponent<engine::BoxCollider2D>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->isTrigger);
+    }
+    EXPECT_FLOAT_EQ(group->GetChild(0)->GetComponent<engine::BoxCollider2D>()->size.x, 0.6f);
+    ExpectNear(group->GetChild(0)->localPosition(), map.tunnels[0].centre);
+
+    const MapData plain = LoadMap(Write(dir, "maps/plain.tmj", MapText(Road(""))));
+    EXPECT_EQ(BuildMapTemplate(plain)->Find("Tunnels"), nullptr) << "no group without tunnels";
 }
 
 struct BrokenCase {
@@ -204,6 +258,10 @@ TEST(MapLoader, BrokenMapsNameTheFileAndTheFieldOfEachFault) {
         {"polygon road", MapText(R"({"x":0,"y":0,"polygon":[{"x":0,"y":0},{"x":1,"y":1}]})"),
          "layers[0].objects[0].polyline", "a road is a polyline"},
         {"no roads", MapText(""), "layers", "no roads"},
+        {"flat tunnel",
+         MapText(Road(""), R"({"name":"startMoney","value":1})",
+                 R"(,{"type":"objectgroup","name":"tunnels","objects":[{"x":0,"y":0,"width":50,"height":0}]})"),
+         "layers[1].objects[0]", "a tunnel is a rectangle"},
         {"land road between sea roads", MapText(Road(sea) + "," + Road("") + "," + Road(sea)), "layers[0].objects[1]",
          "between sea roads"},
     };

@@ -1,0 +1,438 @@
+#!/usr/bin/env python3
+"""Writes the game's art as SVG files under assets/art/.
+
+usage: make_art.py [ART_DIR]   (default: assets/art beside this script's folder)
+
+Every picture is sized in pixels at 100 pixels per world unit, the way the game draws it. A picture
+that turns about a point other than its centre says so with data-pivot="x y" on its root (fractions
+of the width from the left and of the height from the bottom). Beam lengths are read from
+content/guns.json, so a beam picture is as long as the beam it shows.
+"""
+import json
+import math
+import os
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "assets", "art")
+FONT = "DejaVu Sans, sans-serif"
+
+
+def svg(w, h, body, pivot=None, defs=""):
+    p = f' data-pivot="{pivot[0]} {pivot[1]}"' if pivot else ""
+    d = f"<defs>{defs}</defs>" if defs else ""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}"{p}>'
+            f"{d}{body}</svg>\n")
+
+
+def write(name, text):
+    path = os.path.join(OUT, name + ".svg")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(text)
+
+
+def shade(hex_colour, k):
+    """Lighter (k > 0) or darker (k < 0) by a fraction."""
+    r, g, b = (int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
+    if k >= 0:
+        r, g, b = (int(c + (255 - c) * k) for c in (r, g, b))
+    else:
+        r, g, b = (int(c * (1 + k)) for c in (r, g, b))
+    return f"#{r:02x}{g:02x}{b:02x}"
+
+
+def grad(gid, top, bottom, vertical=True):
+    x2, y2 = ("0", "1") if vertical else ("1", "0")
+    return (f'<linearGradient id="{gid}" x1="0" y1="0" x2="{x2}" y2="{y2}">'
+            f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>')
+
+
+def radial(gid, inner, outer, inner_opacity=1, outer_opacity=1):
+    return (f'<radialGradient id="{gid}"><stop offset="0" stop-color="{inner}" stop-opacity="{inner_opacity}"/>'
+            f'<stop offset="1" stop-color="{outer}" stop-opacity="{outer_opacity}"/></radialGradient>')
+
+
+def star_points(cx, cy, r_out, r_in, n=5, turn=-90):
+    pts = []
+    for i in range(n * 2):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.radians(turn + i * 180 / n)
+        pts.append(f"{cx + r * math.cos(a):.1f},{cy + r * math.sin(a):.1f}")
+    return " ".join(pts)
+
+
+def polygon(cx, cy, r, n, turn=0):
+    return " ".join(f"{cx + r * math.cos(math.radians(turn + i * 360 / n)):.1f},"
+                    f"{cy + r * math.sin(math.radians(turn + i * 360 / n)):.1f}" for i in range(n))
+
+
+# ---- enemies: facing +x (right); size from their radius ------------------------------------------
+
+# kind: (shape, body colour, accent colour)
+ENEMIES = {
+    1: ("blob", "#7ac943", "#3f7a1c"),
+    2: ("car", "#3b8fe0", "#1c4f8a"),
+    3: ("truck", "#e04b3b", "#7a1f16"),
+    4: ("tank", "#8a5ad6", "#43267a"),
+    5: ("beetle", "#f39c1f", "#8a4f08"),
+    6: ("bike", "#f5d922", "#8a7a08"),
+    7: ("hex", "#22c7b5", "#0d6b61"),
+    8: ("tank", "#5f6b78", "#2b323a"),
+    9: ("spider", "#c2185b", "#5e0b2c"),
+    10: ("truck", "#2e7d32", "#123d15"),
+    11: ("beetle", "#6d4c41", "#2e1f1a"),
+    12: ("hex", "#ff7043", "#8a2e12"),
+    13: ("spider", "#3949ab", "#151d57"),
+    14: ("car", "#b0bec5", "#455a64"),
+    15: ("tank", "#c62828", "#4a0d0d"),
+    16: ("blob", "#212121", "#ffca28"),
+    17: ("boat", "#eceff1", "#d84315"),
+    18: ("warship", "#607d8b", "#263238"),
+}
+
+
+def enemy_body(shape, c, a, s):
+    """Pictures on a 100 x 100 grid facing right; scaled into the sprite's size by the caller."""
+    light, dark = shade(c, 0.35), shade(c, -0.35)
+    eye = '<circle cx="70" cy="42" r="6" fill="#fff"/><circle cx="72" cy="42" r="3" fill="#111"/>' \
+          '<circle cx="70" cy="58" r="6" fill="#fff"/><circle cx="72" cy="58" r="3" fill="#111"/>'
+    if shape == "blob":
+        return (f'<path d="M15 50 C15 15 85 12 90 50 C85 88 15 85 15 50 Z" fill="{c}" stroke="{dark}" stroke-width="5"/>'
+                f'<ellipse cx="40" cy="38" rx="14" ry="8" fill="{light}" opacity="0.7"/>{eye}'
+                f'<path d="M20 50 L6 38 M20 50 L6 62" stroke="{a}" stroke-width="6" stroke-linecap="round"/>')
+    if shape == "car":
+        return (f'<rect x="18" y="14" width="14" height="10" rx="3" fill="#222"/><rect x="62" y="14" width="14" height="10" rx="3" fill="#222"/>'
+                f'<rect x="18" y="76" width="14" height="10" rx="3" fill="#222"/><rect x="62" y="76" width="14" height="10" rx="3" fill="#222"/>'
+                f'<rect x="10" y="22" width="80" height="56" rx="16" fill="{c}" stroke="{dark}" stroke-width="5"/>'
+                f'<rect x="52" y="30" width="20" height="40" rx="6" fill="{a}"/>'
+                f'<rect x="22" y="30" width="22" height="40" rx="6" fill="{light}" opacity="0.6"/>'
+                f'<circle cx="86" cy="32" r="4" fill="#fff59d"/><circle cx="86" cy="68" r="4" fill="#fff59d"/>')
+    if shape == "truck":
+        return (f'<rect x="6" y="16" width="58" height="68" rx="6" fill="{a}" stroke="{dark}" stroke-width="5"/>'
+                f'<path d="M14 28 H56 M14 50 H56 M14 72 H56" stroke="{c}" stroke-width="4"/>'
+                f'<rect x="62" y="20" width="32" height="60" rx="10" fill="{c}" stroke="{dark}" stroke-width="5"/>'
+                f'<rect x="76" y="28" width="12" height="44" rx="4" fill="#bfe3ff"/>')
+    if shape == "tank":
+        return (f'<rect x="6" y="10" width="84" height="18" rx="8" fill="#333" /><rect x="6" y="72" width="84" height="18" rx="8" fill="#333"/>'
+                f'<path d="M12 19 H84 M12 81 H84" stroke="#777" stroke-width="4" stroke-dasharray="6 5"/>'
+                f'<rect x="12" y="24" width="72" height="52" rx="10" fill="{c}" stroke="{dark}" stroke-width="5"/>'
+                f'<rect x="50" y="44" width="48" height="12" rx="4" fill="{a}" stroke="{dark}" stroke-width="3"/>'
+                f'<circle cx="46" cy="50" r="17" fill="{light}" stroke="{dark}" stroke-width="5"/>')
+    if shape == "beetle":
+        return (f'<path d="M30 20 L14 6 M50 18 L50 4 M30 80 L14 94 M50 82 L50 96" stroke="{dark}" stroke-width="6" stroke-linecap="round"/>'
+                f'<ellipse cx="46" cy="50" rx="38" ry="32" fill="{c}" stroke="{dark}" stroke-width="5"/>'
+                f'<path d="M20 50 H80" stroke="{dark}" stroke-width="4"/>'
+                f'<circle cx="34" cy="36" r="6" fill="{a}"/><circle cx="34" cy="64" r="6" fill="{a}"/><circle cx="56" cy="36" r="5" fill="{a}"/><circle cx="56" cy="64" r="5" fill="{a}"/>'
+                f'<circle cx="86" cy="50" r="12" fill="{a}" stroke="{dark}" stroke-width="4"/>')
+    if shape == "bike":
+        return (f'<ellipse cx="50" cy="50" rx="42" ry="14" fill="#222"/>'
+                f'<path d="M8 50 L60 28 L94 50 L60 72 Z" fill="{c}" stroke="{dark}" stroke-width="5" stroke-linejoin="round"/>'
+                f'<circle cx="54" cy="50" r="12" fill="{a}" stroke="{dark}" stroke-width="4"/>'
+                f'<path d="M4 42 H22 M0 58 H18" stroke="{light}" stroke-width="4" stroke-linecap="round"/>')
+    if shape == "hex":
+        return (f'<polygon points="{polygon(50, 50, 42, 6)}" fill="{c}" stroke="{dark}" stroke-width="5" stroke-linejoin="round"/>'
+                f'<polygon points="{polygon(50, 50, 24, 6)}" fill="{a}"/>'
+                f'<path d="M72 50 L96 50" stroke="{dark}" stroke-width="10" stroke-linecap="round"/>'
+                f'<circle cx="50" cy="50" r="8" fill="{light}"/>')
+    if shape == "spider":
+        legs = "".join(f'<path d="M50 50 L{50 + 46 * math.cos(math.radians(t)):.0f} {50 + 46 * math.sin(math.radians(t)):.0f}" '
+                       f'stroke="{dark}" stroke-width="7" stroke-linecap="round"/>' for t in (40, 75, 105, 140, 220, 255, 285, 320))
+        return (legs + f'<circle cx="44" cy="50" r="27" fill="{c}" stroke="{dark}" stroke-width="5"/>'
+                f'<circle cx="74" cy="50" r="15" fill="{a}" stroke="{dark}" stroke-width="4"/>'
+                f'<circle cx="80" cy="44" r="3" fill="#ff5252"/><circle cx="80" cy="56" r="3" fill="#ff5252"/>')
+    if shape == "boat":
+        return (f'<path d="M4 50 C4 24 60 18 96 50 C60 82 4 76 4 50 Z" fill="{c}" stroke="#37474f" stroke-width="5"/>'
+                f'<rect x="24" y="36" width="34" height="28" rx="6" fill="{a}" stroke="#37474f" stroke-width="4"/>'
+                f'<rect x="30" y="42" width="10" height="16" rx="2" fill="#bfe3ff"/><rect x="44" y="42" width="10" height="16" rx="2" fill="#bfe3ff"/>')
+    # warship
+    return (f'<path d="M2 50 L22 22 H74 L98 50 L74 78 H22 Z" fill="{c}" stroke="{a}" stroke-width="5" stroke-linejoin="round"/>'
+            f'<rect x="28" y="36" width="30" height="28" rx="4" fill="{dark}"/>'
+            f'<circle cx="70" cy="50" r="10" fill="{a}"/><rect x="70" y="46" width="26" height="8" rx="3" fill="{a}"/>'
+            f'<circle cx="18" cy="50" r="7" fill="{a}"/>')
+
+
+def write_enemies(radii):
+    for kind, (shape, colour, accent) in ENEMIES.items():
+        size = round(radii.get(kind, 0.18) * 2 * 100 * (1.5 if shape in ("boat", "warship") else 1.15))
+        body = enemy_body(shape, colour, accent, size)
+        write(f"enemy/k{kind:02d}", svg(size, size, f'<g transform="scale({size / 100})">{body}</g>'))
+        silhouette = f'<g transform="scale({size / 100})" opacity="0.35" fill="#000" stroke="none">' \
+                     f'<ellipse cx="50" cy="50" rx="44" ry="38"/></g>'
+        write(f"enemy/k{kind:02d}_shadow", svg(size, size, silhouette))
+
+
+# ---- guns: a turret turning as one piece, barrel up (+y), on a 100 x 100 picture -----------------
+
+GUNS = {
+    1: ("Minigun", "#8d9aa6", "#f4b400"),
+    2: ("Slow", "#4fc3f7", "#e1f5fe"),
+    3: ("Laser", "#e53935", "#ffcdd2"),
+    4: ("Rocket", "#7cb342", "#fff176"),
+    5: ("Flame", "#fb8c00", "#ffe0b2"),
+    6: ("Lightning", "#7e57c2", "#fff59d"),
+}
+LEVEL_RIMS = ["#9e9e9e", "#66bb6a", "#42a5f5", "#ab47bc", "#ffca28"]
+
+
+def barrel_shape(kind, level, c, a, firing):
+    dark = shade(c, -0.45)
+    grow = level * 1.5
+    if kind == 1:
+        n = 2 + (level + 1) // 2
+        spread = 6
+        xs = [50 + (i - (n - 1) / 2) * spread for i in range(n)]
+        tubes = "".join(f'<rect x="{x - 2.5:.1f}" y="{10 - grow:.1f}" width="5" height="34" rx="2" fill="#555" stroke="#222" stroke-width="1.5"/>' for x in xs)
+        flash = ""
+        if firing:
+            flash = (f'<polygon points="{star_points(50, 6 - grow, 12, 5, 6)}" fill="#ffeb3b" stroke="#ff9800" stroke-width="2"/>')
+        return tubes + flash
+    if kind == 2:
+        return (f'<path d="M40 46 L44 {12 - grow:.0f} H56 L60 46 Z" fill="{a}" stroke="{dark}" stroke-width="3"/>'
+                f'<circle cx="50" cy="{14 - grow:.0f}" r="7" fill="#b3e5fc" stroke="{dark}" stroke-width="2"/>')
+    if kind == 3:
+        return (f'<rect x="44" y="{8 - grow:.0f}" width="12" height="40" rx="3" fill="#424242" stroke="#111" stroke-width="2"/>'
+                f'<rect x="47" y="{4 - grow:.0f}" width="6" height="8" rx="2" fill="#ff1744"/>')
+    if kind == 4:
+        pods = "".join(f'<rect x="{x}" y="{16 - grow:.0f}" width="12" height="30" rx="5" fill="#556b2f" stroke="#1b2a0c" stroke-width="2"/>'
+                       f'<circle cx="{x + 6}" cy="{19 - grow:.0f}" r="4" fill="{"#ff7043" if firing else "#c62828"}"/>' for x in (34, 54))
+        return pods
+    if kind == 5:
+        glow = '<circle cx="50" cy="12" r="9" fill="#ffab40" opacity="0.8"/>' if firing else ""
+        return (f'<path d="M42 46 L45 {14 - grow:.0f} H55 L58 46 Z" fill="#6d4c41" stroke="#3e2723" stroke-width="3"/>'
+                f'<rect x="43" y="{10 - grow:.0f}" width="14" height="8" rx="3" fill="#ff7043"/>' + glow)
+    coil = "".join(f'<ellipse cx="50" cy="{y:.0f}" rx="9" ry="3.5" fill="none" stroke="#ffd54f" stroke-width="2.5"/>' for y in (40, 32, 24))
+    spark = f'<polygon points="{star_points(50, 12 - grow, 10, 4, 4)}" fill="#fff59d"/>' if firing else ""
+    return (f'<rect x="46" y="{14 - grow:.0f}" width="8" height="34" rx="3" fill="#5e35b1"/>{coil}'
+            f'<circle cx="50" cy="{14 - grow:.0f}" r="6" fill="#ede7f6" stroke="#5e35b1" stroke-width="2"/>' + spark)
+
+
+def turret(kind, level, firing):
+    c, a = GUNS[kind][1], GUNS[kind][2]
+    dark = shade(c, -0.45)
+    rim = LEVEL_RIMS[level]
+    pips = "".join(f'<circle cx="{50 + (i - level / 2) * 7:.1f}" cy="64" r="2.6" fill="{rim}" stroke="#222" stroke-width="0.8"/>'
+                   for i in range(level + 1))
+    base = (f'<circle cx="50" cy="52" r="{22 + level}" fill="{rim}" stroke="#222" stroke-width="2"/>'
+            f'<circle cx="50" cy="52" r="{18 + level}" fill="url(#body)" stroke="{dark}" stroke-width="2"/>'
+            f'<circle cx="50" cy="52" r="7" fill="{a}" stroke="{dark}" stroke-width="2"/>')
+    defs = radial("body", shade(c, 0.4), shade(c, -0.2))
+    return svg(100, 100, barrel_shape(kind, level, c, a, firing) + base + pips, defs=defs)
+
+
+def write_guns(guns):
+    for kind in GUNS:
+        for level in range(5):
+            write(f"gun/{kind}/barrel{level}", turret(kind, level, False))
+            if kind in (1, 4, 5, 6):
+                write(f"gun/{kind}/barrel{level}_fire", turret(kind, level, True))
+            write(f"gun/{kind}/shadow{level}",
+                  svg(100, 100, f'<ellipse cx="50" cy="54" rx="{26 + level}" ry="{22 + level}" fill="#000" opacity="0.3"/>'))
+    beams = {k["name"]: k.get("beam", {}).get("heightCartrigde", 1.0) for k in guns["kinds"]}
+    write_beam("gun/2/beam", beams.get("SLOW", 1.4), "#81d4fa", "#e1f5fe", wavy=True)
+    write_beam("gun/3/beam", beams.get("LASER", 1.0), "#ff1744", "#ffffff")
+    write_flame("gun/5/beam", beams.get("BURN FIRE", 1.4))
+    write_bolt("gun/6/bolt", beams.get("LIGHTNING", 1.0))
+    write_bolt("gun/6/beam", beams.get("LIGHTNING", 1.0))
+    write("gun/4/rocket", svg(16, 40, '<path d="M8 0 C14 8 14 14 14 30 H2 C2 14 2 8 8 0 Z" fill="#eceff1" stroke="#37474f" stroke-width="1.5"/>'
+                                      '<path d="M2 24 L0 36 L4 32 Z M14 24 L16 36 L12 32 Z" fill="#c62828"/>'
+                                      '<rect x="5" y="30" width="6" height="6" fill="#ff9800"/>'))
+    write("efx/rocket_trail", svg(14, 40, '<path d="M7 0 L13 4 L7 40 L1 4 Z" fill="url(#t)"/>',
+                                  pivot=(0.5, 1.35), defs=grad("t", "#ffeb3b", "#ff572200")))
+    write("gun/ring", svg(200, 200, '<circle cx="100" cy="100" r="98" fill="#ffffff" fill-opacity="0.12" '
+                                    'stroke="#ffffff" stroke-opacity="0.8" stroke-width="2.5" stroke-dasharray="10 6"/>'))
+    write("gun/hellfire_ready", svg(30, 30, '<circle cx="15" cy="15" r="13" fill="#d32f2f" stroke="#fff" stroke-width="2"/>'
+                                            '<path d="M15 5 C20 11 21 15 18 20 C17 16 15 15 15 15 C15 18 12 20 10 21 C8 15 11 10 15 5 Z" fill="#ffeb3b"/>'))
+
+
+def write_beam(name, length, colour, core, wavy=False):
+    h = round(length * 100)
+    body = f'<rect x="3" y="0" width="24" height="{h}" rx="10" fill="{colour}" opacity="0.55"/>' \
+           f'<rect x="11" y="0" width="8" height="{h}" rx="4" fill="{core}"/>'
+    if wavy:
+        d = "M15 0 " + " ".join(f"Q{25 if i % 2 else 5} {i * 14 + 7} 15 {(i + 1) * 14}" for i in range(h // 14))
+        body += f'<path d="{d}" fill="none" stroke="#ffffff" stroke-width="2" opacity="0.8"/>'
+    write(name, svg(30, h, body, pivot=(0.5, 0)))
+
+
+def write_flame(name, length):
+    h = round(length * 100)
+    body = (f'<path d="M15 {h} C-2 {h * 0.6:.0f} 4 {h * 0.25:.0f} 15 0 C26 {h * 0.25:.0f} 32 {h * 0.6:.0f} 15 {h} Z" fill="url(#f)"/>'
+            f'<path d="M15 {h} C8 {h * 0.7:.0f} 10 {h * 0.4:.0f} 15 {h * 0.2:.0f} C20 {h * 0.4:.0f} 22 {h * 0.7:.0f} 15 {h} Z" fill="#fff59d" opacity="0.8"/>')
+    write(name, svg(30, h, body, pivot=(0.5, 0), defs=grad("f", "#ff572200", "#ff9800")))
+
+
+def write_bolt(name, length):
+    h = round(length * 100)
+    steps = max(4, h // 12)
+    pts = " ".join(f"{15 + (7 if i % 2 else -7) * (0 < i < steps):.0f},{h - i * h / steps:.0f}" for i in range(steps + 1))
+    body = (f'<polyline points="{pts}" fill="none" stroke="#b388ff" stroke-width="7" stroke-linejoin="round" opacity="0.6"/>'
+            f'<polyline points="{pts}" fill="none" stroke="#ffffff" stroke-width="2.5" stroke-linejoin="round"/>')
+    write(name, svg(30, h, body, pivot=(0.5, 0)))
+
+
+# ---- effects ----------------------------------------------------------------------------------------
+
+def write_effects():
+    write("efx/HealthBar", svg(100, 100, '<rect x="0" y="0" width="100" height="100" fill="#43a047" stroke="#1b5e20" stroke-width="14"/>'))
+    write("efx/HitBullet", svg(24, 24, f'<polygon points="{star_points(12, 12, 11, 4, 6)}" fill="#fff59d" stroke="#ff9800" stroke-width="1.5"/>'))
+    write("efx/HitRocket", svg(70, 70, f'<circle cx="35" cy="35" r="33" fill="url(#g)"/>'
+                                       f'<polygon points="{star_points(35, 35, 28, 12, 8)}" fill="#ffeb3b" opacity="0.9"/>',
+                               defs=radial("g", "#fff176", "#e65100", 1, 0)))
+    write("efx/Slowed", svg(50, 50, '<circle cx="25" cy="25" r="22" fill="#81d4fa" fill-opacity="0.3" stroke="#e1f5fe" stroke-width="3"/>'
+                                    + "".join(f'<path d="M25 25 L{25 + 18 * math.cos(math.radians(t)):.1f} {25 + 18 * math.sin(math.radians(t)):.1f}" stroke="#ffffff" stroke-width="2.5"/>' for t in range(0, 360, 60))))
+    write("efx/Burning", svg(44, 44, '<path d="M22 4 C32 16 36 24 30 36 C28 30 24 28 22 28 C22 33 18 38 12 40 C6 28 12 16 22 4 Z" fill="#ff7043" opacity="0.9"/>'
+                                     '<path d="M22 16 C27 24 28 30 24 36 C22 32 20 32 18 34 C16 28 18 22 22 16 Z" fill="#ffeb3b"/>'))
+    write("efx/Explosion", svg(90, 90, f'<circle cx="45" cy="45" r="43" fill="url(#e)"/>'
+                                       f'<polygon points="{star_points(45, 45, 40, 18, 9)}" fill="#ff9800" opacity="0.85"/>'
+                                       f'<polygon points="{star_points(45, 45, 24, 10, 7, 10)}" fill="#fff59d"/>',
+                               defs=radial("e", "#ffeb3b", "#b71c1c", 1, 0)))
+    write("efx/uplevel", svg(90, 90, '<circle cx="45" cy="45" r="40" fill="none" stroke="#ffee58" stroke-width="5" stroke-dasharray="8 8"/>'
+                                     '<path d="M45 20 L60 40 H51 V66 H39 V40 H30 Z" fill="#66bb6a" stroke="#1b5e20" stroke-width="3"/>'))
+    write("efx/hellfire", svg(140, 140, '<circle cx="70" cy="70" r="68" fill="url(#h)"/>',
+                              defs=radial("h", "#ffeb3b", "#d50000", 0.8, 0)))
+    write("efx/put", svg(90, 90, '<circle cx="45" cy="45" r="40" fill="none" stroke="#ffffff" stroke-width="6" opacity="0.7"/>'
+                                 '<circle cx="45" cy="45" r="28" fill="none" stroke="#fff59d" stroke-width="4" opacity="0.6"/>'))
+
+
+# ---- the buy bar, the heads-up buttons, the panel and the gun menu ---------------------------------
+
+def gun_icon(kind):
+    """A gun's turret shrunk into a 50 x 50 box at the origin."""
+    inner = turret(kind, 0, False)
+    inner = inner[inner.index(">", inner.index("<svg")) + 1:inner.rindex("</svg>")]
+    inner = inner.replace('id="body"', f'id="icon{kind}"').replace("url(#body)", f"url(#icon{kind})")
+    return f'<g transform="scale(0.5)">{inner}</g>'
+
+
+def write_buybar():
+    for slot in range(1, 9):
+        if slot <= 6:
+            icon = f'<g transform="translate(9,4)">{gun_icon(slot)}</g>'
+        elif slot == 7:
+            icon = ('<circle cx="34" cy="32" r="16" fill="#263238" stroke="#000" stroke-width="2"/>'
+                    '<path d="M44 20 Q52 12 56 16" stroke="#8d6e63" stroke-width="3" fill="none"/>'
+                    f'<polygon points="{star_points(57, 15, 6, 2.5, 6)}" fill="#ffeb3b"/>')
+        else:
+            icon = ('<path d="M34 12 L40 30 L58 36 L40 40 L36 54 L32 40 L12 36 L30 30 Z" fill="#90a4ae" stroke="#37474f" stroke-width="2"/>'
+                    '<circle cx="34" cy="34" r="4" fill="#e1f5fe"/>')
+        body = ('<rect x="2" y="2" width="64" height="82" rx="10" fill="url(#card)" stroke="#3e2723" stroke-width="3"/>'
+                '<rect x="7" y="7" width="54" height="50" rx="7" fill="#fff8e1" stroke="#8d6e63" stroke-width="1.5"/>'
+                + icon +
+                '<rect x="7" y="61" width="54" height="18" rx="6" fill="#3e2723" opacity="0.85"/>')
+        write(f"buybar/slot{slot}", svg(68, 86, body, defs=grad("card", "#ffcc80", "#e65100")))
+    write("buybar/lock", svg(68, 86, '<rect x="2" y="2" width="64" height="82" rx="10" fill="#000" opacity="0.55"/>'
+                                     '<path d="M24 38 V30 A10 10 0 0 1 44 30 V38" fill="none" stroke="#cfd8dc" stroke-width="5"/>'
+                                     '<rect x="19" y="38" width="30" height="24" rx="4" fill="#cfd8dc" stroke="#455a64" stroke-width="2"/>'
+                                     '<circle cx="34" cy="48" r="3.5" fill="#455a64"/><rect x="32.5" y="48" width="3" height="8" fill="#455a64"/>'))
+
+
+def round_button(name, glyph, colour, off=False):
+    fill = shade(colour, -0.35) if off else colour
+    body = (f'<circle cx="25" cy="25" r="23" fill="{shade(fill, -0.4)}"/>'
+            f'<circle cx="25" cy="23" r="21" fill="{fill}" stroke="#ffffff" stroke-width="2.5"/>'
+            f'<ellipse cx="25" cy="14" rx="14" ry="6" fill="#ffffff" opacity="0.25"/>{glyph}')
+    write(name, svg(50, 50, body))
+
+
+def write_hud():
+    play = '<polygon points="19,13 35,23 19,33" fill="#fff"/>'
+    pause = '<rect x="16" y="13" width="6" height="20" rx="1.5" fill="#fff"/><rect x="28" y="13" width="6" height="20" rx="1.5" fill="#fff"/>'
+    one = '<polygon points="13,14 24,23 13,32" fill="#fff"/><polygon points="25,14 36,23 25,32" fill="#fff" opacity="0.35"/>'
+    two = '<polygon points="13,14 24,23 13,32" fill="#fff"/><polygon points="25,14 36,23 25,32" fill="#fff"/>'
+    gear = (f'<polygon points="{star_points(25, 23, 13, 9.5, 8)}" fill="#fff"/><circle cx="25" cy="23" r="4.5" fill="#546e7a"/>')
+    wave = ('<path d="M12 27 Q18 17 25 27 T38 27" fill="none" stroke="#fff" stroke-width="4" stroke-linecap="round"/>'
+            '<polygon points="21,11 29,11 25,18" fill="#fff"/>')
+    round_button("hud/wave_on", wave, "#43a047")
+    round_button("hud/wave_off", wave, "#43a047", off=True)
+    round_button("hud/pause", pause, "#1e88e5")
+    round_button("hud/pause_off", play, "#1e88e5", off=True)
+    round_button("hud/faster_1x", one, "#fb8c00")
+    round_button("hud/faster_2x", two, "#e65100")
+    round_button("hud/setting", gear, "#546e7a")
+    round_button("hud/setting_off", gear, "#546e7a", off=True)
+
+
+def title(name, text, top, bottom):
+    body = (f'<path d="M10 14 H350 L336 40 L350 66 H10 L24 40 Z" fill="url(#g)" stroke="#3e2723" stroke-width="4" stroke-linejoin="round"/>'
+            f'<text x="180" y="52" font-family="{FONT}" font-weight="bold" font-size="34" text-anchor="middle" '
+            f'fill="#ffffff" stroke="#3e2723" stroke-width="1.5">{text}</text>')
+    write(name, svg(360, 80, body, defs=grad("g", top, bottom)))
+
+
+def write_panel():
+    write("panel/board", svg(640, 430, '<rect x="6" y="10" width="628" height="414" rx="28" fill="#000" opacity="0.35"/>'
+                                       '<rect x="4" y="4" width="628" height="414" rx="28" fill="url(#b)" stroke="#4e342e" stroke-width="6"/>'
+                                       '<rect x="24" y="24" width="588" height="374" rx="18" fill="#fff3e0" stroke="#a1887f" stroke-width="3"/>',
+                             defs=grad("b", "#a1887f", "#5d4037")))
+    title("panel/title_win", "VICTORY!", "#ffd54f", "#ff8f00")
+    title("panel/title_lose", "DEFEAT", "#ef5350", "#8e0000")
+    title("panel/title_pause", "PAUSED", "#64b5f6", "#0d47a1")
+    write("panel/button", svg(90, 50, '<rect x="2" y="4" width="86" height="44" rx="12" fill="#1b5e20"/>'
+                                      '<rect x="2" y="2" width="86" height="42" rx="12" fill="url(#p)" stroke="#1b5e20" stroke-width="3"/>',
+                              defs=grad("p", "#81c784", "#2e7d32")))
+    write("panel/star", svg(52, 52, f'<polygon points="{star_points(26, 27, 24, 10)}" fill="url(#s)" stroke="#e65100" stroke-width="2.5" stroke-linejoin="round"/>',
+                            defs=grad("s", "#fff176", "#ffa000")))
+    write("panel/curtain", svg(854, 480, '<rect width="854" height="480" fill="#0b1020" opacity="0.7"/>'))
+
+
+def write_menu():
+    for level in range(5):
+        rim = LEVEL_RIMS[level]
+        stars = "".join(f'<polygon points="{star_points(32 + (i - level / 2) * 11, 44, 5.5, 2.4)}" fill="#ffeb3b" stroke="#5d4037" stroke-width="1"/>'
+                        for i in range(level + 1))
+        write(f"menu/level{level}", svg(64, 64, f'<circle cx="32" cy="32" r="29" fill="{rim}" stroke="#263238" stroke-width="3"/>'
+                                                f'<text x="32" y="34" font-family="{FONT}" font-weight="bold" font-size="20" text-anchor="middle" fill="#fff" stroke="#263238" stroke-width="1">L{level + 1}</text>{stars}'))
+        write(f"menu/kindlevel{level}", svg(64, 64, f'<rect x="4" y="4" width="56" height="56" rx="12" fill="{rim}" stroke="#263238" stroke-width="3"/>'
+                                                    f'<path d="M20 40 L32 24 L44 40" fill="none" stroke="#fff" stroke-width="{3 + level}" stroke-linecap="round"/>'))
+    write("ui/plate", svg(140, 50, '<rect x="2" y="4" width="136" height="44" rx="12" fill="#0d1b2a" opacity="0.6"/>'
+                                   '<rect x="2" y="2" width="136" height="42" rx="12" fill="url(#m)" stroke="#102027" stroke-width="3"/>',
+                          defs=grad("m", "#546e7a", "#263238")))
+
+
+# ---- the map ----------------------------------------------------------------------------------------
+
+GROUNDS = [
+    ("#7cb342", "#689f38", "#8bc34a"),  # meadow
+    ("#d7b56d", "#c9a45a", "#e3c587"),  # desert
+    ("#e8f1f5", "#cfdde4", "#ffffff"),  # snow
+    ("#9e9d24", "#827717", "#afb42b"),  # autumn
+]
+
+
+def write_map():
+    for index, (base, dark, light) in enumerate(GROUNDS):
+        tufts = []
+        seed = 17 + index
+        for i in range(28):
+            seed = (seed * 1103515245 + 12345) % 2 ** 31
+            x, y = seed % 256, (seed // 256) % 256
+            colour = dark if i % 2 else light
+            tufts.append(f'<path d="M{x} {y} l3 -7 l3 7 l3 -5 l2 5" fill="none" stroke="{colour}" stroke-width="2" stroke-linecap="round"/>')
+            if i % 5 == 0:
+                tufts.append(f'<circle cx="{(x + 90) % 256}" cy="{(y + 40) % 256}" r="{3 + i % 4}" fill="{dark}" opacity="0.5"/>')
+        write(f"map/ground{index}", svg(256, 256, f'<rect width="256" height="256" fill="{base}"/>' + "".join(tufts)))
+    write("map/land", svg(100, 100, '<rect x="3" y="3" width="94" height="94" rx="12" fill="#a5d6a7" fill-opacity="0.35" '
+                                    'stroke="#ffffff" stroke-opacity="0.55" stroke-width="3" stroke-dasharray="8 6"/>'))
+    write("map/land_marker", svg(100, 100, '<rect x="2" y="2" width="96" height="96" rx="10" fill="#76ff03" fill-opacity="0.35" '
+                                           'stroke="#ccff90" stroke-width="4"/>'))
+    write("road_arrow", svg(40, 40, '<polygon points="6,12 24,12 24,4 38,20 24,36 24,28 6,28" fill="#ffffff" opacity="0.85" stroke="#5d4037" stroke-width="2"/>'))
+
+
+def main():
+    with open(os.path.join(ROOT, "content", "enemies.json")) as f:
+        radii = {int(k): v.get("radius", 0.18) for k, v in json.load(f)["kinds"].items()}
+    with open(os.path.join(ROOT, "content", "guns.json")) as f:
+        guns = json.load(f)
+    write_enemies(radii)
+    write_guns(guns)
+    write_effects()
+    write_buybar()
+    write_hud()
+    write_panel()
+    write_menu()
+    write_map()
+
+
+if __name__ == "__main__":
+    main()
