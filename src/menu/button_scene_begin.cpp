@@ -1,11 +1,13 @@
 #include "menu/button_scene_begin.h"
 
 #include "platform/engine.h"
+#include "platform/player_prefs.h"
 #include "progress/game_data.h"
 
 void ButtonSceneBegin::Start() {
     engine::Time::SetTimeScale(1);
     GameData::GetLevelMap();
-    GameData::xGcoin = 1;
+    // The stored map is played; the bonus map is played as the bonus, as choosing it would.
+    GameData::xGcoin = engine::PlayerPrefs::GetInt("Map", 1) == GameData::GetMapBouseIndex() ? 2 : 1;
     engine::Engine::Get().scenes().LoadScene("SceneLoading");
 }

@@ -3,7 +3,7 @@
 #include "platform/component.h"
 
 // The menu scene's controller. Until the map board exists it only resets what a menu visit
-// resets and goes on to the stored map through the loading scene.
+// resets and goes on to the stored map through the loading scene (the bonus map as the bonus).
 class ButtonSceneBegin : public engine::Behaviour<ButtonSceneBegin> {
 public:
     // Set by the match when the player goes back to the menu.
