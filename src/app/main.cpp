@@ -3,8 +3,12 @@
 #include <vector>
 
 #include "app/cli.h"
+#include "app/desktop_commands.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    // With no command the game opens in its window.
+    if (args.empty()) args.push_back("play");
+    if (const auto code = RunDesktopCommand(args, std::cout, std::cerr)) return *code;
     return RunCli(args, std::cout, std::cerr, std::cin);
 }

@@ -1,0 +1,140 @@
+#include "app/play_command.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <iomanip>
+#include <memory>
+#include <optional>
+
+#include "app/desktop_flags.h"
+#include "app/match_bot.h"
+#include "platform/player_prefs.h"
+#include "platform/sdl/desktop_window.h"
+#include "platform/sdl/mixer_audio.h"
+#include "platform/sqlite_settings_store.h"
+#include "progress/game_data.h"
+#include "render/asset_dirs.h"
+#include "render/game_renderer.h"
+#include "scenes/content_dir.h"
+#include "scenes/content_error.h"
+#include "scenes/game_scenes.h"
+
+namespace {
+
+const char* kUsage =
+    "usage: roadguard play [--map N] [--difficulty normal|hard|veryHard] [--data-dir DIR] [--fullscreen]\n"
+    "                      [--content DIR] [--demo reference|idle] [--quit-after SECONDS] [--timing]\n"
+    "The game in a window. Left mouse: touch; wheel: pinch; Escape or Backspace: back.\n"
+    "  --map N             the map the match opens on (default: the save's)\n"
+    "  --demo BOT          a bot plays the match in the window (the window's input is not used)\n"
+    "  --quit-after S      close after S seconds; --timing prints frame figures to stderr on close\n";
+
+struct PlayOptions {
+    std::optional<int> map;
+    std::optional<EnumLevelMap> difficulty;
+    std::filesystem::path dataDir, contentDir;
+    engine::sdl::WindowOptions window;
+    std::string demo;
+    bool timing = false;
+};
+
+std::optional<std::string> ParsePlay(const std::vector<std::string>& args, PlayOptions& o) {
+    using desktop_flags::ParseNumber;
+    return desktop_flags::Parse(
+        args,
+        {{"--map", [&](const std::string& v) { int m = 0; return ParseNumber(v, m) && m >= 1 && (o.map = m, true); }},
+         {"--difficulty", [&](const std::string& v) { return (o.difficulty = desktop_flags::ParseDifficulty(v)).has_value(); }},
+         {"--data-dir", [&](const std::string& v) { return (o.dataDir = v, !v.empty()); }},
+         {"--content", [&](const std::string& v) { return (o.contentDir = v, !v.empty()); }},
+         {"--demo", [&](const std::string& v) { return (o.demo = v, MakeBot(v) != nullptr); }},
+         {"--quit-after",
+          [&](const std::string& v) { return ParseNumber(v, o.window.quitAfterSeconds) && o.window.quitAfterSeconds > 0; }}},
+        {{"--fullscreen", [&] { o.window.fullscreen = true; }}, {"--timing", [&] { o.timing = true; }}});
+}
+
+// A display to open a window on: X11 or Wayland named in the environment, or another SDL video
+// driver asked for by name.
+bool HasDisplay() {
+    return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+}
+
+void PrintTiming(std::ostream& err, const engine::sdl::WindowRunStats& s) {
+    err << std::fixed << std::setprecision(2) << "roadguard play: " << s.frames << " frames, first frame after "
+        << s.firstFrameMs << " ms, frame CPU mean " << s.meanFrameCpuMs << " ms, worst " << s.worstFrameCpuMs
+        << " ms\n";
+}
+
+int RunWindow(const PlayOptions& o, Uint64 started, std::ostream& err) {
+    engine::PlayerPrefs::Use(engine::SqliteSettingsStore::Open(o.dataDir / engine::SqliteSettingsStore::kFileName));
+    const GameContent content = LoadGameContent(o.contentDir);
+    if (o.difficulty) GameData::SetLevelMap(*o.difficulty);
+    if (o.map) engine::PlayerPrefs::SetInt("Map", *o.map);
+    engine::sdl::WindowOptions window = o.window;
+    window.startCounter = started;
+    engine::sdl::DesktopWindow desktop(window);
+    std::unique_ptr<engine::sdl::MixerAudio> audio;
+    try {
+        audio = std::make_unique<engine::sdl::MixerAudio>(FindSoundsDir());
+    } catch (const std::exception& e) {
+        err << "roadguard play: playing without sound (" << e.what() << ")\n";
+    }
+    // The demo bot drives a scripted runner; a person drives the engine through the window.
+    engine::HeadlessRunner run(engine::EngineConfig{static_cast<std::uint32_t>(std::time(nullptr))},
+                               engine::sdl::DesktopWindow::kFrameTime);
+    engine::Engine& engine = run.engine();
+    RegisterGameScenes(engine, content);
+    engine.scenes().LoadNow("Start");
+    GameRenderer renderer(desktop.renderer(), engine, FindArtDir());
+    const auto bot = o.demo.empty() ? nullptr : MakeBot(o.demo);
+    const auto step = [&](engine::Engine& e, const engine::InputState& input) {
+        if (bot) {
+            bot->BeforeFrame(run);
+            run.RunFrame();
+        } else {
+            engine::sdl::DesktopWindow::StepEngine(e, input);
+        }
+        if (audio) audio->Update();
+        return true;
+    };
+    const auto pause = [&](bool paused) {
+        if (audio) audio->SetPaused(paused);
+    };
+    const auto stats = desktop.Run(engine, [&](SDL_Renderer*) { renderer.Draw(); }, step, pause);
+    if (o.timing) PrintTiming(err, stats);
+    engine::PlayerPrefs::Use(nullptr);
+    return 0;
+}
+
+}  // namespace
+
+int RunPlayCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const Uint64 started = SDL_GetPerformanceCounter();
+    if (desktop_flags::WantsHelp(args)) {
+        out << kUsage;
+        return 0;
+    }
+    PlayOptions o;
+    if (const auto problem = ParsePlay(args, o)) {
+        err << "roadguard play: " << *problem << '\n' << kUsage;
+        return 2;
+    }
+    if (!HasDisplay()) {
+        err << "roadguard play: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set).\n"
+               "Without a display, use the headless commands: \"roadguard simulate --map N\" plays a match\n"
+               "and prints its result; \"roadguard screenshot --map N --out FILE.png\" saves a frame.\n";
+        return 1;
+    }
+    if (o.dataDir.empty()) o.dataDir = engine::SqliteSettingsStore::DefaultDataFolder();
+    if (o.contentDir.empty()) o.contentDir = FindContentDir();
+    std::filesystem::create_directories(o.dataDir);
+    try {
+        return RunWindow(o, started, err);
+    } catch (const ContentError& e) {
+        err << "roadguard play: bad content:\n" << e.what() << '\n';
+    } catch (const std::exception& e) {
+        err << "roadguard play: " << e.what() << '\n';
+    }
+    engine::PlayerPrefs::Use(nullptr);
+    return 1;
+}

@@ -1,0 +1,161 @@
+#include "app/screenshot_command.h"
+
+#include <cstdio>
+#include <functional>
+#include <filesystem>
+#include <optional>
+#include <unistd.h>
+
+#include "app/desktop_flags.h"
+#include "app/match_frames.h"
+#include "app/screen_targets.h"
+#include "gameplay_ui/button_game.h"
+#include "guns/parent_fire_creacker.h"
+#include "platform/sdl/offscreen_canvas.h"
+#include "render/asset_dirs.h"
+#include "render/game_renderer.h"
+#include "scenes/content_dir.h"
+#include "scenes/content_error.h"
+
+namespace {
+
+const char* kUsage =
+    "usage: roadguard screenshot --map N --out FILE.png [--difficulty normal|hard|veryHard]\n"
+    "                            [--bot reference|idle] [--seed S] [--at SECONDS|end] [--size WxH]\n"
+    "                            [--open-gun-menu] [--data-dir DIR] [--content DIR]\n"
+    "Plays the match headless to a moment and saves that frame as a PNG, drawn as the window draws it.\n"
+    "  --at SECONDS     game seconds after the match came up (default 0: before the first wave)\n"
+    "  --at end         a moment after the match is won or lost, with its panel up\n"
+    "  --open-gun-menu  then taps the first gun in play and waits for its menu\n"
+    "  --size WxH       picture size (default 854x480); the screen is scaled to fit\n"
+    "  --data-dir DIR   the save to play with (default: a fresh one, removed afterwards)\n";
+
+// The panel slides in and the menu moves up within this many frames (counted in frames: the end of
+// a match may stop game time).
+constexpr int kSettleFrames = 180;
+
+struct ShotOptions {
+    MatchOptions match;
+    double at = 0;
+    bool atEnd = false;
+    bool openGunMenu = false;
+    int width = 854, height = 480;
+    std::filesystem::path out;
+};
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    const auto x = text.find('x');
+    return x != std::string::npos && desktop_flags::ParseNumber(text.substr(0, x), w) &&
+           desktop_flags::ParseNumber(text.substr(x + 1), h) && w >= 16 && h >= 16 && w <= 8192 && h <= 8192;
+}
+
+std::optional<std::string> ParseShot(const std::vector<std::string>& args, ShotOptions& o) {
+    bool mapGiven = false;
+    using desktop_flags::ParseNumber;
+    const auto problem = desktop_flags::Parse(
+        args,
+        {{"--map", [&](const std::string& v) { return mapGiven = ParseNumber(v, o.match.map) && o.match.map >= 1; }},
+         {"--difficulty",
+          [&](const std::string& v) {
+              const auto d = desktop_flags::ParseDifficulty(v);
+              if (d) o.match.difficulty = *d;
+              return d.has_value();
+          }},
+         {"--bot", [&](const std::string& v) { return (o.match.bot = v, MakeBot(v) != nullptr); }},
+         {"--seed", [&](const std::string& v) { return ParseNumber(v, o.match.seed); }},
+         {"--at", [&](const std::string& v) { return v == "end" ? (o.atEnd = true) : ParseNumber(v, o.at) && o.at >= 0; }},
+         {"--size", [&](const std::string& v) { return ParseSize(v, o.width, o.height); }},
+         {"--out", [&](const std::string& v) { return (o.out = v, !v.empty()); }},
+         {"--data-dir", [&](const std::string& v) { return (o.match.dataDir = v, !v.empty()); }},
+         {"--content", [&](const std::string& v) { return (o.match.contentDir = v, !v.empty()); }}},
+        {{"--open-gun-menu", [&] { o.openGunMenu = true; }}});
+    if (problem) return problem;
+    if (!mapGiven) return "--map is required";
+    if (o.out.empty()) return "--out is required";
+    return std::nullopt;
+}
+
+std::optional<engine::Vector3> FirstGunOnScreen() {
+    const ButtonGame* buttons = ButtonGame::instan.get();
+    if (!buttons || !buttons->objectFireCreackerParent) return std::nullopt;
+    for (const engine::GameObject* child : buttons->objectFireCreackerParent->children())
+        if (child->activeSelf() && child->GetComponent<ParentFireCreacker>()) return ScreenPointOf(*child);
+    return std::nullopt;
+}
+
+// Plays to the moment the options name and draws that frame; false when the match never got there.
+bool PlayToMoment(const ShotOptions& o, const std::function<void(const engine::Engine&)>& draw, std::string& problem) {
+    const auto bot = MakeBot(o.match.bot);
+    std::optional<int> settleFrames;
+    bool drawn = false;
+    auto finish = [&](const engine::Engine& e) {
+        draw(e);
+        drawn = true;
+        return false;
+    };
+    RunMatchFrames(
+        o.match, *bot,
+        [&](MatchFrame& f) {
+            const double now = f.matchSeconds;
+            if (settleFrames) return --*settleFrames > 0 ? true : finish(f.run.engine());
+            const bool due = o.atEnd ? f.decided : (now >= o.at || f.decided);
+            if (now < 0 || !due) return true;
+            if (o.openGunMenu && !f.decided) {
+                const auto gun = FirstGunOnScreen();
+                if (!gun) {
+                    problem = "no gun is in play at that moment to open the menu of";
+                    return false;
+                }
+                f.run.Tap(*gun);
+            }
+            if (!o.openGunMenu && !f.decided) return finish(f.run.engine());
+            settleFrames = kSettleFrames;
+            return true;
+        },
+        [&] { return !settleFrames.has_value(); });
+    if (!drawn && problem.empty()) problem = "the match did not reach that moment";
+    return drawn;
+}
+
+std::filesystem::path FreshDataDir() {
+    return std::filesystem::temp_directory_path() / ("roadguard-shot-" + std::to_string(::getpid()));
+}
+
+}  // namespace
+
+int RunScreenshotCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (desktop_flags::WantsHelp(args)) {
+        out << kUsage;
+        return 0;
+    }
+    ShotOptions o;
+    if (const auto problem = ParseShot(args, o)) {
+        err << "roadguard screenshot: " << *problem << '\n' << kUsage;
+        return 2;
+    }
+    const bool freshSave = o.match.dataDir.empty();
+    if (freshSave) o.match.dataDir = FreshDataDir();
+    if (o.match.contentDir.empty()) o.match.contentDir = FindContentDir();
+    int code = 1;
+    try {
+        engine::sdl::OffscreenCanvas canvas(o.width, o.height);
+        std::string problem;
+        const auto draw = [&](const engine::Engine& e) {
+            GameRenderer renderer(canvas.renderer(), e, FindArtDir());
+            renderer.Draw();
+        };
+        if (PlayToMoment(o, draw, problem)) {
+            canvas.SavePng(o.out);
+            out << o.out.string() << '\n';
+            code = 0;
+        } else {
+            err << "roadguard screenshot: " << problem << '\n';
+        }
+    } catch (const ContentError& e) {
+        err << "roadguard screenshot: bad content:\n" << e.what() << '\n';
+    } catch (const std::exception& e) {
+        err << "roadguard screenshot: " << e.what() << '\n';
+    }
+    if (freshSave) std::filesystem::remove_all(o.match.dataDir);
+    return code;
+}

@@ -1,0 +1,129 @@
+#include "platform/sdl/desktop_window.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/screen.h"
+
+namespace engine::sdl {
+
+namespace {
+
+double SecondsBetween(Uint64 from, Uint64 to) {
+    return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+DesktopWindow::DesktopWindow(const WindowOptions& options) : options_(options) {
+    created_ = options.startCounter ? options.startCounter : SDL_GetPerformanceCounter();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("no display to open a window on: ") + SDL_GetError());
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::width,
+                               Screen::height, flags);
+    if (!window_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    }
+    SDL_SetWindowMinimumSize(window_, Screen::width / 2, Screen::height / 2);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+    }
+}
+
+DesktopWindow::~DesktopWindow() {
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool DesktopWindow::StepEngine(Engine& engine, const InputState& input) {
+    engine.input() = input;
+    engine.Step(kFrameTime);
+    return true;
+}
+
+float DesktopWindow::WindowScale() const {
+    int windowW = 0, windowH = 0, outputW = 0, outputH = 0;
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+    return windowW > 0 ? static_cast<float>(outputW) / static_cast<float>(windowW) : 1.0f;
+}
+
+void DesktopWindow::SetPaused(Engine& engine, bool paused, const Pause& pause) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    engine.SendApplicationFocus(!paused);
+    engine.SendApplicationPause(paused);
+    if (pause) pause(paused);
+}
+
+bool DesktopWindow::PumpEvents(Engine& engine, const Pause& pause) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const Letterbox box = Letterbox::Fit(w, h);
+    const float scale = WindowScale();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) {
+            engine.SendApplicationQuit();
+            return false;
+        }
+        if (event.type == SDL_WINDOWEVENT) {
+            const auto what = event.window.event;
+            if (what == SDL_WINDOWEVENT_FOCUS_LOST || what == SDL_WINDOWEVENT_MINIMIZED) SetPaused(engine, true, pause);
+            if (what == SDL_WINDOWEVENT_FOCUS_GAINED || what == SDL_WINDOWEVENT_RESTORED) SetPaused(engine, false, pause);
+            continue;
+        }
+        input_.Handle(event, box, scale);
+    }
+    return true;
+}
+
+WindowRunStats DesktopWindow::Run(Engine& engine, const Draw& draw, const Step& step, const Pause& pause) {
+    WindowRunStats stats;
+    double cpuTotal = 0;
+    double owed = kFrameTime;  // the first frame steps at once
+    Uint64 last = SDL_GetPerformanceCounter();
+    const Uint64 start = last;
+    bool open = true;
+    while (open) {
+        const Uint64 begin = SDL_GetPerformanceCounter();
+        owed += SecondsBetween(last, begin);
+        last = begin;
+        open = PumpEvents(engine, pause);
+        int steps = 0;
+        while (open && !paused_ && owed >= kFrameTime && steps < kMaxStepsPerFrame) {
+            InputState input;
+            input_.Fill(input);
+            input_.BeginFrame();
+            open = step(engine, input);
+            owed -= kFrameTime;
+            ++steps;
+        }
+        owed = std::min(owed, kFrameTime);
+        draw(renderer_);
+        const double cpu = SecondsBetween(begin, SDL_GetPerformanceCounter()) * 1000;
+        SDL_RenderPresent(renderer_);
+        if (stats.frames == 0) stats.firstFrameMs = SecondsBetween(created_, SDL_GetPerformanceCounter()) * 1000;
+        ++stats.frames;
+        cpuTotal += cpu;
+        stats.worstFrameCpuMs = std::max(stats.worstFrameCpuMs, cpu);
+        if (options_.quitAfterSeconds > 0 && SecondsBetween(start, SDL_GetPerformanceCounter()) >= options_.quitAfterSeconds)
+            open = false;
+        // Without vsync (or while paused) nothing else holds the loop to the display's pace.
+        const double spent = SecondsBetween(begin, SDL_GetPerformanceCounter());
+        if (spent < kFrameTime * 0.9) SDL_Delay(static_cast<Uint32>((kFrameTime - spent) * 1000 * 0.9));
+    }
+    stats.meanFrameCpuMs = stats.frames > 0 ? cpuTotal / static_cast<double>(stats.frames) : 0;
+    return stats;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/sdl/window_input.h"
+
+namespace engine::sdl {
+
+struct WindowOptions {
+    std::string title = "Roadguard";
+    bool fullscreen = false;
+    // 0: until the window is closed; otherwise the loop ends after this many seconds of real time.
+    double quitAfterSeconds = 0;
+    // The moment (SDL performance counter) the first frame's delay is counted from; 0: the window's creation.
+    Uint64 startCounter = 0;
+};
+
+// Figures of a window run, for tuning.
+struct WindowRunStats {
+    long frames = 0;            // frames drawn
+    double firstFrameMs = 0;    // from the start counter to the first frame shown
+    double meanFrameCpuMs = 0;  // steps and drawing of a drawn frame, without waiting for the display
+    double worstFrameCpuMs = 0;
+};
+
+// The desktop window: resizable, the logical 854 x 480 screen scaled to fit inside it with bars,
+// vsync, and a fixed step of 1/60 s into the engine however fast the display runs. Losing the
+// focus or being minimised pauses the application (Engine::SendApplicationPause(true)) until it
+// comes back.
+class DesktopWindow {
+public:
+    static constexpr double kFrameTime = 1.0 / 60.0;
+    // A display that stalls does not make the game rush to catch up by more than this many steps.
+    static constexpr int kMaxStepsPerFrame = 4;
+
+    // One fixed step with the window's input for it; the default copies the input into the engine
+    // and steps it. Return false to close the window.
+    using Step = std::function<bool(Engine& engine, const InputState& input)>;
+    using Draw = std::function<void(SDL_Renderer* renderer)>;
+    using Pause = std::function<void(bool paused)>;
+
+    // Throws std::runtime_error when there is no display or no window can be made.
+    explicit DesktopWindow(const WindowOptions& options);
+    ~DesktopWindow();
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+    SDL_Renderer* renderer() { return renderer_; }
+    WindowRunStats Run(Engine& engine, const Draw& draw, const Step& step = StepEngine, const Pause& pause = {});
+
+    static bool StepEngine(Engine& engine, const InputState& input);
+
+private:
+    // False when the window was closed.
+    bool PumpEvents(Engine& engine, const Pause& pause);
+    void SetPaused(Engine& engine, bool paused, const Pause& pause);
+    float WindowScale() const;
+
+    WindowOptions options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    WindowInput input_;
+    bool paused_ = false;
+    Uint64 created_ = 0;
+};
+
+}  // namespace engine::sdl

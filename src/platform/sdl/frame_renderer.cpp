@@ -1,0 +1,196 @@
+#include "platform/sdl/frame_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/drawing_components.h"
+#include "platform/ray_collider.h"
+
+namespace engine::sdl {
+
+namespace {
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+void Tint(SDL_Texture* texture, const Color& c) {
+    SDL_SetTextureColorMod(texture, Byte(c.r), Byte(c.g), Byte(c.b));
+    SDL_SetTextureAlphaMod(texture, Byte(c.a));
+}
+
+bool HasCaptionChild(const GameObject& object) {
+    for (const GameObject* child : object.children())
+        if (child->activeSelf() && child->GetComponent<Text>()) return true;
+    return false;
+}
+
+constexpr int kFlickersPerSecond = 15;
+constexpr float kSmallestTextZoom = 0.66f;
+
+}  // namespace
+
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const std::filesystem::path& artFolder)
+    : renderer_(renderer), art_(artFolder), sprites_(renderer, art_), texts_(renderer) {}
+
+void FrameRenderer::Draw(const Engine& engine) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    box_ = Letterbox::Fit(w, h);
+    realTime_ = engine.realTime();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    items_.clear();
+    for (const GameObject* root : engine.Roots()) Collect(*root);
+    for (const Camera* camera : Camera::all())
+        if (camera->isLive()) DrawCamera(*camera);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void FrameRenderer::Collect(const GameObject& object) {
+    if (!object.activeInHierarchy() || object.isDestroyed()) return;
+    CollectComponents(object);
+    for (const GameObject* child : object.children()) Collect(*child);
+}
+
+void FrameRenderer::CollectComponents(const GameObject& object) {
+    bool hasSprite = false;
+    const RayCollider* box = nullptr;
+    const float z = object.position().z;
+    auto add = [&](Kind kind, const Component* c, int order) {
+        items_.push_back({kind, c, &object, order, z, static_cast<std::uint32_t>(items_.size())});
+    };
+    for (const auto& c : object.components()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (const auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) {
+            hasSprite = true;
+            add(Kind::Sprite, s, s->sortingOrder);
+        } else if (const auto* i = dynamic_cast<const Image*>(c.get())) {
+            hasSprite = true;
+            add(Kind::Image, i, 0);
+        } else if (const auto* t = dynamic_cast<const Text*>(c.get())) {
+            add(Kind::Text, t, t->sortingOrder);
+        } else if (const auto* r = dynamic_cast<const RayCollider*>(c.get()); r && !r->isSphere) {
+            box = r;
+        }
+    }
+    if (box && !hasSprite && HasCaptionChild(object)) add(Kind::Plate, box, 0);
+}
+
+void FrameRenderer::DrawCamera(const Camera& camera) {
+    const CameraView view(camera, box_);
+    if (view.clipWidth() <= 0 || view.clipHeight() <= 0) return;
+    const SDL_Rect clip{view.clipX(), view.clipY(), view.clipWidth(), view.clipHeight()};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    if (underlay_) underlay_(*this, view);
+    visible_.clear();
+    for (const Item& item : items_)
+        if (camera.cullingMask.Contains(item.object->layer)) visible_.push_back(&item);
+    std::stable_sort(visible_.begin(), visible_.end(), [](const Item* a, const Item* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        if (a->z != b->z) return a->z > b->z;
+        return a->sequence < b->sequence;
+    });
+    for (const Item* item : visible_) DrawItem(view, *item);
+}
+
+void FrameRenderer::DrawItem(const CameraView& view, const Item& item) {
+    const GameObject& o = *item.object;
+    switch (item.kind) {
+        case Kind::Sprite:
+            DrawSprite(view, o, static_cast<const SpriteRenderer&>(*item.component));
+            break;
+        case Kind::Image: {
+            const auto& image = static_cast<const Image&>(*item.component);
+            if (image.sprite)
+                DrawPicture(view, image.sprite->name, o.position(), o.rotation(), o.lossyScale(), image.color,
+                            std::clamp(image.fillAmount, 0.0f, 1.0f));
+            break;
+        }
+        case Kind::Text: {
+            const auto& text = static_cast<const Text&>(*item.component);
+            DrawText(view, text.text, o.position(), std::fabs(o.lossyScale().y), text.color);
+            break;
+        }
+        case Kind::Plate:
+            DrawPlate(view, o, *item.component);
+            break;
+    }
+}
+
+std::string FrameRenderer::PictureOf(const GameObject& object, const std::string& name) {
+    const auto* animator = object.GetComponent<Animator>();
+    if (!animator || !animator->GetBool("isGun")) return name;
+    if (static_cast<long long>(realTime_ * kFlickersPerSecond) % 2 != 0) return name;
+    const std::string firing = name + "_fire";
+    return art_.Info(firing) ? firing : name;
+}
+
+void FrameRenderer::DrawSprite(const CameraView& view, const GameObject& object, const SpriteRenderer& sprite) {
+    if (!sprite.sprite || sprite.sprite->name.empty()) return;
+    DrawPicture(view, PictureOf(object, sprite.sprite->name), object.position(), object.rotation(), object.lossyScale(),
+                sprite.color);
+}
+
+void FrameRenderer::DrawPlate(const CameraView& view, const GameObject& object, const Component& collider) {
+    const auto& box = static_cast<const RayCollider&>(collider);
+    const Vector3 s = object.lossyScale();
+    DrawStretched(view, "ui/plate", object.TransformPoint(box.center), object.rotation(), box.size.x * s.x,
+                  box.size.y * s.y, Color::White());
+}
+
+void FrameRenderer::DrawPicture(const CameraView& view, const std::string& name, const Vector3& position,
+                                float rotation, const Vector3& scale, const Color& tint, float fill) {
+    const ArtInfo* info = art_.Info(name);
+    if (!info || tint.a <= 0 || fill <= 0) return;
+    const float worldW = info->width / kPixelsPerUnit * std::fabs(scale.x);
+    const float worldH = info->height / kPixelsPerUnit * std::fabs(scale.y);
+    if (!view.Sees(position, std::max(worldW, worldH))) return;
+    const float w = worldW * view.pixelsPerUnit(), h = worldH * view.pixelsPerUnit();
+    if (w < 0.5f || h < 0.5f) return;
+    SDL_Texture* texture = sprites_.Get(name, w, h);
+    if (!texture) return;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const PixelPoint at = view.ToOutput(position);
+    const float px = info->pivotX * w, py = (1 - info->pivotY) * h;
+    const SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(tw) * fill))), th};
+    const SDL_FRect target{at.x - px, at.y - py, w * fill, h};
+    const SDL_FPoint pivot{px, py};
+    const int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    Tint(texture, tint);
+    // Turning costs the software renderer dearly; most pictures do not turn.
+    if (flip == 0 && std::fabs(std::remainder(rotation, 360.0f)) < 0.01f)
+        SDL_RenderCopyF(renderer_, texture, &source, &target);
+    else
+        SDL_RenderCopyExF(renderer_, texture, &source, &target, -rotation, &pivot, static_cast<SDL_RendererFlip>(flip));
+}
+
+void FrameRenderer::DrawStretched(const CameraView& view, const std::string& name, const Vector3& centre,
+                                  float rotation, float width, float height, const Color& tint) {
+    const ArtInfo* info = art_.Info(name);
+    if (!info) return;
+    DrawPicture(view, name, centre, rotation,
+                {width * kPixelsPerUnit / info->width, height * kPixelsPerUnit / info->height, 1}, tint);
+}
+
+void FrameRenderer::DrawText(const CameraView& view, const std::string& text, const Vector3& position, float scale,
+                             const Color& tint) {
+    if (text.empty() || tint.a <= 0 || !view.Sees(position, 3)) return;
+    // A camera that shows the world smaller shows its texts somewhat smaller too, down to two thirds.
+    const float zoom = std::clamp(view.pixelsPerUnit() / view.outputScale() / kPixelsPerUnit, kSmallestTextZoom, 1.0f);
+    const int size = std::clamp(static_cast<int>(std::lround(kTextPixels * scale * zoom * view.outputScale())), 6, 160);
+    const TextTexture t = texts_.Get(text, size);
+    if (!t.texture) return;
+    const PixelPoint at = view.ToOutput(position);
+    const SDL_FRect target{at.x - static_cast<float>(t.width) / 2, at.y - static_cast<float>(t.height) / 2,
+                           static_cast<float>(t.width), static_cast<float>(t.height)};
+    Tint(t.texture, tint);
+    SDL_RenderCopyF(renderer_, t.texture, nullptr, &target);
+}
+
+void FrameRenderer::FillTriangles(const std::vector<SDL_Vertex>& vertices) {
+    if (!vertices.empty())
+        SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,114 @@
+#include "platform/sdl/svg_art.h"
+
+#include <SDL.h>
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "platform/log.h"
+
+namespace engine::sdl {
+
+struct SvgArt::Picture {
+    RsvgHandle* handle = nullptr;
+    ArtInfo info;
+    ~Picture() {
+        if (handle) g_object_unref(handle);
+    }
+};
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The root's data-pivot="x y", when it has one.
+void ReadPivot(const std::string& svg, ArtInfo& info) {
+    const auto at = svg.find("data-pivot=\"");
+    if (at == std::string::npos) return;
+    float x = 0.5f, y = 0.5f;
+    if (std::sscanf(svg.c_str() + at + 12, "%f %f", &x, &y) == 2) {
+        info.pivotX = x;
+        info.pivotY = y;
+    }
+}
+
+// Cairo keeps premultiplied alpha; SDL blends straight alpha.
+void Unpremultiply(std::uint32_t* pixels, int count) {
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t p = pixels[i];
+        const std::uint32_t a = p >> 24;
+        if (a == 0 || a == 255) continue;
+        auto channel = [&](int shift) { return std::min<std::uint32_t>(255, ((p >> shift) & 0xff) * 255 / a); };
+        pixels[i] = (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
+    }
+}
+
+}  // namespace
+
+SvgArt::SvgArt(std::filesystem::path folder) : folder_(std::move(folder)) {}
+SvgArt::~SvgArt() = default;
+
+SvgArt::Picture* SvgArt::Find(const std::string& name) {
+    auto it = pictures_.find(name);
+    if (it != pictures_.end()) return it->second.get();
+    std::unique_ptr<Picture> picture;
+    const auto path = folder_ / (name + ".svg");
+    std::error_code missing;
+    if (std::filesystem::is_regular_file(path, missing)) {
+        const std::string svg = ReadFile(path);
+        GError* error = nullptr;
+        RsvgHandle* handle =
+            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+        gdouble w = 0, h = 0;
+        if (handle && rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h) && w > 0 && h > 0) {
+            picture = std::make_unique<Picture>();
+            picture->handle = handle;
+            picture->info.width = static_cast<float>(w);
+            picture->info.height = static_cast<float>(h);
+            ReadPivot(svg, picture->info);
+        } else {
+            Log::Error("art \"" + path.string() + "\" cannot be read" +
+                       (error ? std::string(": ") + error->message : std::string(" (it needs a width and height)")));
+            if (handle) g_object_unref(handle);
+        }
+        if (error) g_error_free(error);
+    }
+    return (pictures_[name] = std::move(picture)).get();
+}
+
+const ArtInfo* SvgArt::Info(const std::string& name) {
+    Picture* picture = Find(name);
+    return picture ? &picture->info : nullptr;
+}
+
+SDL_Surface* SvgArt::Rasterize(const std::string& name, int width, int height) {
+    Picture* picture = Find(name);
+    if (!picture || width <= 0 || height <= 0) return nullptr;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
+    SDL_FillRect(surface, nullptr, 0);
+    cairo_surface_t* target = cairo_image_surface_create_for_data(static_cast<unsigned char*>(surface->pixels),
+                                                                  CAIRO_FORMAT_ARGB32, width, height, surface->pitch);
+    cairo_t* cr = cairo_create(target);
+    // Stretch rather than letterbox: callers ask for the picture's own proportions or mean to stretch it.
+    cairo_scale(cr, width / picture->info.width, height / picture->info.height);
+    const RsvgRectangle natural{0, 0, picture->info.width, picture->info.height};
+    rsvg_handle_render_document(picture->handle, cr, &natural, nullptr);
+    cairo_destroy(cr);
+    cairo_surface_flush(target);
+    cairo_surface_destroy(target);
+    for (int row = 0; row < height; ++row)
+        Unpremultiply(reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(surface->pixels) + row * surface->pitch),
+                      width);
+    return surface;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,136 @@
+#include "platform/sdl/window_input.h"
+
+namespace engine::sdl {
+
+namespace {
+
+bool IsBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK; }
+
+}  // namespace
+
+void WindowInput::BeginFrame() {
+    down_ = false;
+    up_ = false;
+    if (pendingUp_) {
+        pendingUp_ = false;
+        up_ = true;
+        held_ = false;
+    }
+    backPressed_ = false;
+    wheel_ = 0;
+    frameStart_ = position_;
+    for (auto it = fingers_.begin(); it != fingers_.end();) {
+        if (fingersEnded_[it->first]) {
+            fingersEnded_.erase(it->first);
+            it = fingers_.erase(it);
+            continue;
+        }
+        it->second.phase = TouchPhase::Stationary;
+        it->second.deltaPosition = {};
+        ++it;
+    }
+    if (fingers_.empty()) nextFingerId_ = 0;
+}
+
+void WindowInput::Press(const Vector3& at) {
+    position_ = at;
+    if (held_ && !pendingUp_) return;
+    pendingUp_ = false;
+    held_ = true;
+    down_ = true;
+}
+
+void WindowInput::Release(const Vector3& at) {
+    position_ = at;
+    if (!held_) return;
+    if (down_) {
+        pendingUp_ = true;
+        return;
+    }
+    held_ = false;
+    up_ = true;
+}
+
+void WindowInput::Move(const Vector3& at) { position_ = at; }
+
+void WindowInput::Handle(const SDL_Event& event, const Letterbox& box, float windowScale) {
+    auto logical = [&](float x, float y) { return box.ToLogical(x * windowScale, y * windowScale); };
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                Press(logical(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                Release(logical(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            Move(logical(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            break;
+        case SDL_MOUSEWHEEL:
+            wheel_ += event.wheel.preciseY;
+            break;
+        case SDL_KEYDOWN:
+            if (IsBackKey(event.key.keysym.sym) && !event.key.repeat) {
+                backPressed_ = !backHeld_;
+                backHeld_ = true;
+            }
+            break;
+        case SDL_KEYUP:
+            if (IsBackKey(event.key.keysym.sym)) backHeld_ = false;
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const Vector3 at = box.ToLogical(event.tfinger.x * static_cast<float>(box.outputWidth),
+                                             event.tfinger.y * static_cast<float>(box.outputHeight));
+            auto [it, fresh] = fingers_.try_emplace(event.tfinger.fingerId);
+            Touch& t = it->second;
+            if (fresh) {
+                t.fingerId = nextFingerId_++;
+                t.position = at;
+                t.phase = TouchPhase::Began;
+            }
+            t.deltaPosition += at - t.position;
+            t.position = at;
+            if (event.type == SDL_FINGERUP) {
+                t.phase = TouchPhase::Ended;
+                fingersEnded_[event.tfinger.fingerId] = true;
+            } else if (!fresh && t.phase != TouchPhase::Began) {
+                t.phase = TouchPhase::Moved;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void WindowInput::Fill(InputState& input) const {
+    input.pointerDown = down_;
+    input.pointerUp = up_ && !pendingUp_;
+    input.pointerHeld = held_ && !(up_ && !pendingUp_);
+    input.pointerPosition = position_;
+    input.pointerDelta = position_ - frameStart_;
+    input.backHeld = backHeld_;
+    input.backPressed = backPressed_;
+    input.touches.clear();
+    // A finger drives the pointer through SDL's mouse emulation too; the finger list speaks for it then.
+    if ((held_ || input.pointerUp) && fingers_.empty()) {
+        const TouchPhase phase = down_                                 ? TouchPhase::Began
+                                 : input.pointerUp                     ? TouchPhase::Ended
+                                 : input.pointerDelta == Vector3{}     ? TouchPhase::Stationary
+                                                                       : TouchPhase::Moved;
+        input.touches.push_back({0, position_, input.pointerDelta, phase});
+    }
+    for (const auto& [id, touch] : fingers_) input.touches.push_back(touch);
+    if (wheel_ != 0 && input.touches.empty()) {
+        // Two fingers either side of the pointer, moving apart (wheel up) or together.
+        const float spread = wheel_ * kPinchPerNotch / 2;
+        const Vector3 gap{40, 0, 0};
+        input.touches.push_back({1, position_ - gap, {-spread, 0, 0}, TouchPhase::Moved});
+        input.touches.push_back({2, position_ + gap, {spread, 0, 0}, TouchPhase::Moved});
+    }
+}
+
+}  // namespace engine::sdl
