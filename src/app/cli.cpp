@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/prefs_command.h"
+#include "app/replay_command.h"
 #include "app/simulate_command.h"
 #include "app/validate_command.h"
 
@@ -12,9 +13,12 @@ const char* kUsage =
     "usage: roadguard <command> [options]\n"
     "\n"
     "commands:\n"
+    "  play [--map N] [--fullscreen] ...        the game in a window (the default)\n"
+    "  screenshot --map N --out FILE.png ...    save a frame of a headless match\n"
     "  prefs list|get KEY|set KEY VALUE|reset   inspect and edit a save\n"
     "  validate [DIR] [--summary [--json]]      check the content files\n"
     "  simulate --map N [--bot NAME] ...        play one match headless, print its result\n"
+    "  replay FILE [--check]                    play a recorded match again, print its result\n"
     "\n"
     "options everywhere: --help, --version\n";
 
@@ -33,6 +37,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (args[0] == "prefs") return RunPrefsCommand(rest, out, err, in);
     if (args[0] == "validate") return RunValidateCommand(rest, out, err);
     if (args[0] == "simulate") return RunSimulateCommand(rest, out, err);
+    if (args[0] == "replay") return RunReplayCommand(rest, out, err);
     err << "roadguard: unknown command \"" << args[0] << "\"\n" << kUsage;
     return 2;
 }

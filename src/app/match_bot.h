@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -14,5 +15,5 @@ public:
     virtual void BeforeFrame(engine::HeadlessRunner& run) = 0;
 };
 
-// "reference", "idle"; none for another name.
-std::unique_ptr<MatchBot> MakeBot(const std::string& name);
+// "reference", "idle", "monkey" (whose moves follow the seed); none for another name.
+std::unique_ptr<MatchBot> MakeBot(const std::string& name, std::uint32_t seed = 1);

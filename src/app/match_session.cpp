@@ -1,11 +1,13 @@
 #include "app/match_session.h"
 
 #include <chrono>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "app/state_hash.h"
 #include "gameplay_ui/event_dispatcher.h"
-#include "match/enemy_move_controller.h"
 #include "match/game_controller.h"
+#include "platform/memory_settings_store.h"
 #include "platform/player_prefs.h"
 #include "platform/sqlite_settings_store.h"
 #include "progress/game_data.h"
@@ -35,42 +37,85 @@ MatchResult Read(const GameController& game, bool decided) {
     return r;
 }
 
+std::shared_ptr<engine::SettingsStore> OpenStore(const MatchOptions& options) {
+    if (!options.store) {
+        std::filesystem::create_directories(options.dataDir);
+        return engine::SqliteSettingsStore::Open(options.dataDir / engine::SqliteSettingsStore::kFileName);
+    }
+    auto store = std::make_shared<engine::MemorySettingsStore>();
+    for (const engine::PrefEntry& entry : *options.store) store->Set(entry.key, entry.value);
+    return store;
+}
+
+// Counts the kills the match announces, once the match scene has its dispatcher.
+class KillCounter {
+public:
+    void Listen() {
+        if (listening_ || !EventDispatcher::Instance) return;
+        EventDispatcher::Instance->RegisterListener(EventID::Achie, "kills", [this](const EventParam& p) {
+            if (std::get_if<TypeAchie>(&p) && std::get<TypeAchie>(p) == TypeAchie::KillEnemy) ++kills_;
+        });
+        listening_ = true;
+    }
+    int kills() const { return kills_; }
+
+private:
+    bool listening_ = false;
+    int kills_ = 0;
+};
+
+// Runs frames until the match is decided, the time is up or an observer stops it.
+MatchResult RunFrames(engine::HeadlessRunner& run, const MatchOptions& options, MatchBot& bot,
+                      std::span<MatchObserver* const> observers, KillCounter& kills) {
+    bool decided = false;
+    std::optional<std::string> failure;
+    const engine::Engine& engine = run.engine();
+    while (!decided && !failure && engine.gameTime() < options.maxSeconds && engine.realTime() < options.maxSeconds) {
+        kills.Listen();
+        bot.BeforeFrame(run);
+        run.RunFrame();
+        decided = Decided();
+        for (MatchObserver* observer : observers)
+            if (!failure) failure = observer->AfterFrame();
+    }
+    MatchResult result;
+    if (GameController::instan) result = Read(*GameController::instan, decided);
+    if (failure) {
+        result.result = "broken";
+        result.failure = *failure;
+    }
+    result.kills = kills.kills();
+    result.gameSeconds = run.engine().gameTime();
+    result.frames = run.engine().frameCount();
+    result.stateHash = MatchStateHash();
+    return result;
+}
+
 }  // namespace
 
-MatchResult PlayMatch(const MatchOptions& options, MatchBot& bot) {
+MatchResult PlayMatch(const MatchOptions& options, MatchBot& bot, std::span<MatchObserver* const> observers) {
     const auto wallStart = std::chrono::steady_clock::now();
-    std::filesystem::create_directories(options.dataDir);
-    engine::PlayerPrefs::Use(engine::SqliteSettingsStore::Open(options.dataDir / engine::SqliteSettingsStore::kFileName));
+    const auto store = OpenStore(options);
+    engine::PlayerPrefs::Use(store);
+    const std::vector<engine::PrefEntry> startingStore = store->All();
+    for (MatchObserver* observer : observers) observer->OnStart(startingStore);
     const GameContent content = LoadGameContent(options.contentDir);
     GameData::xGcoin = 1;
     GameData::SetLevelMap(options.difficulty);
     engine::PlayerPrefs::SetInt("Map", options.map);
     const int gcoinBefore = SaveItem::GetCoin();
 
-    int kills = 0;
     MatchResult result;
+    KillCounter kills;  // outlives the match scene, whose dispatcher calls it
     {
-        engine::HeadlessRunner run(engine::EngineConfig{options.seed});
+        engine::HeadlessRunner run(engine::EngineConfig{options.seed}, options.frameTime);
+        run.SetInputObserver([observers](std::uint64_t frame, const engine::InputState& input) {
+            for (MatchObserver* observer : observers) observer->OnFrameInput(frame, input);
+        });
         RegisterGameScenes(run.engine(), content);
         run.engine().scenes().LoadNow("Start");
-        bool listening = false;
-        bool decided = false;
-        while (!decided && run.engine().gameTime() < options.maxSeconds) {
-            if (!listening && EventDispatcher::Instance) {
-                EventDispatcher::Instance->RegisterListener(EventID::Achie, "kills", [&kills](const EventParam& p) {
-                    if (std::get_if<TypeAchie>(&p) && std::get<TypeAchie>(p) == TypeAchie::KillEnemy) ++kills;
-                });
-                listening = true;
-            }
-            if (GameController::instan) bot.BeforeFrame(run);
-            run.RunFrame();
-            decided = Decided();
-        }
-        if (GameController::instan) result = Read(*GameController::instan, decided);
-        result.gameSeconds = run.engine().gameTime();
-        result.frames = run.engine().frameCount();
+        result = RunFrames(run, options, bot, observers, kills);
     }
-    result.kills = kills;
     result.gcoinBefore = gcoinBefore;
     result.gcoinAfter = SaveItem::GetCoin();
     engine::PlayerPrefs::Use(nullptr);
@@ -81,7 +126,7 @@ MatchResult PlayMatch(const MatchOptions& options, MatchBot& bot) {
 std::string MatchResultJson(const MatchOptions& o, const MatchResult& r) {
     nlohmann::ordered_json j;
     j["map"] = o.map;
-    j["difficulty"] = kDifficultyNames[static_cast<int>(o.difficulty)];
+    j["difficulty"] = DifficultyName(o.difficulty);
     j["seed"] = o.seed;
     j["bot"] = o.bot;
     j["result"] = r.result;
@@ -100,3 +145,11 @@ std::string MatchResultJson(const MatchOptions& o, const MatchResult& r) {
     j["wallMs"] = std::round(r.wallMs * 10) / 10;
     return j.dump();
 }
+
+std::optional<EnumLevelMap> ParseDifficulty(const std::string& name) {
+    for (int d = 0; d < static_cast<int>(std::size(kDifficultyNames)); ++d)
+        if (name == kDifficultyNames[d]) return static_cast<EnumLevelMap>(d);
+    return std::nullopt;
+}
+
+const char* DifficultyName(EnumLevelMap difficulty) { return kDifficultyNames[static_cast<int>(difficulty)]; }

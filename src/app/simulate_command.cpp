@@ -1,10 +1,13 @@
 #include "app/simulate_command.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <ostream>
 
+#include "app/invariant_checker.h"
 #include "app/match_session.h"
+#include "app/replay_recorder.h"
 #include "platform/sqlite_settings_store.h"
 #include "scenes/content_dir.h"
 #include "scenes/content_error.h"
@@ -12,9 +15,21 @@
 namespace {
 
 const char* kUsage =
-    "usage: roadguard simulate --map N [--difficulty normal|hard|veryHard] [--bot reference|idle]\n"
+    "usage: roadguard simulate --map N [--difficulty normal|hard|veryHard] [--bot reference|idle|monkey]\n"
     "                          [--seed S] [--data-dir DIR] [--content DIR] [--max-seconds T]\n"
-    "Plays one match headless and prints its result as one JSON object.\n";
+    "                          [--record FILE] [--check]\n"
+    "Plays one match headless and prints its result as one JSON object.\n"
+    "  --max-seconds T  stops the match as a timeout after T seconds of game time, or of real time\n"
+    "                   when the game is left paused (default 3600)\n"
+    "  --record FILE    writes the match as a replay (play it again with \"roadguard replay FILE\")\n"
+    "  --check          checks the rules of the match after every frame; a broken one stops it (exit 4)\n";
+
+struct SimulateOptions {
+    MatchOptions match;
+    std::filesystem::path record;
+    bool check = false;
+    bool mapGiven = false;
+};
 
 template <class T>
 bool ParseNumber(const std::string& text, T& value) {
@@ -23,44 +38,59 @@ bool ParseNumber(const std::string& text, T& value) {
     return ec == std::errc() && ptr == end;
 }
 
-std::optional<EnumLevelMap> ParseDifficulty(const std::string& name) {
-    if (name == "normal") return EnumLevelMap::normal;
-    if (name == "hard") return EnumLevelMap::hard;
-    if (name == "veryHard") return EnumLevelMap::veryHard;
-    return std::nullopt;
+// Reads one option that takes a value; false when the value is wrong.
+bool ParseValue(const std::string& flag, const std::string& value, SimulateOptions& s) {
+    MatchOptions& o = s.match;
+    if (flag == "--map") return (s.mapGiven = true) && ParseNumber(value, o.map) && o.map >= 1;
+    if (flag == "--difficulty") {
+        const auto d = ParseDifficulty(value);
+        if (d) o.difficulty = *d;
+        return d.has_value();
+    }
+    if (flag == "--bot") return (o.bot = value, MakeBot(value) != nullptr);
+    if (flag == "--seed") return ParseNumber(value, o.seed);
+    if (flag == "--max-seconds") return ParseNumber(value, o.maxSeconds) && o.maxSeconds > 0;
+    if (flag == "--data-dir") o.dataDir = value;
+    if (flag == "--content") o.contentDir = value;
+    if (flag == "--record") s.record = value;
+    return !value.empty();
 }
 
 // Fills options from the words; an error message when they are wrong.
-std::optional<std::string> Parse(const std::vector<std::string>& args, MatchOptions& o, bool& mapGiven) {
+std::optional<std::string> Parse(const std::vector<std::string>& args, SimulateOptions& s) {
+    static const char* const kValued[] = {"--map", "--difficulty", "--bot", "--seed", "--max-seconds",
+                                          "--data-dir", "--content", "--record"};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
+        if (flag == "--check") {
+            s.check = true;
+            continue;
+        }
+        if (std::find(std::begin(kValued), std::end(kValued), flag) == std::end(kValued)) return "unknown option " + flag;
         if (i + 1 >= args.size()) return flag + " needs a value";
         const std::string& value = args[++i];
-        bool ok = true;
-        if (flag == "--map") {
-            ok = ParseNumber(value, o.map) && o.map >= 1;
-            mapGiven = true;
-        } else if (flag == "--difficulty") {
-            const auto d = ParseDifficulty(value);
-            ok = d.has_value();
-            if (d) o.difficulty = *d;
-        } else if (flag == "--bot") {
-            o.bot = value;
-            ok = MakeBot(value) != nullptr;
-        } else if (flag == "--seed") {
-            ok = ParseNumber(value, o.seed);
-        } else if (flag == "--data-dir") {
-            o.dataDir = value;
-        } else if (flag == "--content") {
-            o.contentDir = value;
-        } else if (flag == "--max-seconds") {
-            ok = ParseNumber(value, o.maxSeconds) && o.maxSeconds > 0;
-        } else {
-            return "unknown option " + flag;
-        }
-        if (!ok) return "bad value for " + flag + ": \"" + value + "\"";
+        if (!ParseValue(flag, value, s)) return "bad value for " + flag + ": \"" + value + "\"";
     }
+    if (!s.mapGiven) return "--map is required";
     return std::nullopt;
+}
+
+int Play(const SimulateOptions& s, std::ostream& out, std::ostream& err) {
+    std::optional<ReplayRecorder> recorder;
+    InvariantChecker checker;
+    std::vector<MatchObserver*> observers;
+    if (!s.record.empty()) observers.push_back(&recorder.emplace(s.record, NewReplay(s.match)));
+    if (s.check) observers.push_back(&checker);
+    const auto bot = MakeBot(s.match.bot, s.match.seed);
+    const MatchResult result = PlayMatch(s.match, *bot, observers);
+    if (recorder) recorder->Finish(s.match, result);
+    out << MatchResultJson(s.match, result) << '\n';
+    if (!result.failure.empty()) {
+        err << "roadguard simulate: broken rule at " << result.failure << '\n';
+        if (recorder) err << "replay it with: roadguard replay " << s.record.string() << " --check\n";
+        return 4;
+    }
+    return result.result == "timeout" ? 3 : 0;
 }
 
 }  // namespace
@@ -71,23 +101,15 @@ int RunSimulateCommand(const std::vector<std::string>& args, std::ostream& out, 
             out << kUsage;
             return 0;
         }
-    MatchOptions options;
-    bool mapGiven = false;
-    if (const auto problem = Parse(args, options, mapGiven)) {
+    SimulateOptions s;
+    if (const auto problem = Parse(args, s)) {
         err << "roadguard simulate: " << *problem << '\n' << kUsage;
         return 2;
     }
-    if (!mapGiven) {
-        err << "roadguard simulate: --map is required\n" << kUsage;
-        return 2;
-    }
-    if (options.dataDir.empty()) options.dataDir = engine::SqliteSettingsStore::DefaultDataFolder();
-    if (options.contentDir.empty()) options.contentDir = FindContentDir();
+    if (s.match.dataDir.empty()) s.match.dataDir = engine::SqliteSettingsStore::DefaultDataFolder();
+    if (s.match.contentDir.empty()) s.match.contentDir = FindContentDir();
     try {
-        const auto bot = MakeBot(options.bot);
-        const MatchResult result = PlayMatch(options, *bot);
-        out << MatchResultJson(options, result) << '\n';
-        return result.result == "timeout" ? 3 : 0;
+        return Play(s, out, err);
     } catch (const ContentError& e) {
         err << "roadguard simulate: bad content:\n" << e.what() << '\n';
     } catch (const std::exception& e) {

@@ -5,5 +5,6 @@
 #include <vector>
 
 // `roadguard simulate ...`: one headless match played by a bot; prints its result as JSON.
-// Exit 0 for a win or a loss, 3 for a timeout, 2 for a bad command line, 1 for other errors.
+// Exit 0 for a win or a loss, 3 for a timeout, 4 when --check found a broken rule, 2 for a bad
+// command line, 1 for other errors.
 int RunSimulateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -53,6 +53,7 @@ void HeadlessRunner::PrepareInput() {
 
 void HeadlessRunner::RunFrame() {
     PrepareInput();
+    if (inputObserver_) inputObserver_(engine_->frameCount(), engine_->input());
     engine_->Step(frameTime_);
 }
 

@@ -35,6 +35,11 @@ public:
     void PressBack();
     void SetBackHeld(bool held);
 
+    // Called with each frame's input once it is in place, just before the frame runs (frame is the
+    // engine's frame count at that moment); one observer, none to remove it. For recording replays.
+    using InputObserver = std::function<void(std::uint64_t frame, const InputState& input)>;
+    void SetInputObserver(InputObserver observer) { inputObserver_ = std::move(observer); }
+
 private:
     enum class Kind { Down, Move, Up, BackDown, BackUp };
     struct Event {
@@ -49,6 +54,7 @@ private:
     bool held_ = false;
     bool backHeld_ = false;
     Vector3 position_;
+    InputObserver inputObserver_;
 };
 
 }  // namespace engine

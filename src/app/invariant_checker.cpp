@@ -1,0 +1,86 @@
+#include "app/invariant_checker.h"
+
+#include "gameplay_ui/button_game.h"
+#include "guns/parent_fire_creacker.h"
+#include "match/enemy.h"
+#include "match/enemy_move_controller.h"
+#include "match/game_controller.h"
+#include "platform/engine.h"
+#include <cstdio>
+
+namespace {
+
+std::string Num(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
+}
+
+std::optional<std::string> CheckEnemy(const engine::GameObject& object, const Enemy& enemy) {
+    const std::string who = "enemy \"" + object.name() + "\"";
+    if (enemy.isDead()) {
+        if (object.layer == Enemy::kLayerEnemy) return who + " is dead but still on the enemy layer";
+        return std::nullopt;
+    }
+    if (enemy.index < 0 || enemy.index >= enemy.pointCount())
+        return who + " is at point " + std::to_string(enemy.index) + " of a path of " + std::to_string(enemy.pointCount());
+    if (!(enemy.heart > 0) || enemy.heart > enemy.heartMax)
+        return who + " has health " + Num(enemy.heart) + " outside (0, " + Num(enemy.heartMax) + "]";
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> InvariantChecker::AfterFrame() {
+    if (!GameController::instan) return std::nullopt;
+    auto fault = CheckGame();
+    if (!fault) fault = CheckEnemies();
+    if (!fault) fault = CheckGuns();
+    const engine::Engine& engine = engine::Engine::Get();
+    if (engine.frameCount() % kTreeEvery == 0)
+        for (const engine::GameObject* root : engine.Roots())
+            if (!fault) fault = CheckTree(*root);
+    if (!fault) return std::nullopt;
+    return "frame " + std::to_string(engine::Engine::Get().frameCount()) + ": " + *fault;
+}
+
+std::optional<std::string> InvariantChecker::CheckGame() const {
+    const GameController& game = *GameController::instan;
+    if (game.money < 0) return "cash is " + std::to_string(game.money);
+    if (game.helth < 0) return "health is " + std::to_string(game.helth);
+    if (game.numberMaveInMap > 0 && (game.wave < 1 || game.wave > game.numberMaveInMap))
+        return "wave " + std::to_string(game.wave) + " of " + std::to_string(game.numberMaveInMap);
+    return std::nullopt;
+}
+
+std::optional<std::string> InvariantChecker::CheckEnemies() const {
+    const EnemyMoveController* waves = EnemyMoveController::instan.get();
+    if (!waves || !waves->enemyObjects) return std::nullopt;
+    for (const engine::GameObject* object : waves->enemyObjects->children()) {
+        const Enemy* enemy = object->GetComponent<Enemy>();
+        // Set out (a path) and started (its start health is set the frame after it is released).
+        if (!enemy || !object->activeInHierarchy() || !enemy->walkPath() || enemy->heartMax <= 0) continue;
+        if (auto fault = CheckEnemy(*object, *enemy)) return fault;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> InvariantChecker::CheckGuns() const {
+    const ButtonGame* buttons = ButtonGame::instan.get();
+    if (!buttons || !buttons->objectFireCreackerParent) return std::nullopt;
+    for (const engine::GameObject* object : buttons->objectFireCreackerParent->children()) {
+        const ParentFireCreacker* gun = object->GetComponent<ParentFireCreacker>();
+        if (gun && (gun->levelIndex < 0 || gun->levelIndex >= kGunLevels))
+            return "gun \"" + object->name() + "\" at level " + std::to_string(gun->levelIndex);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> InvariantChecker::CheckTree(const engine::GameObject& object) const {
+    if (!engine::IsAlive(object.id())) return "object \"" + object.name() + "\" is in the scene tree but not alive";
+    for (const auto& component : object.components())
+        if (component->gameObject() != &object) return "a component of \"" + object.name() + "\" names another owner";
+    for (const engine::GameObject* child : object.children())
+        if (auto fault = CheckTree(*child)) return fault;
+    return std::nullopt;
+}

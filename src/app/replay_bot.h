@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "app/match_bot.h"
+#include "app/replay_file.h"
+
+// Plays recorded input back: before each frame, queues the events recorded for that frame.
+class ReplayBot final : public MatchBot {
+public:
+    explicit ReplayBot(std::vector<ReplayEvent> events) : events_(std::move(events)) {}
+
+    void BeforeFrame(engine::HeadlessRunner& run) override;
+
+private:
+    std::vector<ReplayEvent> events_;
+    std::size_t next_ = 0;
+};
