@@ -23,6 +23,7 @@ constexpr float kItem7Damage = 180000;
 constexpr float kSlowWithoutGun = 0.86f;
 constexpr float kFreezeSeconds = 8.6f;
 constexpr float kHitEffectSeconds = 45;
+constexpr float kDeathEffectSeconds = 0.8f;
 
 engine::GameObject* ThirdAncestor(engine::GameObject* o) {
     for (int i = 0; i < 3 && o; ++i) o = o->parent();
@@ -150,6 +151,8 @@ void Enemy::Die() {
     gameObject()->SetParent(nullptr);
     gameObject()->layer = kLayerDead;
     Invoke(&Enemy::DeactivateAfterDeath, 0.5f);
+    // The death effect's end hides it; with no animation clips to end it, its length does.
+    Invoke(&Enemy::ActiveFalseEfxWhenDie, kDeathEffectSeconds);
 }
 
 void Enemy::DeactivateAfterDeath() {

@@ -14,4 +14,8 @@ struct AudioClip {
 
 using AudioClipHandle = std::shared_ptr<const AudioClip>;
 
+inline AudioClipHandle ClipNamed(std::string name, float length = 1.0f) {
+    return std::make_shared<const AudioClip>(AudioClip{std::move(name), length});
+}
+
 }  // namespace engine

@@ -104,6 +104,8 @@ engine::GameObject* BuildEnemyTemplate(const EnemyKindData& kind) {
     unit->getMoney = kind.getMoney;
     unit->timeBurn = kind.timeBurn;
     unit->posShadow = kind.posShadow;
+    for (const char* clip : {"sfx/enemy_die1", "sfx/enemy_die2", "sfx/enemy_die3"})
+        unit->clipEnemyDie.push_back(engine::ClipNamed(clip));
     engine::GameObject* bar = Effect(e, "HealthBar", root);
     bar->SetLocalPosition({0, kind.radius + 0.08f, 0});
     bar->SetLocalScale({kind.radius * 2, 0.05f, 1});

@@ -6,13 +6,14 @@
 #include "menu/button_scene_begin.h"
 #include "menu/load_scene_play.h"
 #include "scenes/gameplay_scene.h"
+#include "scenes/sound_setup.h"
 
 namespace {
 
 constexpr int kProbeFrames = 60;
 
 void BuildStartScene(engine::Engine& e) {
-    if (!SoundManager::instan) e.CreateObject("SoundManager")->AddComponent<SoundManager>();
+    if (!SoundManager::instan) BuildSoundManager(e);
     // The probe keeps sampling into the next scenes until it has its figure.
     engine::GameObject* probe = e.CreateObject("TestTimeDeltatime");
     probe->AddComponent<TestTimeDeltatime>()->maxTime = kProbeFrames;

@@ -14,6 +14,7 @@
 #include "rewards/video_to_get_heart.h"
 #include "services/admob_manager.h"
 #include "scenes/gun_menu_template.h"
+#include "scenes/sound_setup.h"
 #include "scenes/map_template.h"
 #include "scenes/match_hud.h"
 #include "tutorial/tuto_click_video.h"
@@ -30,7 +31,7 @@ void OnceAcrossScenes(engine::Engine& e, const engine::Ref<T>& instance, const c
 void BuildMatchServices(engine::Engine& e) {
     OnceAcrossScenes(e, EventDispatcher::Instance, "EventDispatcher");
     OnceAcrossScenes(e, Pobup::instan, "Pobup");
-    OnceAcrossScenes(e, SoundManager::instan, "SoundManager");
+    if (!SoundManager::instan) BuildSoundManager(e);
     OnceAcrossScenes(e, AdmobManager::instan, "AdmobManager");
     e.CreateObject("UpgradeUI")->AddComponent<UpgradeUI>()->gameObject()->SetActive(false);
     e.CreateObject("TutoClickVideo")->AddComponent<TutoClickVideo>();
@@ -50,6 +51,15 @@ MatchScene BuildMatchController(engine::Engine& e, const std::vector<GameObject*
     rate->SetActive(false);
     gc->rateUs = rate->AddComponent<RateUs>();
     gc->setMoney = std::move(setMoney);
+    gc->clipNewWave = engine::ClipNamed("sfx/new_wave");
+    gc->clipWin = engine::ClipNamed("sfx/win", 2.5f);
+    gc->clipStarWin = engine::ClipNamed("sfx/star_win");
+    gc->clipGCoinWin = engine::ClipNamed("sfx/gcoin_win");
+    gc->clipFalse = engine::ClipNamed("sfx/lose", 2.5f);
+    buttons->clipButton = engine::ClipNamed("sfx/button");
+    buttons->clipButtonBuyFireCracker = engine::ClipNamed("sfx/buy_gun");
+    buttons->clipNextWave = engine::ClipNamed("sfx/next_wave");
+    buttons->clipTakeScreenShot = engine::ClipNamed("sfx/screenshot");
     for (GameObject* map : maps) gc->objectMap.push_back(map);
     BuildMatchHud(e, *gc, *buttons);
     BuildEndGamePanel(e, *gc);

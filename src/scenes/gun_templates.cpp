@@ -26,6 +26,10 @@ using namespace json_fields;
 
 namespace {
 
+// The firing sound of each kind: bursts play one per shot, beams loop.
+constexpr const char* kFireClips[] = {"sfx/fire_minigun", "sfx/loop_slow",  "sfx/loop_laser",
+                                      "sfx/fire_rocket",  "sfx/loop_flame", "sfx/loop_lightning"};
+
 constexpr const char* kClasses[kGunKinds] = {"FireCrackerNormal", "FireCrackerSlow",     "FireCrackerLaze",
                                              "FireCrackerRocket", "FireCrackerBurnFire", "FireCrackerLightning"};
 // The ring art: 200 px across, so at scale 1 its radius is one world unit.
@@ -279,7 +283,9 @@ ParentFireCreacker* AddRocketGun(engine::Engine& e, GameObject* gun, const GunKi
     c->speedMoveCartrigde = k.speedMoveCartrigde;
     for (int i = 0; i < k.rocketPool; ++i) {
         GameObject* rocket = Picture(e, "Rocket" + std::to_string(i), gun, ArtName(k, "rocket"), false);
-        rocket->AddComponent<CartrigdeRocket>()->speedMove = k.speedMoveCartrigde;
+        auto* flight = rocket->AddComponent<CartrigdeRocket>();
+        flight->speedMove = k.speedMoveCartrigde;
+        flight->clip = engine::ClipNamed("sfx/rocket_hit");
         Picture(e, "Trail", rocket, "efx/rocket_trail");
         c->cartrigdeObject.push_back(rocket);
     }
@@ -359,6 +365,7 @@ GameObject* BuildGunTemplate(const GunKindData& kind, float gunRadius) {
     c->priceSellEachLevel = kind.priceSellEachLevel;
     c->timeUpEachLevel = kind.timeUpEachLevel;
     c->timeHellfire = kind.timeHellfire;
+    c->clipFire = engine::ClipNamed(kFireClips[static_cast<std::size_t>(kind.indexFC - 1)]);
     AddBodies(e, gun, kind, *c);
     AddMarkers(e, gun, *c);
     return gun;
@@ -371,6 +378,7 @@ GameObject* BuildPlacementTemplate(const GunKindData& kind, const GunContent& co
     ghost->tag = "ToBuy";
     auto* placement = ghost->AddComponent<FireCreackerCalledFirst>();
     placement->radius = content.placementRadius;
+    placement->clipPut = engine::ClipNamed("sfx/gun_put");
     GameObject* ring = e.CreateObject("RangerFirstFC", ghost);
     ring->AddComponent<engine::SpriteRenderer>()->sprite = Art("gun/ring", kRingPixels);
     const float baseRange = static_cast<float>(SetInformation::getInforFC(kind.indexFC).lis_Ranger[0]) / 100;

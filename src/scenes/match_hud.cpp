@@ -17,6 +17,7 @@ using engine::Vector3;
 namespace {
 
 constexpr float kX = MatchLayout::kButtonsX;
+constexpr const char* kFixedCaptions[] = {"", "Back Map", "Rate Game", "More Game", "Invite", "FaceBook"};
 
 GameObject* At(engine::Engine& e, const std::string& name, const Vector3& position, GameObject* parent = nullptr) {
     GameObject* o = e.CreateObject(name, parent);
@@ -65,8 +66,9 @@ GameObject* BuildMatchCameras(engine::Engine& e, ButtonGame& buttons) {
     main->AddComponent<VibrateCamera>()->transCameraVibrate = main;
     engine::Camera* map = CameraAt(e, "CameraZoomMove", 0, 0);
     map->gameObject()->SetParent(main);
-    buttons.cameraButtonFireCreacker = CameraAt(e, "CameraButtons", kX, 1);
-    buttons.cameraButtonFireCreacker1 = CameraAt(e, "CameraBuyBar", MatchLayout::kBuyBarX, 2);
+    // The panel draws over the buy bar.
+    buttons.cameraButtonFireCreacker1 = CameraAt(e, "CameraBuyBar", MatchLayout::kBuyBarX, 1);
+    buttons.cameraButtonFireCreacker = CameraAt(e, "CameraButtons", kX, 2);
     return map->gameObject();
 }
 
@@ -111,7 +113,9 @@ void BuildEndGamePanel(engine::Engine& e, GameController& gc) {
         GameObject* b = Pressable(e, "Button" + std::to_string(i), {kX - 2.5f + i * 1.0f, -1.3f, -1}, {0.9f, 0.5f, 0},
                                   "panel/button", row);
         At(e, "Tint", b->position(), b)->AddComponent<engine::SpriteRenderer>();
-        if (i == 0) Label(e, "Caption", b->position() + Vector3{0, 0, -0.1f}, b);
+        // The first button's caption follows its name; the others always do the same job.
+        engine::Text* caption = Label(e, "Caption", b->position() + Vector3{0, 0, -0.1f}, b);
+        caption->text = kFixedCaptions[i];
     }
     At(e, "Ribbon", {kX, 1.5f, -1}, title);
     GameObject* stars = At(e, "Stars", {kX, 0.2f, -1}, panel);

@@ -8,8 +8,9 @@ class GameController;
 
 // Where the match's pieces sit. The map camera looks at the playfield around the origin; the
 // button camera at the HUD and the panel around x = kButtonsX; the buy-bar camera at its slots
-// around x = kBuyBarX. All three cover the whole screen (854 x 480 at 100 px per unit), drawn in
-// that order, so their ray-hittable regions never overlap in the world.
+// around x = kBuyBarX. All three cover the whole screen (854 x 480 at 100 px per unit); the map is
+// drawn first, then the buy bar, then the HUD and panel; their ray-hittable regions never overlap
+// in the world.
 struct MatchLayout {
     static constexpr float kViewHalfHeight = 2.4f;
     static constexpr float kViewHalfWidth = 4.27f;
