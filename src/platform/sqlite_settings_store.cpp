@@ -88,7 +88,15 @@ void ForEachRow(sqlite3* db, const char* sql, OnRow onRow) {
 
 void CheckIntegrity(sqlite3* db) {
     std::string verdict;
-    ForEachRow(db, "PRAGMA quick_check", [&](sqlite3_stmt* row) { verdict += ColumnText(row, 0); });
+    try {
+        ForEachRow(db, "PRAGMA quick_check", [&](sqlite3_stmt* row) { verdict += ColumnText(row, 0); });
+    } catch (const DamagedFile&) {
+        throw;
+    } catch (const std::runtime_error& e) {
+        // A header that claims impossible sizes runs the check out of memory: the file is damaged.
+        if ((sqlite3_errcode(db) & 0xff) == SQLITE_NOMEM) throw DamagedFile(e.what());
+        throw;
+    }
     if (verdict != "ok") throw DamagedFile("integrity check failed: " + verdict);
 }
 

@@ -9,7 +9,7 @@ std::string Key(const std::string& path, const std::string& key) { return path.e
 std::string Index(const std::string& path, std::size_t i) { return path + "[" + std::to_string(i) + "]"; }
 
 // nlohmann's messages start with "[json.exception.parse_error.101] "; the rest says where.
-std::string ParseMessage(const json::parse_error& e) {
+std::string ParseMessage(const json::exception& e) {
     const std::string what = e.what();
     const auto end = what.find("] ");
     return end == std::string::npos ? what : what.substr(end + 2);
@@ -23,7 +23,8 @@ std::optional<json> ReadJson(Faults& faults, const std::filesystem::path& file) 
     }
     try {
         return json::parse(in);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // Syntax errors and numbers too large for a double alike.
         faults.Add("", "not valid JSON: " + ParseMessage(e));
         return std::nullopt;
     }

@@ -38,7 +38,7 @@ private:
 std::string Key(const std::string& path, const std::string& key);
 std::string Index(const std::string& path, std::size_t i);
 // nlohmann's messages start with "[json.exception.parse_error.101] "; the rest says where.
-std::string ParseMessage(const json::parse_error& e);
+std::string ParseMessage(const json::exception& e);
 // The document, or none with a fault when the file cannot be read or parsed.
 std::optional<json> ReadJson(Faults& faults, const std::filesystem::path& file);
 std::optional<long long> AsInt(Faults& faults, const json& value, const std::string& path);

@@ -329,3 +329,20 @@ TEST_F(SqliteSettingsStoreFolderTest, StoreFolderFollowsXdgDataHomeOrHome) {
 }
 
 }  // namespace
+
+namespace {
+
+// Found by fuzzing: a header claiming impossible sizes ran the integrity check out of memory, which
+// was taken for a passing lack of memory and stopped the game from starting.
+TEST(SqliteSettingsStoreFuzzFinding, AHeaderWithImpossibleSizesIsSetAside) {
+    TempDir dir;
+    const auto file = dir.path() / "roadguard.db";
+    std::filesystem::copy_file(std::filesystem::path(ROADGUARD_SOURCE_DIR) / "tests/fuzz/fuzz_store_file/impossible_sizes.db",
+                               file);
+    auto store = engine::SqliteSettingsStore::Open(file);
+    EXPECT_FALSE(store->RecoveryMessage().empty());
+    store->Set("Coin", 5);
+    EXPECT_EQ(std::get<int>(*store->Get("Coin")), 5);
+}
+
+}  // namespace

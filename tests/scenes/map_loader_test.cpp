@@ -335,3 +335,23 @@ TEST(MapLoader, PoolSizeCountsOnlyTheFirstEntryOfAKindInEachWave) {
 }
 
 }  // namespace
+
+namespace {
+
+// Found by fuzzing: the JSON reader throws a range error, not a parse error, for such a number.
+TEST(MapLoader, ANumberTooLargeForADoubleIsAFaultNotACrash) {
+    TempDir dir;
+    const auto waves = Write(dir, "waves/map07.json", R"({"waves":[{"entries":[{"kind":1,"count":1,"spacing":1e999999}]}]})");
+    const auto map = Write(dir, "maps/map07.tmj", R"({"width":1e999999})");
+    for (const auto& [file, load] : {std::pair{waves, +[](const std::filesystem::path& f) { LoadWaves(f); }},
+                                     std::pair{map, +[](const std::filesystem::path& f) { LoadMap(f); }}}) {
+        try {
+            load(file);
+            ADD_FAILURE() << file << " loaded";
+        } catch (const ContentError& e) {
+            EXPECT_TRUE(HasFault(e, "$", "not valid JSON")) << e.what();
+        }
+    }
+}
+
+}  // namespace
