@@ -319,22 +319,49 @@ std::optional<PrefValue> SqliteSettingsStore::Get(const std::string& key) const 
 
 std::vector<PrefEntry> SqliteSettingsStore::All() const { return cache_.All(); }
 
-void SqliteSettingsStore::Set(const std::string& key, const PrefValue& value) {
+bool SqliteSettingsStore::Upsert(const std::string& key, const PrefValue& value) {
     sqlite3_stmt* statement = connection_->upsert.get();
     BindText(statement, 1, key);
     sqlite3_bind_text(statement, 2, KindName(value), -1, SQLITE_STATIC);
     BindValue(statement, 3, value);
-    if (Commit(statement, "save", key)) cache_.Set(key, value);
+    if (!Commit(statement, "save", key)) return false;
+    cache_.Set(key, value);
+    return true;
+}
+
+template <class Write>
+void SqliteSettingsStore::WriteThrough(Write write) {
+    if (write()) return;
+    const int code = sqlite3_errcode(connection_->db.get()) & 0xff;
+    if (code != SQLITE_CORRUPT && code != SQLITE_NOTADB) return;
+    // Damage the opening checks could not see: set the file aside and carry on in a fresh one that
+    // holds everything read so far, so nothing already saved is lost.
+    const std::vector<PrefEntry> kept = cache_.All();
+    Recover(lastWriteError_);
+    for (const PrefEntry& entry : kept) Upsert(entry.key, entry.value);
+    write();
+}
+
+void SqliteSettingsStore::Set(const std::string& key, const PrefValue& value) {
+    WriteThrough([&] { return Upsert(key, value); });
 }
 
 void SqliteSettingsStore::DeleteKey(const std::string& key) {
-    sqlite3_stmt* statement = connection_->remove.get();
-    BindText(statement, 1, key);
-    if (Commit(statement, "delete", key)) cache_.DeleteKey(key);
+    WriteThrough([&] {
+        sqlite3_stmt* statement = connection_->remove.get();
+        BindText(statement, 1, key);
+        if (!Commit(statement, "delete", key)) return false;
+        cache_.DeleteKey(key);
+        return true;
+    });
 }
 
 void SqliteSettingsStore::DeleteAll() {
-    if (Commit(connection_->removeAll.get(), "delete", "every key")) cache_.DeleteAll();
+    WriteThrough([&] {
+        if (!Commit(connection_->removeAll.get(), "delete", "every key")) return false;
+        cache_.DeleteAll();
+        return true;
+    });
 }
 
 // Each statement runs in its own transaction, so it has been committed once it is done.

@@ -15,7 +15,8 @@ namespace engine {
 
 // Settings in one SQLite file (table `prefs`), read from memory and written through at once.
 // A file that cannot serve as a settings store is renamed "<file>.damaged-<UTC time>" and replaced
-// by an empty store; RecoveryMessage() then says so, and the same line goes to Log::Error.
+// by an empty store; RecoveryMessage() then says so, and the same line goes to Log::Error. Damage
+// that only a write finds sets the file aside then, and a fresh file goes on with the values read.
 class SqliteSettingsStore final : public SettingsStore {
 public:
     static constexpr const char* kFileName = "roadguard.db";
@@ -50,6 +51,10 @@ private:
     explicit SqliteSettingsStore(std::filesystem::path path);
     void Recover(const std::string& reason);
     bool Commit(sqlite3_stmt* statement, const char* action, const std::string& key);
+    bool Upsert(const std::string& key, const PrefValue& value);
+    // Runs a write; when it finds the file damaged, moves to a fresh file with the values kept.
+    template <class Write>
+    void WriteThrough(Write write);
 
     std::filesystem::path path_;
     std::string recoveryMessage_;
