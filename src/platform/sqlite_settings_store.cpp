@@ -89,7 +89,7 @@ void ForEachRow(sqlite3* db, const char* sql, OnRow onRow) {
 void CheckIntegrity(sqlite3* db) {
     std::string verdict;
     try {
-        ForEachRow(db, "PRAGMA quick_check", [&](sqlite3_stmt* row) { verdict += ColumnText(row, 0); });
+        ForEachRow(db, "PRAGMA integrity_check", [&](sqlite3_stmt* row) { verdict += ColumnText(row, 0); });
     } catch (const DamagedFile&) {
         throw;
     } catch (const std::runtime_error& e) {

@@ -349,25 +349,24 @@ TEST(SqliteSettingsStoreFuzzFinding, AHeaderWithImpossibleSizesIsSetAside) {
 
 namespace {
 
-// Found by fuzzing: a file that passes the opening checks and reads fine but fails every write as
-// malformed. The progress read from it must not be lost, nor every later save.
-TEST(SqliteSettingsStoreFuzzFinding, DamageFoundByAWriteMovesToAFreshFileKeepingTheValues) {
-    TempDir dir;
-    const auto file = dir.path() / "roadguard.db";
-    std::filesystem::copy_file(std::filesystem::path(ROADGUARD_SOURCE_DIR) / "tests/fuzz/fuzz_store_file/hidden_damage.db",
-                               file);
-    {
-        auto store = engine::SqliteSettingsStore::Open(file);
-        ASSERT_TRUE(store->RecoveryMessage().empty()) << "the damage is not visible on opening";
-        ASSERT_EQ(std::get<int>(*store->Get("Coin")), 200);
-        store->Set("fuzz", 42);
-        EXPECT_TRUE(store->LastWriteError().empty());
-        EXPECT_FALSE(store->RecoveryMessage().empty());
+// Found by fuzzing: files whose only damage is an index that no longer matches its table. The quick
+// check let them through; writes then failed as malformed or changed the wrong row.
+TEST(SqliteSettingsStoreFuzzFinding, AnIndexOutOfStepWithItsTableIsSetAsideOnOpening) {
+    for (const char* name : {"hidden_damage.db", "wrong_row.db"}) {
+        TempDir dir;
+        const auto file = dir.path() / "roadguard.db";
+        std::filesystem::copy_file(std::filesystem::path(ROADGUARD_SOURCE_DIR) / "tests/fuzz/fuzz_store_file" / name, file);
+        {
+            auto store = engine::SqliteSettingsStore::Open(file);
+            EXPECT_FALSE(store->RecoveryMessage().empty()) << name;
+            store->Set("fuzz", 42);
+            EXPECT_TRUE(store->LastWriteError().empty()) << name;
+        }
+        auto reopened = engine::SqliteSettingsStore::Open(file);
+        EXPECT_TRUE(reopened->RecoveryMessage().empty()) << name;
+        ASSERT_EQ(reopened->All().size(), 1u) << name;
+        EXPECT_EQ(std::get<int>(*reopened->Get("fuzz")), 42) << name;
     }
-    auto reopened = engine::SqliteSettingsStore::Open(file);
-    EXPECT_TRUE(reopened->RecoveryMessage().empty());
-    EXPECT_EQ(std::get<int>(*reopened->Get("Coin")), 200);
-    EXPECT_EQ(std::get<int>(*reopened->Get("fuzz")), 42);
 }
 
 }  // namespace
