@@ -8,11 +8,6 @@
 #include "progress/game_data.h"
 #include "scenes/game_scenes.h"
 
-bool MatchDecided() {
-    const GameController* game = GameController::instan.get();
-    return game && GameController::isEndGame && game->youLose && game->youLose->activeSelf();
-}
-
 namespace {
 
 // Releases the store however the run ends.

@@ -4,6 +4,7 @@
 
 #include "app/match_bot.h"
 #include "app/match_session.h"
+#include "app/match_tally.h"
 #include "platform/headless/headless_runner.h"
 
 // A headless match frame by frame, for callers that look at it as it goes (screenshots, drawing
@@ -23,6 +24,3 @@ struct MatchFrame {
 // time stands still at the end of a match). Throws as PlayMatch does.
 void RunMatchFrames(const MatchOptions& options, MatchBot& bot, const std::function<bool(MatchFrame&)>& after,
                     const std::function<bool()>& useBot = [] { return true; });
-
-// Whether the match on screen has been won or lost (its end-game panel is up).
-bool MatchDecided();

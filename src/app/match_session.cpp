@@ -4,9 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "app/state_hash.h"
-#include "gameplay_ui/event_dispatcher.h"
-#include "match/game_controller.h"
+#include "app/match_tally.h"
 #include "platform/memory_settings_store.h"
 #include "platform/player_prefs.h"
 #include "platform/sqlite_settings_store.h"
@@ -18,25 +16,6 @@ namespace {
 
 constexpr const char* kDifficultyNames[] = {"normal", "hard", "veryHard"};
 
-bool Decided() {
-    const GameController* game = GameController::instan.get();
-    return game && GameController::isEndGame && game->youLose && game->youLose->activeSelf();
-}
-
-MatchResult Read(const GameController& game, bool decided) {
-    MatchResult r;
-    const bool won = decided && game.helth > 0;
-    r.result = !decided ? "timeout" : won ? "win" : "lose";
-    r.stars = won ? GameController::StarsFor(game.helth, game.helthDefault) : 0;
-    r.helth = game.helth;
-    r.helthDefault = game.helthDefault;
-    r.wave = game.wave;
-    r.waves = game.numberMaveInMap;
-    r.moneyTotal = game.GetMoneyTotal();
-    r.money = game.GetMoney();
-    return r;
-}
-
 std::shared_ptr<engine::SettingsStore> OpenStore(const MatchOptions& options) {
     if (!options.store) {
         std::filesystem::create_directories(options.dataDir);
@@ -47,53 +26,44 @@ std::shared_ptr<engine::SettingsStore> OpenStore(const MatchOptions& options) {
     return store;
 }
 
-// Counts the kills the match announces, once the match scene has its dispatcher.
-class KillCounter {
-public:
-    void Listen() {
-        if (listening_ || !EventDispatcher::Instance) return;
-        EventDispatcher::Instance->RegisterListener(EventID::Achie, "kills", [this](const EventParam& p) {
-            if (std::get_if<TypeAchie>(&p) && std::get<TypeAchie>(p) == TypeAchie::KillEnemy) ++kills_;
-        });
-        listening_ = true;
-    }
-    int kills() const { return kills_; }
+bool OutOfTime(const engine::Engine& engine, const MatchOptions& options) {
+    return engine.gameTime() >= options.maxSeconds || engine.realTime() >= options.maxSeconds ||
+           (options.maxFrames && engine.frameCount() >= *options.maxFrames);
+}
 
-private:
-    bool listening_ = false;
-    int kills_ = 0;
-};
-
-// Runs frames until the match is decided, the time is up or an observer stops it.
+// Runs frames until the match is decided, the time is up, an observer stops it or the loop ends.
 MatchResult RunFrames(engine::HeadlessRunner& run, const MatchOptions& options, MatchBot& bot,
-                      std::span<MatchObserver* const> observers, KillCounter& kills) {
-    bool decided = false;
+                      std::span<MatchObserver* const> observers, MatchTally& tally, const FrameLoop& loop) {
     std::optional<std::string> failure;
     const engine::Engine& engine = run.engine();
-    while (!decided && !failure && engine.gameTime() < options.maxSeconds && engine.realTime() < options.maxSeconds) {
-        kills.Listen();
+    const auto frame = [&] {
+        if (tally.decided() || failure || OutOfTime(engine, options)) return false;
         bot.BeforeFrame(run);
         run.RunFrame();
-        decided = Decided();
+        tally.AfterFrame();
         for (MatchObserver* observer : observers)
             if (!failure) failure = observer->AfterFrame();
-    }
-    MatchResult result;
-    if (GameController::instan) result = Read(*GameController::instan, decided);
+        return !tally.decided() && !failure && !OutOfTime(engine, options);
+    };
+    bool ended = true;
+    if (loop)
+        ended = loop(run, frame);
+    else
+        while (frame()) {
+        }
+    MatchResult result = tally.Read(engine);
+    if (!ended) result.result = "closed";
     if (failure) {
         result.result = "broken";
         result.failure = *failure;
     }
-    result.kills = kills.kills();
-    result.gameSeconds = run.engine().gameTime();
-    result.frames = run.engine().frameCount();
-    result.stateHash = MatchStateHash();
     return result;
 }
 
 }  // namespace
 
-MatchResult PlayMatch(const MatchOptions& options, MatchBot& bot, std::span<MatchObserver* const> observers) {
+MatchResult PlayMatch(const MatchOptions& options, MatchBot& bot, std::span<MatchObserver* const> observers,
+                      const FrameLoop& loop) {
     const auto wallStart = std::chrono::steady_clock::now();
     const auto store = OpenStore(options);
     engine::PlayerPrefs::Use(store);
@@ -106,7 +76,7 @@ MatchResult PlayMatch(const MatchOptions& options, MatchBot& bot, std::span<Matc
     const int gcoinBefore = SaveItem::GetCoin();
 
     MatchResult result;
-    KillCounter kills;  // outlives the match scene, whose dispatcher calls it
+    MatchTally tally;  // outlives the match scene, whose dispatcher calls it
     {
         engine::HeadlessRunner run(engine::EngineConfig{options.seed}, options.frameTime);
         run.SetInputObserver([observers](std::uint64_t frame, const engine::InputState& input) {
@@ -114,7 +84,7 @@ MatchResult PlayMatch(const MatchOptions& options, MatchBot& bot, std::span<Matc
         });
         RegisterGameScenes(run.engine(), content);
         run.engine().scenes().LoadNow("Start");
-        result = RunFrames(run, options, bot, observers, kills);
+        result = RunFrames(run, options, bot, observers, tally, loop);
     }
     result.gcoinBefore = gcoinBefore;
     result.gcoinAfter = SaveItem::GetCoin();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,10 +27,14 @@ struct MatchOptions {
     // When set, the match plays on an in-memory store holding these entries instead of the save in
     // dataDir (a replay starts from the store its recording started from); nothing is written to disk.
     std::optional<std::vector<engine::PrefEntry>> store;
+    // When set, the match also stops after this many frames (a replay stops where its recording did).
+    std::optional<std::uint64_t> maxFrames;
 };
 
 struct MatchResult {
-    std::string result;  // "win", "lose", "timeout", or "broken" when an observer stopped the match
+    // "win", "lose", "timeout", "broken" when an observer stopped the match, or "closed" when the
+    // frame loop (a window) stopped it before its end
+    std::string result;
     int stars = 0;
     int helth = 0, helthDefault = 0;
     int wave = 0, waves = 0;
@@ -55,11 +60,16 @@ public:
     virtual std::optional<std::string> AfterFrame() { return std::nullopt; }
 };
 
-// One match played headless from the start-up scene, as the game runs it, with the save in the
-// data folder (results are written there as a played match writes them). The bot is asked before
-// every frame, from the start-up scene on. Throws ContentError on bad content and
-// std::runtime_error when the save cannot be opened.
-MatchResult PlayMatch(const MatchOptions& options, MatchBot& bot, std::span<MatchObserver* const> observers = {});
+// Drives a match's frames: calls `frame` until it returns false (the match has stopped) and returns
+// true, or stops calling it sooner and returns false (a window was closed). Given the match's runner.
+using FrameLoop = std::function<bool(engine::HeadlessRunner& run, const std::function<bool()>& frame)>;
+
+// One match played from the start-up scene, as the game runs it, with the save in the data folder
+// (results are written there as a played match writes them). The bot is asked before every frame,
+// from the start-up scene on. Headless unless a loop drives the frames (a window showing them).
+// Throws ContentError on bad content and std::runtime_error when the save cannot be opened.
+MatchResult PlayMatch(const MatchOptions& options, MatchBot& bot, std::span<MatchObserver* const> observers = {},
+                      const FrameLoop& loop = {});
 
 // The result as one JSON object with the options that made it.
 std::string MatchResultJson(const MatchOptions& options, const MatchResult& result);

@@ -8,14 +8,12 @@
 #include <optional>
 
 #include "app/desktop_flags.h"
+#include "app/game_window.h"
 #include "app/match_bot.h"
+#include "app/play_recording.h"
 #include "platform/player_prefs.h"
-#include "platform/sdl/desktop_window.h"
-#include "platform/sdl/mixer_audio.h"
 #include "platform/sqlite_settings_store.h"
 #include "progress/game_data.h"
-#include "render/asset_dirs.h"
-#include "render/game_renderer.h"
 #include "scenes/content_dir.h"
 #include "scenes/content_error.h"
 #include "scenes/game_scenes.h"
@@ -24,16 +22,18 @@ namespace {
 
 const char* kUsage =
     "usage: roadguard play [--map N] [--difficulty normal|hard|veryHard] [--data-dir DIR] [--fullscreen]\n"
-    "                      [--content DIR] [--demo reference|idle] [--quit-after SECONDS] [--timing]\n"
+    "                      [--content DIR] [--demo reference|idle] [--record FILE] [--quit-after SECONDS] [--timing]\n"
     "The game in a window. Left mouse: touch; wheel: pinch; Escape or Backspace: back.\n"
     "  --map N             the map the match opens on (default: the save's)\n"
     "  --demo BOT          a bot plays the match in the window (the window's input is not used)\n"
+    "  --record FILE       writes the replay of the first match (until it is won or lost, or the window\n"
+    "                      closes) to FILE; \"roadguard replay FILE\" plays it again\n"
     "  --quit-after S      close after S seconds; --timing prints frame figures to stderr on close\n";
 
 struct PlayOptions {
     std::optional<int> map;
     std::optional<EnumLevelMap> difficulty;
-    std::filesystem::path dataDir, contentDir;
+    std::filesystem::path dataDir, contentDir, record;
     engine::sdl::WindowOptions window;
     std::string demo;
     bool timing = false;
@@ -48,6 +48,7 @@ std::optional<std::string> ParsePlay(const std::vector<std::string>& args, PlayO
          {"--data-dir", [&](const std::string& v) { return (o.dataDir = v, !v.empty()); }},
          {"--content", [&](const std::string& v) { return (o.contentDir = v, !v.empty()); }},
          {"--demo", [&](const std::string& v) { return (o.demo = v, MakeBot(v) != nullptr); }},
+         {"--record", [&](const std::string& v) { return (o.record = v, !v.empty()); }},
          {"--quit-after",
           [&](const std::string& v) { return ParseNumber(v, o.window.quitAfterSeconds) && o.window.quitAfterSeconds > 0; }}},
         {{"--fullscreen", [&] { o.window.fullscreen = true; }}, {"--timing", [&] { o.timing = true; }}});
@@ -59,49 +60,68 @@ bool HasDisplay() {
     return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
 }
 
+void NoteFrame(PlayRecording& recording, const engine::Engine& engine, const std::filesystem::path& file, std::ostream& err) {
+    if (recording.finished()) return;
+    recording.AfterFrame(engine);
+    if (recording.finished()) err << "roadguard play: the match is over; its replay is in " << file.string() << '\n';
+}
+
 void PrintTiming(std::ostream& err, const engine::sdl::WindowRunStats& s) {
     err << std::fixed << std::setprecision(2) << "roadguard play: " << s.frames << " frames, first frame after "
         << s.firstFrameMs << " ms, frame CPU mean " << s.meanFrameCpuMs << " ms, worst " << s.worstFrameCpuMs
         << " ms\n";
 }
 
+// The match the window is about to play, as its replay records it.
+MatchOptions RecordedMatch(const PlayOptions& o, std::uint32_t seed) {
+    MatchOptions m;
+    m.map = o.map.value_or(engine::PlayerPrefs::GetInt("Map", 1));
+    m.difficulty = o.difficulty.value_or(GameData::GetLevelMap());
+    m.bot = o.demo.empty() ? "player" : o.demo;
+    m.seed = seed;
+    m.contentDir = o.contentDir;
+    m.frameTime = engine::sdl::DesktopWindow::kFrameTime;
+    return m;
+}
+
 int RunWindow(const PlayOptions& o, Uint64 started, std::ostream& err) {
     engine::PlayerPrefs::Use(engine::SqliteSettingsStore::Open(o.dataDir / engine::SqliteSettingsStore::kFileName));
     const GameContent content = LoadGameContent(o.contentDir);
+    const auto seed = static_cast<std::uint32_t>(std::time(nullptr));
+    std::optional<PlayRecording> recording;  // outlives the engine's run, as its tally must
+    if (!o.record.empty()) recording.emplace(o.record, RecordedMatch(o, seed));
     if (o.difficulty) GameData::SetLevelMap(*o.difficulty);
     if (o.map) engine::PlayerPrefs::SetInt("Map", *o.map);
-    engine::sdl::WindowOptions window = o.window;
-    window.startCounter = started;
-    engine::sdl::DesktopWindow desktop(window);
-    std::unique_ptr<engine::sdl::MixerAudio> audio;
-    try {
-        audio = std::make_unique<engine::sdl::MixerAudio>(FindSoundsDir());
-    } catch (const std::exception& e) {
-        err << "roadguard play: playing without sound (" << e.what() << ")\n";
-    }
     // The demo bot drives a scripted runner; a person drives the engine through the window.
-    engine::HeadlessRunner run(engine::EngineConfig{static_cast<std::uint32_t>(std::time(nullptr))},
-                               engine::sdl::DesktopWindow::kFrameTime);
+    engine::HeadlessRunner run(engine::EngineConfig{seed}, engine::sdl::DesktopWindow::kFrameTime);
     engine::Engine& engine = run.engine();
+    if (recording) run.SetInputObserver([&](std::uint64_t frame, const engine::InputState& input) { recording->BeforeFrame(frame, input); });
     RegisterGameScenes(engine, content);
     engine.scenes().LoadNow("Start");
-    GameRenderer renderer(desktop.renderer(), engine, FindArtDir());
+    engine::sdl::WindowOptions options = o.window;
+    options.startCounter = started;
+    GameWindow window(options, engine, err);
     const auto bot = o.demo.empty() ? nullptr : MakeBot(o.demo);
     const auto step = [&](engine::Engine& e, const engine::InputState& input) {
         if (bot) {
             bot->BeforeFrame(run);
             run.RunFrame();
         } else {
+            if (recording) recording->BeforeFrame(e.frameCount(), input);
             engine::sdl::DesktopWindow::StepEngine(e, input);
         }
-        if (audio) audio->Update();
+        if (recording) NoteFrame(*recording, e, o.record, err);
         return true;
     };
     const auto pause = [&](bool paused) {
-        if (audio) audio->SetPaused(paused);
+        if (recording) recording->OnApplicationPause(engine.frameCount(), paused);
     };
-    const auto stats = desktop.Run(engine, [&](SDL_Renderer*) { renderer.Draw(); }, step, pause);
+    const auto stats = window.Run(step, pause);
     if (o.timing) PrintTiming(err, stats);
+    if (recording && !recording->finished()) {
+        recording->Close(engine);
+        err << "roadguard play: the window closed before the match ended; its replay so far is in " << o.record.string() << '\n';
+    }
     engine::PlayerPrefs::Use(nullptr);
     return 0;
 }

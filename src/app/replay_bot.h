@@ -5,7 +5,8 @@
 #include "app/match_bot.h"
 #include "app/replay_file.h"
 
-// Plays recorded input back: before each frame, queues the events recorded for that frame.
+// Plays recorded input back: before each frame, queues the events recorded for that frame as that
+// one frame's input, and sends the application's recorded pauses and resumes to the engine.
 class ReplayBot final : public MatchBot {
 public:
     explicit ReplayBot(std::vector<ReplayEvent> events) : events_(std::move(events)) {}

@@ -14,10 +14,10 @@ namespace {
 
 const char* kUsage =
     "usage: roadguard replay FILE [--check] [--content DIR] [--window]\n"
-    "Plays a recorded match again headless and prints its result as simulate does, plus \"stateHash\".\n"
+    "Plays a recorded match again and prints its result as simulate does, plus \"stateHash\".\n"
     "  --check        checks the rules of the match after every frame, as simulate --check does\n"
     "  --content DIR  the content to play with (default: the game's)\n"
-    "  --window       plays it in a window, where the desktop commands offer it\n"
+    "  --window       shows it in a window as it plays (at the recorded pace; closing the window stops it)\n"
     "Exit 0 when the match went as recorded, 5 when it went differently, 4 for a broken rule.\n";
 
 struct ReplayOptions {
@@ -73,7 +73,7 @@ std::string Differences(const nlohmann::ordered_json& recorded, const nlohmann::
     return lines;
 }
 
-int Play(const ReplayOptions& o, std::ostream& out, std::ostream& err) {
+int Play(const ReplayOptions& o, const FrameLoop& loop, std::ostream& out, std::ostream& err) {
     const Replay replay = ReadReplay(o.file);
     WarnAboutOrigin(replay, o.contentDir, err);
     const MatchOptions options = ReplayMatchOptions(replay, o.contentDir);
@@ -81,13 +81,17 @@ int Play(const ReplayOptions& o, std::ostream& out, std::ostream& err) {
     InvariantChecker checker;
     std::vector<MatchObserver*> observers;
     if (o.check) observers.push_back(&checker);
-    const MatchResult result = PlayMatch(options, bot, observers);
+    const MatchResult result = PlayMatch(options, bot, observers, loop);
     auto printed = nlohmann::ordered_json::parse(MatchResultJson(options, result));
     printed["stateHash"] = result.stateHash;
     out << printed.dump() << '\n';
     if (!result.failure.empty()) {
         err << "roadguard replay: broken rule at " << result.failure << '\n';
         return 4;
+    }
+    if (result.result == "closed") {
+        err << "roadguard replay: the window was closed at frame " << result.frames << ", before the replay ended\n";
+        return 0;
     }
     if (!replay.outcome) return 0;
     const std::string differences = Differences(*replay.outcome, MatchOutcome(options, result));
@@ -98,7 +102,8 @@ int Play(const ReplayOptions& o, std::ostream& out, std::ostream& err) {
 
 }  // namespace
 
-int RunReplayCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunReplayCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                     const FrameLoop& windowLoop) {
     for (const auto& a : args)
         if (a == "--help" || a == "-h") {
             out << kUsage;
@@ -109,13 +114,13 @@ int RunReplayCommand(const std::vector<std::string>& args, std::ostream& out, st
         err << "roadguard replay: " << *problem << '\n' << kUsage;
         return 2;
     }
-    if (o.window) {
+    if (o.window && !windowLoop) {
         err << "roadguard replay: --window is not available in this build; without it the replay plays headless\n";
         return 1;
     }
     if (o.contentDir.empty()) o.contentDir = FindContentDir();
     try {
-        return Play(o, out, err);
+        return Play(o, o.window ? windowLoop : FrameLoop{}, out, err);
     } catch (const ContentError& e) {
         err << "roadguard replay: bad content:\n" << e.what() << '\n';
     } catch (const std::exception& e) {

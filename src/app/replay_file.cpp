@@ -13,7 +13,7 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* kFormat = "roadguard-replay";
 constexpr const char* kEventsOpening = ",\"events\":[";
-constexpr const char* kEventNames[] = {"down", "move", "up", "backDown", "backUp"};
+constexpr const char* kEventNames[] = {"down", "move", "up", "backDown", "backUp", "pause", "resume"};
 
 bool IsPointer(ReplayEventKind kind) { return kind <= ReplayEventKind::Up; }
 
@@ -121,7 +121,10 @@ Replay ParseReplay(const std::string& text) {
     try {
         ReadHeader(j, r);
         ReadEvents(j.at("events"), r);
-        if (!r.cutShort && j.contains("outcome")) r.outcome = j.at("outcome");
+        if (!r.cutShort && j.contains("outcome")) {
+            r.outcome = j.at("outcome");
+            if (r.outcome->contains("frames")) r.stopFrame = r.outcome->at("frames").get<std::uint64_t>();
+        }
     } catch (const Json::exception& e) {
         throw ReplayError(std::string("bad replay file: ") + e.what());
     }
@@ -199,5 +202,6 @@ MatchOptions ReplayMatchOptions(const Replay& replay, const std::filesystem::pat
     o.maxSeconds = replay.maxSeconds;
     o.frameTime = replay.frameTime;
     o.store = replay.store;
+    o.maxFrames = replay.stopFrame;
     return o;
 }

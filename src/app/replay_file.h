@@ -25,7 +25,10 @@
 //                   [frame, "down" | "move" | "up", x, y]   the pointer (touch 0), in screen pixels,
 //                                                           origin bottom left
 //                   [frame, "backDown" | "backUp"]           the back key
-//                 frame counts from 0, the first frame of the start-up scene; the event is that frame's input
+//                   [frame, "pause" | "resume"]              the application paused (the window lost the
+//                                                           focus) or resumed, before that frame ran
+//                 frame counts from 0, the first frame of the start-up scene; the events of a frame are
+//                 that frame's input, applied in order (a release then a press, say)
 //   "outcome"     how the recording ended: the keys of `roadguard simulate` but wallMs, then "stateHash",
 //                 and "failure" for a match stopped by a broken invariant
 //
@@ -34,7 +37,7 @@
 // event that was written, and no outcome.
 inline constexpr int kReplayVersion = 1;
 
-enum class ReplayEventKind { Down, Move, Up, BackDown, BackUp };
+enum class ReplayEventKind { Down, Move, Up, BackDown, BackUp, Pause, Resume };
 
 struct ReplayEvent {
     std::uint64_t frame = 0;
@@ -56,6 +59,7 @@ struct Replay {
     std::vector<engine::PrefEntry> store;
     std::vector<ReplayEvent> events;
     std::optional<nlohmann::ordered_json> outcome;
+    std::optional<std::uint64_t> stopFrame;  // the outcome's frame count: where the recording stopped
     bool cutShort = false;  // the file stops inside "events"
 };
 
@@ -80,7 +84,8 @@ std::string ReplayEndText(const nlohmann::ordered_json& outcome);
 // The header of a replay of a match about to be played with these options, recorded by this build
 // with the content in options.contentDir.
 Replay NewReplay(const MatchOptions& options);
-// The options that play the replay again, with the content in contentDir and the recorded store.
+// The options that play the replay again, with the content in contentDir and the recorded store;
+// with an outcome, the match stops at the frame the recording stopped at, at the latest.
 MatchOptions ReplayMatchOptions(const Replay& replay, const std::filesystem::path& contentDir);
 
 // The outcome of a match as a replay keeps it.

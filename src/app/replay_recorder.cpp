@@ -13,14 +13,31 @@ void ReplayRecorder::OnStart(const std::vector<engine::PrefEntry>& store) {
 }
 
 void ReplayRecorder::OnFrameInput(std::uint64_t frame, const engine::InputState& input) {
+    WritePointer(frame, input);
+    WriteBack(frame, input);
+}
+
+void ReplayRecorder::WritePointer(std::uint64_t frame, const engine::InputState& input) {
     const engine::Vector3 p = input.pointerPosition;
-    if (input.pointerDown) Write({frame, ReplayEventKind::Down, p.x, p.y});
-    if (input.pointerUp) Write({frame, ReplayEventKind::Up, p.x, p.y});
+    const ReplayEvent down{frame, ReplayEventKind::Down, p.x, p.y}, up{frame, ReplayEventKind::Up, p.x, p.y};
+    // Both in one frame: the pointer is held after it when the release came first.
+    if (input.pointerDown && input.pointerUp && input.pointerHeld) Write(up);
+    if (input.pointerDown) Write(down);
+    if (input.pointerUp && !(input.pointerDown && input.pointerHeld)) Write(up);
     if (!input.pointerDown && !input.pointerUp && input.pointerDelta != engine::Vector3{})
         Write({frame, ReplayEventKind::Move, p.x, p.y});
+}
+
+void ReplayRecorder::WriteBack(std::uint64_t frame, const engine::InputState& input) {
+    // A press while the key was held means it was released and pressed again within the frame.
+    if (backHeld_ && (input.backPressed || !input.backHeld)) Write({frame, ReplayEventKind::BackUp});
     if (input.backPressed) Write({frame, ReplayEventKind::BackDown});
-    if (backHeld_ && !input.backHeld) Write({frame, ReplayEventKind::BackUp});
+    if (input.backPressed && !input.backHeld) Write({frame, ReplayEventKind::BackUp});
     backHeld_ = input.backHeld;
+}
+
+void ReplayRecorder::OnApplicationPause(std::uint64_t frame, bool paused) {
+    Write({frame, paused ? ReplayEventKind::Pause : ReplayEventKind::Resume});
 }
 
 void ReplayRecorder::Write(const ReplayEvent& event) {

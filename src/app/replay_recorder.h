@@ -11,10 +11,10 @@
 // input), the outcome at the end.
 //
 // Any frame loop can feed it, headless or windowed: call OnStart with the store as the match finds
-// it, OnFrameInput with every frame's input before the frame runs, and Finish with the result. The
-// input is kept as the headless runner's events (one per frame); a frame of a windowed run that holds
-// more than one (a press and a release together) is written as several events of that frame, which a
-// replay spreads over the frames that follow, so replays of windowed runs should use a fixed frame time.
+// it, OnFrameInput with every frame's input before the frame runs, OnApplicationPause when the
+// application is paused or resumed, and Finish with the result. A frame's input is written as the
+// events that, applied in order, give the same pointer and back key (a back key pressed and released
+// within the frame is two events of that frame).
 class ReplayRecorder final : public MatchObserver {
 public:
     // `header` gives everything but the store and the events. Throws std::runtime_error when the file
@@ -23,12 +23,16 @@ public:
 
     void OnStart(const std::vector<engine::PrefEntry>& store) override;
     void OnFrameInput(std::uint64_t frame, const engine::InputState& input) override;
+    // frame: the frame that runs next.
+    void OnApplicationPause(std::uint64_t frame, bool paused);
     void Finish(const MatchOptions& options, const MatchResult& result);
 
     std::size_t eventCount() const { return events_; }
 
 private:
     void Write(const ReplayEvent& event);
+    void WritePointer(std::uint64_t frame, const engine::InputState& input);
+    void WriteBack(std::uint64_t frame, const engine::InputState& input);
 
     std::filesystem::path file_;
     std::ofstream out_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -22,7 +23,14 @@ struct Outcome {
     std::string err;
 };
 
-Outcome RunCommand(int (*command)(const std::vector<std::string>&, std::ostream&, std::ostream&), const std::vector<std::string>& args) {
+using Command = std::function<int(const std::vector<std::string>&, std::ostream&, std::ostream&)>;
+
+// The headless replay command, as the command line runs it.
+int HeadlessReplay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    return RunReplayCommand(args, out, err);
+}
+
+Outcome RunCommand(const Command& command, const std::vector<std::string>& args) {
     std::ostringstream out, err;
     const int code = command(args, out, err);
     return {code, out.str().empty() ? Json() : Json::parse(out.str()), err.str()};
@@ -86,7 +94,7 @@ protected:
     static std::filesystem::path File() { return dir_->path() / "match.json"; }
     static Outcome Replay(const std::filesystem::path& file, std::vector<std::string> more = {}) {
         more.insert(more.begin(), file.string());
-        return RunCommand(RunReplayCommand, more);
+        return RunCommand(HeadlessReplay, more);
     }
 
     static TempDir* dir_;
@@ -179,6 +187,32 @@ TEST_F(RecordedMatch, AFileCutShortPlaysTheEventsItHolds) {
     EXPECT_EQ(replay.result["kills"], recorded_->result["kills"]);
 }
 
+TEST_F(RecordedMatch, AWindowLoopPlaysTheSameMatchAndClosingItEarlyComparesNothing) {
+    std::uint64_t framesShown = 0;
+    const FrameLoop wholeMatch = [&](engine::HeadlessRunner&, const std::function<bool()>& frame) {
+        while (frame()) ++framesShown;
+        return true;
+    };
+    const FrameLoop closedEarly = [](engine::HeadlessRunner&, const std::function<bool()>& frame) {
+        for (int i = 0; i < 10; ++i) frame();
+        return false;
+    };
+    const auto inWindow = [](const FrameLoop& loop) {
+        return [loop](const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+            return RunReplayCommand(args, out, err, loop);
+        };
+    };
+    const Outcome whole = RunCommand(inWindow(wholeMatch), {File().string(), "--window"});
+    EXPECT_EQ(whole.code, 0) << whole.err;
+    EXPECT_EQ(whole.result["stateHash"], Replay(File()).result["stateHash"]);
+    EXPECT_GT(framesShown, 0u);
+    const Outcome closed = RunCommand(inWindow(closedEarly), {File().string(), "--window"});
+    EXPECT_EQ(closed.code, 0) << closed.err;
+    EXPECT_EQ(closed.result["result"], "closed");
+    EXPECT_EQ(closed.result["frames"], 10);
+    EXPECT_NE(closed.err.find("the window was closed at frame 10"), std::string::npos) << closed.err;
+}
+
 TEST(ReplayFile, BadFilesAreRefusedWithAReason) {
     const std::string header = ReplayHeaderText(Header("idle"));
     const std::string end = ReplayEndText(Json::object());
@@ -246,14 +280,14 @@ TEST(ReplayCommand, CommandLineErrors) {
         {{"a.json", "--content"}, "--content needs a value"},
     };
     for (const auto& [args, message] : bad) {
-        const Outcome run = RunCommand(RunReplayCommand, args);
+        const Outcome run = RunCommand(HeadlessReplay, args);
         EXPECT_EQ(run.code, 2) << message;
         EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
     }
-    const Outcome missing = RunCommand(RunReplayCommand, {(dir / "none.json").string()});
+    const Outcome missing = RunCommand(HeadlessReplay, {(dir / "none.json").string()});
     EXPECT_EQ(missing.code, 1);
     EXPECT_NE(missing.err.find("cannot read"), std::string::npos) << missing.err;
-    const Outcome window = RunCommand(RunReplayCommand, {"a.json", "--window"});
+    const Outcome window = RunCommand(HeadlessReplay, {"a.json", "--window"});
     EXPECT_EQ(window.code, 1);
     EXPECT_NE(window.err.find("--window is not available in this build"), std::string::npos) << window.err;
 }

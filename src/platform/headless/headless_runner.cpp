@@ -7,37 +7,40 @@ namespace engine {
 HeadlessRunner::HeadlessRunner(EngineConfig config, double frameTime)
     : engine_(std::make_unique<Engine>(config)), frameTime_(frameTime) {}
 
+void HeadlessRunner::Apply(const Event& e, InputState& in) {
+    switch (e.kind) {
+        case Kind::Down:
+            in.pointerDown = true;
+            held_ = true;
+            break;
+        case Kind::Move:
+            break;
+        case Kind::Up:
+            in.pointerUp = true;
+            held_ = false;
+            break;
+        case Kind::BackDown:
+            in.backPressed = in.backPressed || !backHeld_;
+            backHeld_ = true;
+            break;
+        case Kind::BackUp:
+            backHeld_ = false;
+            break;
+    }
+    if (e.kind == Kind::Down || e.kind == Kind::Move || e.kind == Kind::Up) position_ = e.position;
+}
+
 void HeadlessRunner::PrepareInput() {
     InputState& in = engine_->input();
     in.pointerDown = in.pointerUp = in.backPressed = false;
-    in.pointerDelta = {};
-    if (!script_.empty()) {
+    const Vector3 frameStart = position_;
+    for (bool more = !script_.empty(); more;) {
         const Event e = script_.front();
         script_.pop_front();
-        switch (e.kind) {
-            case Kind::Down:
-                in.pointerDown = true;
-                held_ = true;
-                break;
-            case Kind::Move:
-                break;
-            case Kind::Up:
-                in.pointerUp = true;
-                held_ = false;
-                break;
-            case Kind::BackDown:
-                in.backPressed = !backHeld_;
-                backHeld_ = true;
-                break;
-            case Kind::BackUp:
-                backHeld_ = false;
-                break;
-        }
-        if (e.kind == Kind::Down || e.kind == Kind::Move || e.kind == Kind::Up) {
-            in.pointerDelta = e.position - position_;
-            position_ = e.position;
-        }
+        Apply(e, in);
+        more = e.withNext && !script_.empty();
     }
+    in.pointerDelta = position_ - frameStart;
     in.pointerHeld = held_;
     in.pointerPosition = position_;
     in.backHeld = backHeld_;
@@ -85,6 +88,10 @@ void HeadlessRunner::Tap(const Vector3& screen) {
 void HeadlessRunner::PressBack() {
     script_.push_back({Kind::BackDown, {}});
     script_.push_back({Kind::BackUp, {}});
+}
+
+void HeadlessRunner::SameFrame() {
+    if (!script_.empty()) script_.back().withNext = true;
 }
 
 void HeadlessRunner::SetBackHeld(bool held) { script_.push_back({held ? Kind::BackDown : Kind::BackUp, {}}); }

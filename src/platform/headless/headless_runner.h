@@ -34,6 +34,9 @@ public:
     void Tap(const Vector3& screen);
     void PressBack();
     void SetBackHeld(bool held);
+    // The event queued next is input of the same frame as the one queued last; a frame's events
+    // apply in order (a press and its release in one frame, say).
+    void SameFrame();
 
     // Called with each frame's input once it is in place, just before the frame runs (frame is the
     // engine's frame count at that moment); one observer, none to remove it. For recording replays.
@@ -45,8 +48,10 @@ private:
     struct Event {
         Kind kind;
         Vector3 position;
+        bool withNext = false;  // the next event belongs to the same frame
     };
     void PrepareInput();
+    void Apply(const Event& event, InputState& in);
 
     std::unique_ptr<Engine> engine_;
     double frameTime_;

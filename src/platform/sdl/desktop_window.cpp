@@ -60,8 +60,10 @@ float DesktopWindow::WindowScale() const {
 void DesktopWindow::SetPaused(Engine& engine, bool paused, const Pause& pause) {
     if (paused == paused_) return;
     paused_ = paused;
-    engine.SendApplicationFocus(!paused);
-    engine.SendApplicationPause(paused);
+    if (options_.sendPauseToEngine) {
+        engine.SendApplicationFocus(!paused);
+        engine.SendApplicationPause(paused);
+    }
     if (pause) pause(paused);
 }
 

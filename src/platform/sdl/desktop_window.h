@@ -17,6 +17,9 @@ struct WindowOptions {
     double quitAfterSeconds = 0;
     // The moment (SDL performance counter) the first frame's delay is counted from; 0: the window's creation.
     Uint64 startCounter = 0;
+    // Whether losing and getting back the focus is sent to the engine as the application's pause; the
+    // steps stop while the window has no focus either way.
+    bool sendPauseToEngine = true;
 };
 
 // Figures of a window run, for tuning.

@@ -11,10 +11,9 @@ bool IsBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_BACKS
 void WindowInput::BeginFrame() {
     down_ = false;
     up_ = false;
-    if (pendingUp_) {
-        pendingUp_ = false;
-        up_ = true;
-        held_ = false;
+    if (!pending_.empty()) {
+        Transition(pending_.front());
+        pending_.pop_front();
     }
     backPressed_ = false;
     wheel_ = 0;
@@ -34,21 +33,26 @@ void WindowInput::BeginFrame() {
 
 void WindowInput::Press(const Vector3& at) {
     position_ = at;
-    if (held_ && !pendingUp_) return;
-    pendingUp_ = false;
-    held_ = true;
-    down_ = true;
+    Queue(true);
 }
 
 void WindowInput::Release(const Vector3& at) {
     position_ = at;
-    if (!held_) return;
-    if (down_) {
-        pendingUp_ = true;
-        return;
-    }
-    held_ = false;
-    up_ = true;
+    Queue(false);
+}
+
+void WindowInput::Queue(bool press) {
+    const bool heldAfterQueue = pending_.empty() ? held_ : pending_.back();
+    if (press == heldAfterQueue) return;
+    if (down_ || up_)
+        pending_.push_back(press);
+    else
+        Transition(press);
+}
+
+void WindowInput::Transition(bool press) {
+    held_ = press;
+    (press ? down_ : up_) = true;
 }
 
 void WindowInput::Move(const Vector3& at) { position_ = at; }
@@ -108,8 +112,8 @@ void WindowInput::Handle(const SDL_Event& event, const Letterbox& box, float win
 
 void WindowInput::Fill(InputState& input) const {
     input.pointerDown = down_;
-    input.pointerUp = up_ && !pendingUp_;
-    input.pointerHeld = held_ && !(up_ && !pendingUp_);
+    input.pointerUp = up_;
+    input.pointerHeld = held_;
     input.pointerPosition = position_;
     input.pointerDelta = position_ - frameStart_;
     input.backHeld = backHeld_;

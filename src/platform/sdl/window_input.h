@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <deque>
 #include <map>
 
 #include "platform/input.h"
@@ -18,8 +19,9 @@ public:
     // Pixels the pinch's fingers move apart per wheel notch.
     static constexpr float kPinchPerNotch = 24;
 
-    // Forgets this frame's presses and releases; a release that came in the same frame as its press
-    // is delivered now, so every press is seen held for at least one frame.
+    // Forgets this frame's press or release and delivers the next one that waits: a frame has at
+    // most one of them, so every press is seen held for a frame and every release is seen before
+    // the next press (a quick click spreads over the frames that follow).
     void BeginFrame();
     // windowScale: output pixels per window coordinate (above 1 on high-density screens).
     void Handle(const SDL_Event& event, const Letterbox& box, float windowScale);
@@ -29,8 +31,12 @@ private:
     void Press(const Vector3& at);
     void Release(const Vector3& at);
     void Move(const Vector3& at);
+    // A press (true) or release for this frame, or for a later one when this frame has one already.
+    void Queue(bool press);
+    void Transition(bool press);
 
-    bool held_ = false, down_ = false, up_ = false, pendingUp_ = false;
+    bool held_ = false, down_ = false, up_ = false;
+    std::deque<bool> pending_;  // presses (true) and releases still to deliver, one a frame
     Vector3 position_, frameStart_;
     bool backHeld_ = false, backPressed_ = false;
     float wheel_ = 0;
