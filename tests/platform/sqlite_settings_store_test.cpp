@@ -277,6 +277,39 @@ TEST_F(SqliteSettingsStoreTest, AFailedWriteIsReportedAndLeavesMemoryAsTheFile) 
     EXPECT_EQ(store->Get("Coin"), PrefValue(10));
 }
 
+TEST_F(SqliteSettingsStoreTest, DamageFoundByAWriteSetsTheFileAsideAndKeepsEveryValue) {
+    auto store = Open();
+    store->Set("Coin", 10);
+    store->Set("NameUser", std::string("tester"));
+    store->Set("DeleteMe", 1);
+    // Another program writes the file properly (so the store reads it afresh), then garbles the
+    // table's pages: damage that comes after the opening checks.
+    RunSql(file, "UPDATE prefs SET value = value; PRAGMA wal_checkpoint(TRUNCATE)");
+    std::string bytes = ReadBytes(file);
+    const std::size_t pageSize = (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
+    const std::size_t tableRoot = 2;  // the first table made in a fresh file
+    ASSERT_GE(bytes.size(), tableRoot * pageSize);
+    bytes.replace((tableRoot - 1) * pageSize, pageSize, pageSize, '\xff');
+    {
+        std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    LogCapture log;
+
+    store->DeleteKey("DeleteMe");
+    store->Set("Coin", 20);
+
+    EXPECT_NE(store->RecoveryMessage().find("moved to"), std::string::npos) << store->RecoveryMessage();
+    EXPECT_EQ(DamagedCopies(dir).size(), 1u);
+    EXPECT_TRUE(store->LastWriteError().empty()) << store->LastWriteError();
+    store.reset();
+    auto reopened = Open();
+    EXPECT_TRUE(reopened->RecoveryMessage().empty()) << reopened->RecoveryMessage();
+    EXPECT_EQ(reopened->Get("Coin"), PrefValue(20));
+    EXPECT_EQ(reopened->Get("NameUser"), PrefValue(std::string("tester")));
+    EXPECT_FALSE(reopened->Get("DeleteMe").has_value()) << "the write that found the damage still happens";
+}
+
 // Each case sets the environment, then restores what was there.
 class SqliteSettingsStoreFolderTest : public ::testing::Test {
 protected:
