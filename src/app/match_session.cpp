@@ -82,6 +82,9 @@ MatchResult PlayMatch(const MatchOptions& options, MatchBot& bot, std::span<Matc
         run.SetInputObserver([observers](std::uint64_t frame, const engine::InputState& input) {
             for (MatchObserver* observer : observers) observer->OnFrameInput(frame, input);
         });
+        run.SetPauseObserver([observers](std::uint64_t frame, bool paused) {
+            for (MatchObserver* observer : observers) observer->OnApplicationPause(frame, paused);
+        });
         RegisterGameScenes(run.engine(), content);
         run.engine().scenes().LoadNow("Start");
         result = RunFrames(run, options, bot, observers, tally, loop);

@@ -56,6 +56,8 @@ public:
     virtual void OnStart(const std::vector<engine::PrefEntry>&) {}
     // Each frame's input, just before the frame runs; frame counts from 0.
     virtual void OnFrameInput(std::uint64_t, const engine::InputState&) {}
+    // The application paused or resumed before the given frame runs.
+    virtual void OnApplicationPause(std::uint64_t, bool) {}
     // After each frame; a message stops the match as broken.
     virtual std::optional<std::string> AfterFrame() { return std::nullopt; }
 };

@@ -82,6 +82,10 @@ void MonkeyBot::Act(engine::HeadlessRunner& run) {
         Drag(run, AnyPoint(), AnyPoint(), 1 + Pick(20));  // pans, swipes and long holds
     } else if (roll < 85) {
         run.PressBack();
+    } else if (roll < 88) {
+        // Away from the game and back (a call, another app) before the next frame.
+        run.SendApplicationPause(true);
+        run.SendApplicationPause(false);
     } else {
         acted = false;
     }

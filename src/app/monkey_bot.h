@@ -12,7 +12,8 @@ class Button;
 
 // A careless player for soak runs: taps, drags and holds anywhere on the screen, drags guns from the
 // buy bar to any point (roads, other guns, off the land), presses whatever button is on screen (pause,
-// resume, speed, waves, gun menus, panels) and the back key, with pauses in between. Valid and invalid
+// resume, speed, waves, gun menus, panels) and the back key, leaves the application and comes back,
+// with pauses in between. Valid and invalid
 // moves alike; the same seed gives the same moves.
 class MonkeyBot final : public MatchBot {
 public:

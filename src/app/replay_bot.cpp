@@ -27,12 +27,6 @@ void Queue(engine::HeadlessRunner& run, const ReplayEvent& e) {
     }
 }
 
-// As the window tells the engine when it loses or gets back the focus.
-void SendPause(engine::Engine& engine, bool paused) {
-    engine.SendApplicationFocus(!paused);
-    engine.SendApplicationPause(paused);
-}
-
 }  // namespace
 
 void ReplayBot::BeforeFrame(engine::HeadlessRunner& run) {
@@ -41,7 +35,7 @@ void ReplayBot::BeforeFrame(engine::HeadlessRunner& run) {
     for (; next_ < events_.size() && events_[next_].frame <= frame; ++next_) {
         const ReplayEvent& e = events_[next_];
         if (e.kind == ReplayEventKind::Pause || e.kind == ReplayEventKind::Resume) {
-            SendPause(run.engine(), e.kind == ReplayEventKind::Pause);
+            run.SendApplicationPause(e.kind == ReplayEventKind::Pause);
             continue;
         }
         if (queued) run.SameFrame();

@@ -24,7 +24,7 @@ public:
     void OnStart(const std::vector<engine::PrefEntry>& store) override;
     void OnFrameInput(std::uint64_t frame, const engine::InputState& input) override;
     // frame: the frame that runs next.
-    void OnApplicationPause(std::uint64_t frame, bool paused);
+    void OnApplicationPause(std::uint64_t frame, bool paused) override;
     void Finish(const MatchOptions& options, const MatchResult& result);
 
     std::size_t eventCount() const { return events_; }

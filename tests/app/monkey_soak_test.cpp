@@ -6,6 +6,7 @@
 
 #include "app/invariant_checker.h"
 #include "app/match_session.h"
+#include "app/replay_command.h"
 #include "app/replay_file.h"
 #include "app/replay_recorder.h"
 #include "app/simulate_command.h"
@@ -25,6 +26,8 @@ struct MonkeyRun {
     int code;
     Json result;
     Replay replay;
+    int replayCode;  // of `roadguard replay` on the run's file
+    std::string replayErr;
 };
 
 MonkeyRun PlayMonkey(std::uint32_t seed) {
@@ -37,7 +40,9 @@ MonkeyRun PlayMonkey(std::uint32_t seed) {
     EXPECT_TRUE(code == 0 || code == 3) << err.str();
     Json result = Json::parse(out.str());
     result.erase("wallMs");
-    return {code, result, ReadReplay(file)};
+    std::ostringstream replayOut, replayErr;
+    const int replayCode = RunReplayCommand({file.string()}, replayOut, replayErr);
+    return {code, result, ReadReplay(file), replayCode, replayErr.str()};
 }
 
 bool Has(const std::vector<ReplayEvent>& events, ReplayEventKind kind) {
@@ -51,6 +56,8 @@ TEST(MonkeyBot, PlaysTheSameForTheSameSeedAndBreaksNoRule) {
     EXPECT_NE(first.replay.events, other.replay.events);
     EXPECT_TRUE(Has(first.replay.events, ReplayEventKind::Down));
     EXPECT_TRUE(Has(first.replay.events, ReplayEventKind::Move)) << "drags, not only taps";
+    EXPECT_TRUE(Has(first.replay.events, ReplayEventKind::Pause)) << "leaves the application";
+    EXPECT_EQ(first.replayCode, 0) << "a monkey's run replays as it went\n" << first.replayErr;
 }
 
 // Harms the match once, when it can, so the checker has something to find.

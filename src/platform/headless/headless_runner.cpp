@@ -94,6 +94,12 @@ void HeadlessRunner::SameFrame() {
     if (!script_.empty()) script_.back().withNext = true;
 }
 
+void HeadlessRunner::SendApplicationPause(bool paused) {
+    engine_->SendApplicationFocus(!paused);
+    engine_->SendApplicationPause(paused);
+    if (pauseObserver_) pauseObserver_(engine_->frameCount(), paused);
+}
+
 void HeadlessRunner::SetBackHeld(bool held) { script_.push_back({held ? Kind::BackDown : Kind::BackUp, {}}); }
 
 }  // namespace engine

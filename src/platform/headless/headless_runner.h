@@ -37,11 +37,16 @@ public:
     // The event queued next is input of the same frame as the one queued last; a frame's events
     // apply in order (a press and its release in one frame, say).
     void SameFrame();
+    // As a window does when it loses or gets back the focus: the engine is told at once, between frames.
+    void SendApplicationPause(bool paused);
 
     // Called with each frame's input once it is in place, just before the frame runs (frame is the
     // engine's frame count at that moment); one observer, none to remove it. For recording replays.
     using InputObserver = std::function<void(std::uint64_t frame, const InputState& input)>;
     void SetInputObserver(InputObserver observer) { inputObserver_ = std::move(observer); }
+    // Called with each application pause or resume sent through the runner (frame: the one that runs next).
+    using PauseObserver = std::function<void(std::uint64_t frame, bool paused)>;
+    void SetPauseObserver(PauseObserver observer) { pauseObserver_ = std::move(observer); }
 
 private:
     enum class Kind { Down, Move, Up, BackDown, BackUp };
@@ -60,6 +65,7 @@ private:
     bool backHeld_ = false;
     Vector3 position_;
     InputObserver inputObserver_;
+    PauseObserver pauseObserver_;
 };
 
 }  // namespace engine
