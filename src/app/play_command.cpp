@@ -95,7 +95,8 @@ int RunWindow(const PlayOptions& o, Uint64 started, std::ostream& err) {
     // The demo bot drives a scripted runner; a person drives the engine through the window.
     engine::HeadlessRunner run(engine::EngineConfig{seed}, engine::sdl::DesktopWindow::kFrameTime);
     engine::Engine& engine = run.engine();
-    if (recording) run.SetInputObserver([&](std::uint64_t frame, const engine::InputState& input) { recording->BeforeFrame(frame, input); });
+    if (recording)
+        run.SetInputObserver([&](std::uint64_t frame, const engine::InputState& input) { recording->BeforeFrame(frame, input); });
     RegisterGameScenes(engine, content);
     engine.scenes().LoadNow("Start");
     engine::sdl::WindowOptions options = o.window;
@@ -120,7 +121,8 @@ int RunWindow(const PlayOptions& o, Uint64 started, std::ostream& err) {
     if (o.timing) PrintTiming(err, stats);
     if (recording && !recording->finished()) {
         recording->Close(engine);
-        err << "roadguard play: the window closed before the match ended; its replay so far is in " << o.record.string() << '\n';
+        err << "roadguard play: the window closed before the match ended; its replay so far is in " << o.record.string()
+            << '\n';
     }
     engine::PlayerPrefs::Use(nullptr);
     return 0;
