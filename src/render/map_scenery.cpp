@@ -69,77 +69,84 @@ std::string MapScenery::GroundOf(const std::string& mapName) {
 void MapScenery::Refresh() {
     if (frame_ == engine_.frameCount()) return;
     frame_ = engine_.frameCount();
-    roads_.clear();
-    land_.clear();
-    ground_.clear();
-    for (const engine::GameObject* root : engine_.Roots()) CollectUnder(*root);
+    Scene now;
+    for (const engine::GameObject* root : engine_.Roots()) CollectUnder(*root, now);
+    if (now == scene_) return;
+    scene_ = std::move(now);
+    ++version_;
 }
 
-void MapScenery::CollectUnder(const engine::GameObject& object) {
+void MapScenery::CollectUnder(const engine::GameObject& object, Scene& into) const {
     if (object.isDestroyed()) return;
     // A road network hides itself once it has built its paths; its authored roads are what is drawn.
     if (const auto* network = object.GetComponent<RoundController>())
         for (const auto& group : network->roadParent_Lis)
             if (group && group->childCount() > 0)
-                if (const auto* path = group->GetChild(0)->GetComponent<DrawPath>()) AddRoad(*path);
+                if (const auto* path = group->GetChild(0)->GetComponent<DrawPath>()) AddRoad(*path, into);
     if (!object.activeInHierarchy()) return;
     static const int landLayer = engine::LayerMask::NameToLayer("Land");
     if (object.layer == landLayer)
         if (const auto* box = object.GetComponent<engine::BoxCollider2D>()) {
             const Vector3 s = object.lossyScale();
-            land_.push_back({object.position(), object.rotation(), box->size.x * s.x, box->size.y * s.y});
+            into.land.push_back({object.position(), object.rotation(), box->size.x * s.x, box->size.y * s.y});
         }
-    for (const engine::GameObject* child : object.children()) CollectUnder(*child);
+    for (const engine::GameObject* child : object.children()) CollectUnder(*child, into);
 }
 
-void MapScenery::AddRoad(const DrawPath& path) {
+void MapScenery::AddRoad(const DrawPath& path, Scene& into) {
     const auto& curve = path.lisPointSmoot;
     if (curve.size() < 2) return;
-    if (ground_.empty()) {
+    if (into.ground.empty()) {
         const engine::GameObject& root = RootOf(*path.gameObject());
-        ground_ = GroundOf(root.name());
-        mapCentre_ = root.position();
+        into.ground = GroundOf(root.name());
+        into.mapCentre = root.position();
     }
     Road road{path.isSea, {curve.front()}};
     for (const Vector3& p : curve)
         if (Vector3::Distance2D(p, road.points.back()) >= kPointSpacing) road.points.push_back(p);
     if (road.points.back() != curve.back()) road.points.push_back(curve.back());
-    roads_.push_back(std::move(road));
+    into.roads.push_back(std::move(road));
 }
 
 void MapScenery::DrawGround(FrameRenderer& renderer, const CameraView& view) const {
-    const engine::sdl::ArtInfo* tile = renderer.art().Info(ground_);
+    const engine::sdl::ArtInfo* tile = renderer.art().Info(scene_.ground);
     if (!tile) return;
     const float w = tile->width / FrameRenderer::kPixelsPerUnit, h = tile->height / FrameRenderer::kPixelsPerUnit;
     const Vector3 eye = view.camera().gameObject()->position();
     const float reachX = static_cast<float>(view.clipWidth()) / view.pixelsPerUnit() / 2 + w;
     const float reachY = static_cast<float>(view.clipHeight()) / view.pixelsPerUnit() / 2 + h;
     // Tiles on a grid anchored at the map's centre, so the ground does not slide when the view pans.
-    const float firstX = mapCentre_.x + std::floor((eye.x - reachX - mapCentre_.x) / w) * w;
-    const float firstY = mapCentre_.y + std::floor((eye.y - reachY - mapCentre_.y) / h) * h;
+    const Vector3 centre = scene_.mapCentre;
+    const float firstX = centre.x + std::floor((eye.x - reachX - centre.x) / w) * w;
+    const float firstY = centre.y + std::floor((eye.y - reachY - centre.y) / h) * h;
     for (float x = firstX; x <= eye.x + reachX; x += w)
         for (float y = firstY; y <= eye.y + reachY; y += h)
             // A little overlap hides the seams that rounding to pixels would open between tiles.
-            renderer.DrawPicture(view, ground_, {x, y, 0}, 0, {kTileOverlap, kTileOverlap, 1}, engine::Color::White());
+            renderer.DrawPicture(view, scene_.ground, {x, y, 0}, 0, {kTileOverlap, kTileOverlap, 1},
+                                 engine::Color::White());
 }
 
 void MapScenery::DrawBands(FrameRenderer& renderer, const CameraView& view, bool sea, float width,
                            SDL_Color colour) const {
     std::vector<SDL_Vertex> vertices;
-    for (const Road& road : roads_)
+    for (const Road& road : scene_.roads)
         if (road.isSea == sea) Band(road.points, width / 2, view, colour, vertices);
     renderer.FillTriangles(vertices);
 }
 
 void MapScenery::operator()(FrameRenderer& renderer, const CameraView& view) {
     Refresh();
-    if (roads_.empty() && land_.empty()) return;
+    if (scene_.roads.empty() && scene_.land.empty()) return;
     bool seen = false;
-    for (const Road& road : roads_)
+    for (const Road& road : scene_.roads)
         for (const Vector3& p : road.points) seen = seen || view.Sees(p, kSeaWidth);
     if (!seen) return;
+    layer_.Draw(renderer, view, version_, [&] { Paint(renderer, view); });
+}
+
+void MapScenery::Paint(FrameRenderer& renderer, const CameraView& view) const {
     DrawGround(renderer, view);
-    for (const Land& piece : land_)
+    for (const Land& piece : scene_.land)
         renderer.DrawStretched(view, "map/land", piece.centre, piece.rotation, piece.width, piece.height,
                                engine::Color::White());
     DrawBands(renderer, view, true, kSeaWidth + 0.16f, SDL_Color{214, 200, 150, 255});

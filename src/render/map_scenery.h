@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/sdl/cached_layer.h"
 #include "platform/sdl/frame_renderer.h"
 
 class DrawPath;
@@ -13,6 +13,7 @@ class DrawPath;
 // What a match's map looks like under its objects: the ground of the map's theme tiled over the
 // view, the land where guns may stand, the sea where sea roads run and the enemy roads along the
 // resampled curves of their authored paths (the points enemies walk, before the jittered copies).
+// The scenery is drawn once and kept while neither it nor the view changes.
 class MapScenery {
 public:
     // Road and sea widths in world units.
@@ -33,23 +34,32 @@ private:
     struct Road {
         bool isSea;
         std::vector<engine::Vector3> points;
+        bool operator==(const Road&) const = default;
     };
     struct Land {
         engine::Vector3 centre;
         float rotation, width, height;
+        bool operator==(const Land&) const = default;
+    };
+    struct Scene {
+        std::string ground;
+        engine::Vector3 mapCentre;
+        std::vector<Road> roads;
+        std::vector<Land> land;
+        bool operator==(const Scene&) const = default;
     };
 
     void Refresh();
-    void CollectUnder(const engine::GameObject& object);
-    void AddRoad(const DrawPath& path);
+    void CollectUnder(const engine::GameObject& object, Scene& into) const;
+    static void AddRoad(const DrawPath& path, Scene& into);
+    void Paint(engine::sdl::FrameRenderer& renderer, const engine::sdl::CameraView& view) const;
     void DrawGround(engine::sdl::FrameRenderer& renderer, const engine::sdl::CameraView& view) const;
     void DrawBands(engine::sdl::FrameRenderer& renderer, const engine::sdl::CameraView& view, bool sea, float width,
                    SDL_Color colour) const;
 
     const engine::Engine& engine_;
     std::uint64_t frame_ = ~0ull;
-    std::string ground_;
-    engine::Vector3 mapCentre_;
-    std::vector<Road> roads_;
-    std::vector<Land> land_;
+    Scene scene_;
+    std::uint64_t version_ = 0;  // counts the changes of scene_
+    engine::sdl::CachedLayer layer_;
 };

@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/match_frames.h"
 #include "app/screen_targets.h"
@@ -12,7 +13,9 @@
 #include "guns/menu_button_parameter.h"
 #include "guns/parent_fire_creacker.h"
 #include "match/game_controller.h"
+#include "platform/box_collider2d.h"
 #include "platform/camera.h"
+#include "platform/layer_mask.h"
 #include "platform/sdl/offscreen_canvas.h"
 #include "platform/sdl/svg_art.h"
 #include "render/asset_dirs.h"
@@ -192,6 +195,35 @@ TEST_F(FrameRendererTest, GunMenuAppearsWhenAGunIsSelected) {
             EXPECT_GT(DifferingPixels(before, after, static_cast<int>(at.x), static_cast<int>(at.y), 8), 150)
                 << "the menu's sell button is not drawn";
         });
+}
+
+void CollectLand(GameObject& object, std::vector<GameObject*>& out) {
+    if (!object.activeInHierarchy()) return;
+    if (object.layer == engine::LayerMask::NameToLayer("Land") && object.GetComponent<engine::BoxCollider2D>())
+        out.push_back(&object);
+    for (GameObject* child : object.children()) CollectLand(*child, out);
+}
+
+// The scenery is kept between frames; once the land under it changes, the kept picture must too.
+TEST_F(FrameRendererTest, KeptSceneryFollowsTheLand) {
+    PlayUntil("reference", [](MatchFrame& f) { return f.matchSeconds > 5; },
+              [](MatchFrame& f) {
+                  std::vector<GameObject*> land;
+                  for (GameObject* root : f.run.engine().Roots()) CollectLand(*root, land);
+                  ASSERT_FALSE(land.empty());
+                  OffscreenCanvas kept(kWidth, kHeight), before(kWidth, kHeight), fresh(kWidth, kHeight);
+                  GameRenderer keeping(kept.renderer(), f.run.engine(), FindArtDir());
+                  keeping.Draw();
+                  Draw(f.run.engine(), before);
+                  for (GameObject* piece : land) piece->SetActive(false);
+                  f.run.RunFrame();
+                  keeping.Draw();
+                  Draw(f.run.engine(), fresh);
+                  const int half = kWidth / 2;
+                  EXPECT_GT(DifferingPixels(before, fresh, half, kHeight / 2, half), 1000)
+                      << "the land was never drawn";
+                  EXPECT_EQ(DifferingPixels(kept, fresh, half, kHeight / 2, half), 0);
+              });
 }
 
 struct PanelCase {

@@ -43,6 +43,12 @@ PixelPoint CameraView::ToOutput(const Vector3& world) const {
     return {centreX_ + (world.x - eye_.x) * pixelsPerUnit_, centreY_ - (world.y - eye_.y) * pixelsPerUnit_};
 }
 
+bool CameraView::SameMapping(const CameraView& other) const {
+    return eye_.x == other.eye_.x && eye_.y == other.eye_.y && centreX_ == other.centreX_ &&
+           centreY_ == other.centreY_ && pixelsPerUnit_ == other.pixelsPerUnit_ && clipX_ == other.clipX_ &&
+           clipY_ == other.clipY_ && clipW_ == other.clipW_ && clipH_ == other.clipH_;
+}
+
 bool CameraView::Sees(const Vector3& centre, float radius) const {
     return std::fabs(centre.x - eye_.x) <= halfWidth_ + radius && std::fabs(centre.y - eye_.y) <= halfHeight_ + radius;
 }

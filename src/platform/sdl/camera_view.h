@@ -36,6 +36,8 @@ public:
     bool Sees(const Vector3& centre, float radius) const;
     const Camera& camera() const { return *camera_; }
     float outputScale() const { return scale_; }
+    // Whether both views put every world point on the same output pixel and clip to the same rectangle.
+    bool SameMapping(const CameraView& other) const;
 
 private:
     const Camera* camera_;

@@ -19,7 +19,9 @@ DesktopWindow::DesktopWindow(const WindowOptions& options) : options_(options) {
     created_ = options.startCounter ? options.startCounter : SDL_GetPerformanceCounter();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("no display to open a window on: ") + SDL_GetError());
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // SDL would hand a software renderer's frames to the display through an OpenGL texture, loading
+    // the whole GL stack (some 60 MB where GL is itself drawn by the CPU); X11 shared memory does it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::width,
@@ -36,6 +38,11 @@ DesktopWindow::DesktopWindow(const WindowOptions& options) : options_(options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
     }
+    // Textures take the hint when they are made. Filtered stretching and turning cost the software
+    // renderer more than all the rest of a frame, so it draws them unfiltered, as the screenshots are.
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, software ? "nearest" : "linear");
 }
 
 DesktopWindow::~DesktopWindow() {

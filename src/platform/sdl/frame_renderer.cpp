@@ -40,6 +40,7 @@ void FrameRenderer::Draw(const Engine& engine) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     items_.clear();
+    drawnRects_.clear();
     for (const GameObject* root : engine.Roots()) Collect(*root);
     for (const Camera* camera : Camera::all())
         if (camera->isLive()) DrawCamera(*camera);
@@ -91,6 +92,7 @@ void FrameRenderer::DrawCamera(const Camera& camera) {
         return a->sequence < b->sequence;
     });
     for (const Item* item : visible_) DrawItem(view, *item);
+    drawnRects_.push_back(clip);
 }
 
 void FrameRenderer::DrawItem(const CameraView& view, const Item& item) {
@@ -145,8 +147,10 @@ void FrameRenderer::DrawPicture(const CameraView& view, const std::string& name,
     const float worldW = info->width / kPixelsPerUnit * std::fabs(scale.x);
     const float worldH = info->height / kPixelsPerUnit * std::fabs(scale.y);
     if (!view.Sees(position, std::max(worldW, worldH))) return;
-    const float w = worldW * view.pixelsPerUnit(), h = worldH * view.pixelsPerUnit();
-    if (w < 0.5f || h < 0.5f) return;
+    // Whole pixels: the software renderer cuts fractions off, so a 400-pixel picture drawn at 399.99
+    // would be stretched to 399 pixels, slowly and blurred, instead of copied as it is.
+    const float w = std::round(worldW * view.pixelsPerUnit()), h = std::round(worldH * view.pixelsPerUnit());
+    if (w < 1 || h < 1) return;
     SDL_Texture* texture = sprites_.Get(name, w, h);
     if (!texture) return;
     int tw = 0, th = 0;
@@ -154,7 +158,7 @@ void FrameRenderer::DrawPicture(const CameraView& view, const std::string& name,
     const PixelPoint at = view.ToOutput(position);
     const float px = info->pivotX * w, py = (1 - info->pivotY) * h;
     const SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(tw) * fill))), th};
-    const SDL_FRect target{at.x - px, at.y - py, w * fill, h};
+    const SDL_FRect target{std::round(at.x - px), std::round(at.y - py), std::round(w * fill), h};
     const SDL_FPoint pivot{px, py};
     const int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
     Tint(texture, tint);
@@ -182,8 +186,9 @@ void FrameRenderer::DrawText(const CameraView& view, const std::string& text, co
     const TextTexture t = texts_.Get(text, size);
     if (!t.texture) return;
     const PixelPoint at = view.ToOutput(position);
-    const SDL_FRect target{at.x - static_cast<float>(t.width) / 2, at.y - static_cast<float>(t.height) / 2,
-                           static_cast<float>(t.width), static_cast<float>(t.height)};
+    const SDL_FRect target{std::round(at.x - static_cast<float>(t.width) / 2),
+                           std::round(at.y - static_cast<float>(t.height) / 2), static_cast<float>(t.width),
+                           static_cast<float>(t.height)};
     Tint(t.texture, tint);
     SDL_RenderCopyF(renderer_, t.texture, nullptr, &target);
 }
@@ -191,6 +196,12 @@ void FrameRenderer::DrawText(const CameraView& view, const std::string& text, co
 void FrameRenderer::FillTriangles(const std::vector<SDL_Vertex>& vertices) {
     if (!vertices.empty())
         SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+bool FrameRenderer::DrawnUnder(const CameraView& view) const {
+    const SDL_Rect clip{view.clipX(), view.clipY(), view.clipWidth(), view.clipHeight()};
+    return std::any_of(drawnRects_.begin(), drawnRects_.end(),
+                       [&](const SDL_Rect& drawn) { return SDL_HasIntersection(&drawn, &clip) == SDL_TRUE; });
 }
 
 }  // namespace engine::sdl

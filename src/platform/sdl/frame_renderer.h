@@ -25,10 +25,10 @@ namespace engine::sdl {
 // then the order they are found in the scene tree.
 //
 // Sizes: a picture is as large as its SVG says at 100 pixels per world unit, times its object's
-// scale. Texts are 16 logical pixels high at scale 1 (down to 11 through a camera that shows
-// the world smaller) and face the screen. A tap box with a caption and no picture of its own (the gun menu's
-// buttons) shows the plate "ui/plate" under the caption. An animator whose "isGun" is set flickers
-// its sprite with the picture NAME_fire when there is one.
+// scale, rounded to whole output pixels. Texts are 16 logical pixels high at scale 1 (down to 11
+// through a camera that shows the world smaller) and face the screen. A tap box with a caption and
+// no picture of its own (the gun menu's buttons) shows the plate "ui/plate" under the caption. An
+// animator whose "isGun" is set flickers its sprite with the picture NAME_fire when there is one.
 class FrameRenderer {
 public:
     // Draws under a camera's objects, after its rectangle is cleared to its background.
@@ -55,6 +55,8 @@ public:
                   const Color& tint);
     // Triangles in output pixels, three vertices each.
     void FillTriangles(const std::vector<SDL_Vertex>& vertices);
+    // Whether an earlier camera of this frame drew over part of the view's rectangle.
+    bool DrawnUnder(const CameraView& view) const;
 
     SvgArt& art() { return art_; }
     SDL_Renderer* renderer() { return renderer_; }
@@ -88,6 +90,7 @@ private:
     double realTime_ = 0;
     std::vector<Item> items_;
     std::vector<const Item*> visible_;
+    std::vector<SDL_Rect> drawnRects_;
 };
 
 }  // namespace engine::sdl

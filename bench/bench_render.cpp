@@ -1,0 +1,67 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "app/match_frames.h"
+#include "platform/sdl/offscreen_canvas.h"
+#include "render/asset_dirs.h"
+#include "render/game_renderer.h"
+#include "scenes/content_dir.h"
+
+namespace {
+
+constexpr double kMidWaveSeconds = 45;
+
+// Plays map 1 with the reference bot to mid-wave and hands that frame's runner to `measure`.
+template <typename Measure>
+void AtMidWaveOfMapOne(benchmark::State& state, Measure measure) {
+    const auto dataDir = std::filesystem::temp_directory_path() / "roadguard-bench-render";
+    std::filesystem::remove_all(dataDir);
+    MatchOptions options;
+    options.dataDir = dataDir;
+    options.contentDir = FindContentDir();
+    const auto bot = MakeBot("reference");
+    bool reached = false;
+    RunMatchFrames(options, *bot, [&](MatchFrame& f) {
+        if (f.matchSeconds < kMidWaveSeconds) return !f.decided;
+        reached = true;
+        measure(f.run);
+        return false;
+    });
+    std::filesystem::remove_all(dataDir);
+    if (!reached) state.SkipWithError("the match did not reach mid-wave");
+}
+
+// The window's frame (854 x 480) drawn again and again by the software renderer, caches warm.
+// Each draw is flushed, so none of it waits in SDL's queue past the timing.
+void BM_DrawMidWaveFrameSoftware(benchmark::State& state) {
+    AtMidWaveOfMapOne(state, [&](engine::HeadlessRunner& run) {
+        engine::sdl::OffscreenCanvas canvas(854, 480);
+        GameRenderer renderer(canvas.renderer(), run.engine(), FindArtDir());
+        renderer.Draw();
+        for (auto _ : state) {
+            renderer.Draw();
+            SDL_RenderFlush(canvas.renderer());
+        }
+    });
+}
+BENCHMARK(BM_DrawMidWaveFrameSoftware)->Unit(benchmark::kMillisecond);
+
+// As the window plays: the match moves on a frame between draws (the step is not counted).
+void BM_DrawMidWaveFramesAsPlayed(benchmark::State& state) {
+    AtMidWaveOfMapOne(state, [&](engine::HeadlessRunner& run) {
+        engine::sdl::OffscreenCanvas canvas(854, 480);
+        GameRenderer renderer(canvas.renderer(), run.engine(), FindArtDir());
+        renderer.Draw();
+        for (auto _ : state) {
+            state.PauseTiming();
+            run.RunFrame();
+            state.ResumeTiming();
+            renderer.Draw();
+            SDL_RenderFlush(canvas.renderer());
+        }
+    });
+}
+BENCHMARK(BM_DrawMidWaveFramesAsPlayed)->Unit(benchmark::kMillisecond);
+
+}  // namespace
