@@ -101,4 +101,21 @@ void BM_OverlapCircleAll(benchmark::State& state) {
 }
 BENCHMARK(BM_OverlapCircleAll)->Unit(benchmark::kMicrosecond);
 
+// A step after every enemy walked, then one query: the first query after moves meets the poses of
+// 2,000 colliders that all changed.
+void BM_PhysicsStepThenOverlapCircleAll(benchmark::State& state) {
+    Field field;
+    field.world.physics().Step();
+    const auto enemies = engine::LayerMask::GetMask("Enemy");
+    const Vector3 centre = field.RandomPoint();
+    for (auto _ : state) {
+        state.PauseTiming();
+        field.Walk();
+        state.ResumeTiming();
+        field.world.physics().Step();
+        benchmark::DoNotOptimize(field.world.physics().OverlapCircleAll(centre, 2.5f, enemies).data());
+    }
+}
+BENCHMARK(BM_PhysicsStepThenOverlapCircleAll)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

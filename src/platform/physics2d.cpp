@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
 
 #include "platform/collider2d.h"
 #include "platform/game_object.h"
+#include "platform/shape_grid.h"
 
 namespace engine {
 
@@ -30,17 +32,10 @@ b2Vec2 PredictedStep(const Vector3& from, const Vector3& to) {
 }
 
 b2AABB BoundsOf(const WorldShape2D& s) {
-    float ex = s.radius;
-    float ey = s.radius;
-    if (s.kind == WorldShape2D::Kind::Box) {
-        const float c = std::abs(std::cos(s.angle * kDegToRad));
-        const float n = std::abs(std::sin(s.angle * kDegToRad));
-        ex = c * s.halfWidth + n * s.halfHeight;
-        ey = n * s.halfWidth + c * s.halfHeight;
-    }
+    const Vector3 e = HalfExtentsOf(s);
     b2AABB box;
-    box.lowerBound = {s.centre.x - ex, s.centre.y - ey};
-    box.upperBound = {s.centre.x + ex, s.centre.y + ey};
+    box.lowerBound = {s.centre.x - e.x, s.centre.y - e.y};
+    box.upperBound = {s.centre.x + e.x, s.centre.y + e.y};
     return box;
 }
 
@@ -79,6 +74,11 @@ bool ShapesTouch(const WorldShape2D& a, const WorldShape2D& b) {
     return b.kind == Kind::Circle ? CircleTouchesBox(b, a) : BoxesTouch(a, b);
 }
 
+// Creation orders are unique, so they alone order the hits of a query.
+bool EarlierHit(const std::pair<std::uint64_t, int>& x, const std::pair<std::uint64_t, int>& y) {
+    return x.first < y.first;
+}
+
 enum class Contact { Enter, Stay, Exit };
 
 void Send(Component& c, Contact kind, Collider2D& other) {
@@ -114,9 +114,13 @@ struct Physics2D::Impl {
         Contact kind;
     };
 
-    // One tree per layer: a query on a mask, or a pair search for a layer, visits only the
-    // layers it can meet (enemies crowding each other never cost a pair search).
+    // One tree per layer: a pair search for a layer visits only the layers it can meet (enemies
+    // crowding each other never cost a pair search).
     std::array<b2DynamicTree, kLayerCount> trees;
+    // The same proxies per layer in a flat grid, which answers overlap queries faster than a
+    // tree but, unlike the tree, starts afresh when proxies move (see ForEachNear).
+    mutable std::array<ShapeGrid, kLayerCount> grids;
+    mutable std::vector<std::pair<std::uint64_t, int>> hits;  // a query's finds: order, body
     std::array<std::uint32_t, kLayerCount> ignored{};  // per layer, the layers it never pairs with
     std::uint32_t usedLayers = 0;
     std::vector<Body> bodies;
@@ -139,6 +143,7 @@ struct Physics2D::Impl {
     }
     b2DynamicTree& TreeOf(const Body& b) { return trees[static_cast<std::size_t>(b.layer)]; }
     const b2DynamicTree& TreeOf(const Body& b) const { return trees[static_cast<std::size_t>(b.layer)]; }
+    ShapeGrid& GridOf(const Body& b) const { return grids[static_cast<std::size_t>(b.layer)]; }
     static int LayerOf(const Collider2D& c) { return std::clamp(c.gameObject()->layer, 0, kLayerCount - 1); }
     bool Ignored(int x, int y) const { return (ignored[static_cast<std::size_t>(x)] >> y) & 1u; }
     bool Holds(int body, std::uint64_t order) const {
@@ -180,6 +185,7 @@ struct Physics2D::Impl {
         b.layer = LayerOf(*b.collider);
         usedLayers |= 1u << b.layer;
         b.proxy = TreeOf(b).CreateProxy(BoundsOf(shape), reinterpret_cast<void*>(static_cast<std::uintptr_t>(index)));
+        GridOf(b).Add({shape, index});
         MarkMoved(index);
     }
 
@@ -187,6 +193,7 @@ struct Physics2D::Impl {
         Body& b = bodies[index];
         if (b.proxy == b2_nullNode) return;
         TreeOf(b).DestroyProxy(b.proxy);
+        GridOf(b).Remove(index);
         b.proxy = b2_nullNode;
         b.moved = false;
     }
@@ -243,6 +250,7 @@ struct Physics2D::Impl {
         if (LayerOf(*b.collider) != b.layer) {
             // A layer change moves the proxy to the other layer's tree; its pairs stay.
             TreeOf(b).DestroyProxy(b.proxy);
+            GridOf(b).Remove(index);
             b.moved = false;
             std::erase(moveBuffer, index);
             CreateProxy(index, shape);
@@ -251,6 +259,7 @@ struct Physics2D::Impl {
         if (shape == b.shape) return;
         const b2Vec2 displacement = PredictedStep(b.shape.centre, shape.centre);
         b.shape = shape;
+        GridOf(b).Invalidate();
         if (TreeOf(b).MoveProxy(b.proxy, BoundsOf(shape), displacement)) MarkMoved(index);
     }
 
@@ -288,10 +297,9 @@ struct Physics2D::Impl {
             const Body& b = bodies[index];
             const b2AABB box = TreeOf(b).GetFatAABB(b.proxy);
             const std::uint32_t meets = usedLayers & ~ignored[static_cast<std::size_t>(b.layer)];
-            for (int layer = 0; layer < kLayerCount; ++layer) {
-                if (!((meets >> layer) & 1u)) continue;
-                queryLayer = layer;
-                trees[static_cast<std::size_t>(layer)].Query(this, box);
+            for (std::uint32_t layers = meets; layers != 0; layers &= layers - 1) {
+                queryLayer = std::countr_zero(layers);
+                trees[static_cast<std::size_t>(queryLayer)].Query(this, box);
             }
         }
         for (const int index : moveBuffer) bodies[index].moved = false;
@@ -397,40 +405,62 @@ struct Physics2D::Impl {
         }
     }
 
-    // Tree callback of an overlap query; hits carry their creation order for sorting.
-    struct CircleQuery {
+    // Tree callback of an overlap query: offers each proxy whose box meets the circle's.
+    template <class Consider>
+    struct TreeVisit {
         const Impl& impl;
-        WorldShape2D circle;
-        LayerMask mask;
-        int layer = 0;
-        std::vector<std::pair<std::uint64_t, int>> hits;
+        int layer;
+        Consider& consider;
+        std::size_t visited = 0;
 
-        // The tree is the layer of the last sync; a collider that left the mask since is skipped
-        // at once (one that joined it is found from the next sync).
         bool QueryCallback(int proxy) {
             const int index = impl.BodyOf(layer, proxy);
-            const Body& b = impl.bodies[index];
-            if (!ShapesTouch(circle, b.shape) || !b.collider->isLive()) return true;
-            if (mask.Contains(b.collider->gameObject()->layer)) hits.emplace_back(b.order, index);
+            ++visited;
+            consider(impl.bodies[static_cast<std::size_t>(index)].shape, index);
             return true;
         }
     };
 
-    // Live colliders on the mask overlapping the circle, in creation order.
-    std::vector<std::pair<std::uint64_t, int>> Overlaps(const Vector3& centre, float radius, LayerMask mask) const {
+    // Offers consider(shape, body) every proxy of the layer that may touch the circle, with its
+    // shape of the last sync. A layer's grid answers once it is fresh; while it is stale the tree
+    // answers, until the tree's queries have looked at as many proxies as the grid holds and a
+    // rebuild would have paid for itself. So layers that move every frame and see few queries
+    // keep the tree, and busy ones move to the grid. The tree also keeps circles of negative
+    // radius, which the grid cannot bound.
+    template <class Consider>
+    void ForEachNear(int layer, const WorldShape2D& circle, Consider&& consider) const {
+        ShapeGrid& grid = grids[static_cast<std::size_t>(layer)];
+        if (!(circle.radius >= 0) || (grid.stale() && !grid.RebuildPays())) {
+            TreeVisit<Consider> visit{*this, layer, consider};
+            trees[static_cast<std::size_t>(layer)].Query(&visit, BoundsOf(circle));
+            grid.NoteVisits(visit.visited);
+            return;
+        }
+        if (grid.stale()) grid.Rebuild([this](int body) { return bodies[static_cast<std::size_t>(body)].shape; });
+        grid.ForEachNear(circle.centre.x, circle.centre.y, circle.radius,
+                         [&](const ShapeGrid::Item& item) { consider(item.shape, item.id); });
+    }
+
+    // Fills `hits` with the live colliders on the mask overlapping the circle, in no set order.
+    // A collider that left the mask since the last sync is skipped at once (one that joined it is
+    // found from the next sync, when its proxy moves to the new layer).
+    void Overlaps(const Vector3& centre, float radius, LayerMask mask) const {
+        hits.clear();
         WorldShape2D circle;
         circle.centre = centre;
         circle.radius = radius;
-        CircleQuery query{*this, circle, mask, 0, {}};
-        query.hits.reserve(32);
-        const std::uint32_t layers = usedLayers & mask.value;
-        for (int layer = 0; layer < kLayerCount; ++layer) {
-            if (!((layers >> layer) & 1u)) continue;
-            query.layer = layer;
-            trees[static_cast<std::size_t>(layer)].Query(&query, BoundsOf(circle));
-        }
-        std::sort(query.hits.begin(), query.hits.end());
-        return std::move(query.hits);
+        auto consider = [&](const WorldShape2D& shape, int index) {
+            if (!ShapesTouch(circle, shape)) return;
+            const Body& b = bodies[static_cast<std::size_t>(index)];
+            if (b.collider->isLive() && mask.Contains(b.collider->gameObject()->layer))
+                hits.emplace_back(b.order, index);
+        };
+        for (std::uint32_t layers = usedLayers & mask.value; layers != 0; layers &= layers - 1)
+            ForEachNear(std::countr_zero(layers), circle, consider);
+    }
+
+    Collider2D* ColliderOf(const std::pair<std::uint64_t, int>& hit) const {
+        return bodies[static_cast<std::size_t>(hit.second)].collider;
     }
 };
 
@@ -439,16 +469,20 @@ Physics2D::Physics2D() : impl_(std::make_unique<Impl>()) {}
 Physics2D::~Physics2D() = default;
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(const Vector3& centre, float radius, LayerMask mask) const {
-    const auto hits = impl_->Overlaps(centre, radius, mask);
+    impl_->Overlaps(centre, radius, mask);
+    auto& hits = impl_->hits;
+    std::sort(hits.begin(), hits.end(), EarlierHit);
     std::vector<Collider2D*> out;
     out.reserve(hits.size());
-    for (const auto& [order, index] : hits) out.push_back(impl_->bodies[static_cast<std::size_t>(index)].collider);
+    for (const auto& hit : hits) out.push_back(impl_->ColliderOf(hit));
     return out;
 }
 
 Collider2D* Physics2D::OverlapCircle(const Vector3& centre, float radius, LayerMask mask) const {
-    const auto hits = impl_->Overlaps(centre, radius, mask);
-    return hits.empty() ? nullptr : impl_->bodies[static_cast<std::size_t>(hits.front().second)].collider;
+    impl_->Overlaps(centre, radius, mask);
+    const auto& hits = impl_->hits;
+    const auto first = std::min_element(hits.begin(), hits.end(), EarlierHit);
+    return first == hits.end() ? nullptr : impl_->ColliderOf(*first);
 }
 
 void Physics2D::SyncTransforms() { impl_->Sync(); }

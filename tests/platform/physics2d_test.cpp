@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/box_collider2d.h"
@@ -9,6 +12,7 @@
 #include "platform/headless/headless_runner.h"
 #include "platform/layer_mask.h"
 #include "platform/physics2d.h"
+#include "platform/random.h"
 
 using engine::BoxCollider2D;
 using engine::CircleCollider2D;
@@ -54,9 +58,12 @@ public:
         c->isTrigger = trigger;
         return o;
     }
-    GameObject* Box(const std::string& name, Vector3 at, Vector3 size, bool trigger = true) {
+    GameObject* Box(const std::string& name, Vector3 at, Vector3 size, bool trigger = true, int layer = 0,
+                    float rotation = 0) {
         GameObject* o = run.engine().CreateObject(name);
         o->SetPosition(at);
+        o->SetRotation(rotation);
+        o->layer = layer;
         auto* b = o->AddComponent<BoxCollider2D>();
         b->size = size;
         b->isTrigger = trigger;
@@ -376,6 +383,174 @@ TEST_F(Physics2DTest, IgnoredLayersNeverPairButQueriesStillSeeThem) {
     run.RunFrame();
     EXPECT_EQ(TakeLog(), (Names{"a:enter:b", "b:enter:a", "a:stay:beam", "b:stay:beam"}));
     EXPECT_EQ(Query({0, 0, 0}, 0.1f, LayerMask::GetMask("Enemy")), (Names{"a"}));
+}
+
+}  // namespace
+
+namespace {
+
+// How far a point lies outside a shape, 0 inside: worked out directly, as a yardstick for queries.
+float GapTo(const engine::WorldShape2D& s, Vector3 p) {
+    if (s.kind == engine::WorldShape2D::Kind::Circle)
+        return std::max(std::hypot(p.x - s.centre.x, p.y - s.centre.y) - s.radius, 0.0f);
+    const Vector3 local = engine::RotateZ(p - s.centre, -s.angle);
+    return std::hypot(std::max(std::abs(local.x) - s.halfWidth, 0.0f),
+                      std::max(std::abs(local.y) - s.halfHeight, 0.0f));
+}
+
+// Colliders on two layers, with every query checked against the colliders one by one: live ones on
+// the mask clearly inside the circle are found, ones clearly outside are not (shapes within a hair
+// of the edge may go either way), and the finds come once each, in creation order.
+class QueryCheck : public ::testing::Test, public World {
+public:
+    const int enemy = LayerMask::NameToLayer("Enemy");
+    const int slow = LayerMask::NameToLayer("Slow");
+
+    GameObject* Add(Vector3 at, bool box, float size, int layer) {
+        GameObject* o = box ? Box("box", at, {size, size * 0.4f}, true, layer, random.Range(0.0f, 360.0f))
+                            : Circle("circle", at, size, true, layer);
+        // The helpers size a collider after adding it, which a started collider shows from the next
+        // frame; starting it again shows its size at once.
+        o->SetActive(false);
+        o->SetActive(true);
+        objects.push_back(o);
+        return o;
+    }
+    // Mostly small shapes over a field, some large ones and a few far away.
+    GameObject* AddSomewhere() {
+        const int kind = random.Range(0, 20);
+        const int layer = random.Range(0, 2) == 0 ? enemy : slow;
+        if (kind == 0) return Add({random.Range(-400.0f, 400.0f), random.Range(-400.0f, 400.0f)}, false, 0.2f, layer);
+        if (kind == 1) return Add(RandomPoint(), random.Range(0, 2) == 0, random.Range(2.0f, 8.0f), layer);
+        return Add(RandomPoint(), kind < 5, random.Range(0.05f, 0.5f), layer);
+    }
+    Vector3 RandomPoint() { return {random.Range(-10.0f, 10.0f), random.Range(-6.0f, 6.0f)}; }
+
+    void CheckQuery(Vector3 centre, float radius, LayerMask mask) {
+        SCOPED_TRACE(testing::Message() << "circle at " << centre.x << ", " << centre.y << " radius " << radius
+                                        << " mask " << mask.value);
+        const auto found = run.engine().physics().OverlapCircleAll(centre, radius, mask);
+        const auto unordered = std::adjacent_find(found.begin(), found.end(), [](Collider2D* a, Collider2D* b) {
+            return a->creationOrder() >= b->creationOrder();
+        });
+        EXPECT_EQ(unordered, found.end()) << "once each, in creation order";
+        const std::unordered_set<Collider2D*> seen(found.begin(), found.end());
+        std::size_t known = 0, missed = 0, wrong = 0;
+        for (GameObject* o : objects) {
+            for (const auto& component : o->components()) {
+                auto* c = dynamic_cast<Collider2D*>(component.get());
+                if (!c) continue;
+                const bool wanted = c->isLive() && mask.Contains(o->layer);
+                const float gap = GapTo(c->WorldShape(), centre);
+                known += seen.count(c);
+                if (wanted && gap <= radius - 1e-3f && !seen.count(c)) ++missed;
+                if (seen.count(c) && (!wanted || gap > radius + 1e-3f)) ++wrong;
+            }
+        }
+        EXPECT_EQ(missed, 0u) << "touching colliders left out";
+        EXPECT_EQ(wrong, 0u) << "colliders found that are off the mask, not live or out of reach";
+        EXPECT_EQ(known, found.size()) << "finds that are no collider of the field (destroyed ones)";
+    }
+    void CheckQueries(int count) {
+        const LayerMask masks[] = {LayerMask::GetMask("Enemy"), LayerMask::GetMask("Slow"),
+                                   LayerMask::GetMask("Enemy", "Slow"), LayerMask::Everything()};
+        for (int i = 0; i < count; ++i)
+            CheckQuery(RandomPoint(), random.Range(0.0f, 4.0f), masks[random.Range(0, 4)]);
+    }
+    // Queries that reach a place, on both layers and on all.
+    void CheckAround(Vector3 at) {
+        const float radius = random.Range(0.0f, 1.5f);
+        CheckQuery(at, radius, LayerMask::GetMask("Enemy", "Slow"));
+        CheckQuery(at, radius, LayerMask::Everything());
+    }
+    GameObject* Pick() { return objects[static_cast<std::size_t>(random.Range(0, static_cast<int>(objects.size())))]; }
+
+    engine::RandomSource random{11};
+    std::vector<GameObject*> objects;
+};
+
+TEST_F(QueryCheck, QueriesFindWhatTouchesThroughMovesAndChangesBetweenFrames) {
+    for (int i = 0; i < 400; ++i) AddSomewhere();
+    run.RunFrame();
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        // Moves, layer changes and colliders enabled again are seen from the next frame. Some
+        // frames only change layers, so that no move makes a layer start afresh.
+        const bool onlyLayers = round % 3 == 2;
+        for (GameObject* o : objects)
+            if (!onlyLayers && random.Range(0, 2) == 0) o->GetComponent<Collider2D>()->enabled = true;
+        for (int i = 0; i < 120; ++i) {
+            GameObject* o = Pick();
+            if (!onlyLayers) o->SetPosition(random.Range(0, 30) == 0 ? Vector3{500, -500} : RandomPoint());
+            if (onlyLayers || random.Range(0, 10) == 0)
+                o->layer = random.Range(0, 3) == 0 ? 0 : (o->layer == enemy ? slow : enemy);
+        }
+        run.RunFrame();
+        CheckQueries(10);
+        // Between frames colliders stop, start and come and go; queries see that at once.
+        for (int i = 0; i < 20; ++i) {
+            GameObject* o = Pick();
+            const Vector3 at = o->position();
+            switch (random.Range(0, 4)) {
+                case 0: o->SetActive(!o->activeSelf()); break;
+                case 1: o->GetComponent<Collider2D>()->enabled = false; break;
+                case 2:
+                    run.engine().Destroy(o);
+                    std::erase(objects, o);
+                    break;
+                default: CheckAround(AddSomewhere()->position()); break;
+            }
+            CheckAround(at);
+        }
+        // A burst of new colliders, more than a layer takes before it is rebuilt.
+        if (round % 4 == 3)
+            for (int i = 0; i < 200; ++i) CheckAround(AddSomewhere()->position());
+        CheckQueries(10);
+    }
+}
+
+TEST_F(QueryCheck, OddLayoutsAndLargeRadii) {
+    struct LayoutCase {
+        const char* what;
+        std::function<void(QueryCheck&)> place;
+    };
+    const LayoutCase cases[] = {
+        {"all at one point",
+         [](QueryCheck& t) {
+             for (int i = 0; i < 50; ++i) t.Add({3, 3}, false, 0.2f, t.enemy);
+         }},
+        {"in one row",
+         [](QueryCheck& t) {
+             for (int i = 0; i < 50; ++i) t.Add({0.5f * static_cast<float>(i), 0}, false, 0.2f, t.enemy);
+         }},
+        {"one of them far away",
+         [](QueryCheck& t) {
+             for (int i = 0; i < 50; ++i) t.Add(t.RandomPoint(), false, 0.2f, t.enemy);
+             t.Add({1e6f, -1e6f}, false, 0.2f, t.enemy);
+         }},
+        {"a crowd of shapes wider than their spacing",
+         [](QueryCheck& t) {
+             for (int i = 0; i < 200; ++i)
+                 t.Add({t.random.Range(0.0f, 4.0f), t.random.Range(0.0f, 4.0f)}, i % 4 == 0, 0.8f, t.enemy);
+         }},
+        {"a huge turned box among small circles",
+         [](QueryCheck& t) {
+             for (int i = 0; i < 50; ++i) t.Add(t.RandomPoint(), false, 0.1f, t.enemy);
+             t.Add({30, 0}, true, 40, t.enemy);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (GameObject* o : objects) run.engine().Destroy(o);
+        objects.clear();
+        run.RunFrame();
+        c.place(*this);
+        run.RunFrame();
+        // Twice: the first queries after a frame may go to the layer's tree, later ones to its grid.
+        for (int pass = 0; pass < 2; ++pass)
+            for (const Vector3 at : {Vector3{3, 3}, Vector3{0, 0}, Vector3{12, 0.1f}, Vector3{-9, 5}})
+                for (const float radius : {0.0f, 0.3f, 2.5f, 1e7f}) CheckQuery(at, radius, LayerMask::GetMask("Enemy"));
+    }
 }
 
 }  // namespace
