@@ -22,6 +22,9 @@ DesktopWindow::DesktopWindow(const WindowOptions& options) : options_(options) {
     // SDL would hand a software renderer's frames to the display through an OpenGL texture, loading
     // the whole GL stack (some 60 MB where GL is itself drawn by the CPU); X11 shared memory does it.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Without a GPU, GL is drawn by the CPU too, at many times the cost of the software renderer,
+    // and brings the whole GL stack into memory.
+    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !GpuPresent()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::width,
@@ -49,6 +52,18 @@ DesktopWindow::~DesktopWindow() {
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool DesktopWindow::GpuPresent(const std::filesystem::path& dri) {
+#ifdef __linux__
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(dri, error))
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    return false;
+#else
+    (void)dri;
+    return true;
+#endif
 }
 
 bool DesktopWindow::StepEngine(Engine& engine, const InputState& input) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -56,6 +57,10 @@ public:
     WindowRunStats Run(Engine& engine, const Draw& draw, const Step& step = StepEngine, const Pause& pause = {});
 
     static bool StepEngine(Engine& engine, const InputState& input);
+    // Whether a GPU can draw here: on Linux, a DRM render node (renderD*) under `dri`; elsewhere
+    // always. Without one the window draws with SDL's software renderer unless SDL_RENDER_DRIVER
+    // names another.
+    static bool GpuPresent(const std::filesystem::path& dri = "/dev/dri");
 
 private:
     // False when the window was closed.
