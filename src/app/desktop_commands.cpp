@@ -1,5 +1,7 @@
 #include "app/desktop_commands.h"
 
+#include <stdexcept>
+
 #include "app/game_window.h"
 #include "app/play_command.h"
 #include "app/replay_command.h"
@@ -14,6 +16,9 @@ constexpr int kLingerSteps = 180;
 // match, whose input is the recording's.
 FrameLoop WindowReplayLoop(std::ostream& err) {
     return [&err](engine::HeadlessRunner& run, const std::function<bool()>& frame) {
+        if (!engine::sdl::DesktopWindow::HasDisplay())
+            throw std::runtime_error("no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set); "
+                                     "without --window the replay plays headless");
         engine::sdl::WindowOptions options;
         options.title = "Roadguard replay";
         options.sendPauseToEngine = false;

@@ -54,12 +54,6 @@ std::optional<std::string> ParsePlay(const std::vector<std::string>& args, PlayO
         {{"--fullscreen", [&] { o.window.fullscreen = true; }}, {"--timing", [&] { o.timing = true; }}});
 }
 
-// A display to open a window on: X11 or Wayland named in the environment, or another SDL video
-// driver asked for by name.
-bool HasDisplay() {
-    return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
-}
-
 void NoteFrame(PlayRecording& recording, const engine::Engine& engine, const std::filesystem::path& file, std::ostream& err) {
     if (recording.finished()) return;
     recording.AfterFrame(engine);
@@ -141,7 +135,7 @@ int RunPlayCommand(const std::vector<std::string>& args, std::ostream& out, std:
         err << "roadguard play: " << *problem << '\n' << kUsage;
         return 2;
     }
-    if (!HasDisplay()) {
+    if (!engine::sdl::DesktopWindow::HasDisplay()) {
         err << "roadguard play: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set).\n"
                "Without a display, use the headless commands: \"roadguard simulate --map N\" plays a match\n"
                "and prints its result; \"roadguard screenshot --map N --out FILE.png\" saves a frame.\n";

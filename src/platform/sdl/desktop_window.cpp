@@ -66,6 +66,10 @@ bool DesktopWindow::GpuPresent(const std::filesystem::path& dri) {
 #endif
 }
 
+bool DesktopWindow::HasDisplay() {
+    return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+}
+
 bool DesktopWindow::StepEngine(Engine& engine, const InputState& input) {
     engine.input() = input;
     engine.Step(kFrameTime);

@@ -57,6 +57,9 @@ public:
     WindowRunStats Run(Engine& engine, const Draw& draw, const Step& step = StepEngine, const Pause& pause = {});
 
     static bool StepEngine(Engine& engine, const InputState& input);
+    // A display to open a window on: X11 or Wayland named in the environment, or another SDL video
+    // driver asked for by name. Without one SDL may still open a window nobody sees.
+    static bool HasDisplay();
     // Whether a GPU can draw here: on Linux, a DRM render node (renderD*) under `dri`; elsewhere
     // always. Without one the window draws with SDL's software renderer unless SDL_RENDER_DRIVER
     // names another.
