@@ -124,6 +124,7 @@ public:
         engine::PlayerPrefs::SetInt("Map", 1);
         run_ = std::make_unique<engine::HeadlessRunner>(engine::EngineConfig{seed});
         run_->SetInputObserver([this](std::uint64_t frame, const InputState& input) { recording_->BeforeFrame(frame, input); });
+        run_->SetPauseObserver([this](std::uint64_t frame, bool paused) { recording_->OnApplicationPause(frame, paused); });
         RegisterGameScenes(run_->engine(), content_);
         run_->engine().scenes().LoadNow("Start");
     }
@@ -141,11 +142,7 @@ public:
         }
     }
     // As the window does when it loses or gets back the focus.
-    void Pause(bool paused) {
-        run_->engine().SendApplicationFocus(!paused);
-        run_->engine().SendApplicationPause(paused);
-        recording_->OnApplicationPause(run_->engine().frameCount(), paused);
-    }
+    void Pause(bool paused) { run_->SendApplicationPause(paused); }
     void Close() { recording_->Close(run_->engine()); }
     bool finished() const { return recording_->finished(); }
 
