@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "match/enemy.h"
-#include "match/round_controller.h"
+#include "match/enemy_roads.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/memory_settings_store.h"
 #include "platform/player_prefs.h"
@@ -25,7 +25,7 @@ void BM_FrameTwoThousandWalkingEnemies(benchmark::State& state) {
     run.RunFrame();
     EnemyKindData kind;
     kind.kind = 1;
-    kind.heart = 100;
+    kind.hitPoints = 100;
     kind.speedMove = 6;
     engine::GameObject* tmpl = BuildEnemyTemplate(kind);
     engine::GameObject* field = run.engine().CreateObject("EnemyObjects");
@@ -33,8 +33,8 @@ void BM_FrameTwoThousandWalkingEnemies(benchmark::State& state) {
         engine::GameObject* enemy = run.engine().Instantiate(*tmpl, {100, 100, 0}, 0, field);
         enemy->SetActive(true);
         const int path = i % 63;
-        enemy->GetComponent<Enemy>()->MoveByList(RoundController::GetPointOnRoad(path), RoundController::GetRotateZ(path),
-                                                 0, RoundController::GetAlarmIndex(path), 1.268f);
+        enemy->GetComponent<Enemy>()->MoveByList(EnemyRoads::GetPointOnRoad(path), EnemyRoads::GetRotateZ(path),
+                                                 0, EnemyRoads::GetAlarmIndex(path), 1.268f);
     }
     run.RunFrames(5);
     for (auto _ : state) run.RunFrame();

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "guns/parent_fire_creacker.h"
+#include "guns/gun.h"
 #include "match/enemy.h"
 #include "platform/circle_collider2d.h"
 #include "platform/headless/headless_runner.h"
@@ -23,7 +23,7 @@ void AddEnemies(engine::Engine& e, int count) {
         o->SetPosition({engine::Random::Range(-9.0f, 9.0f), engine::Random::Range(-5.0f, 5.0f)});
         o->tag = "Enemy";
         o->layer = Enemy::kLayerEnemy;
-        o->AddComponent<Enemy>()->heart = 1e30f;
+        o->AddComponent<Enemy>()->hitPoints = 1e30f;
         auto* circle = o->AddComponent<engine::CircleCollider2D>();
         circle->radius = 0.15f;
         circle->isTrigger = true;
@@ -58,7 +58,7 @@ void BM_TargetSearchAmongTwoThousandEnemies(benchmark::State& state) {
     GameObject* gun = e.Instantiate(*BuildGunTemplate(content.kind(1), content.gunRadius), {0, 0}, 0);
     gun->SetActive(true);
     run.RunFrame();
-    auto* searcher = gun->GetComponent<ParentFireCreacker>();
+    auto* searcher = gun->GetComponent<Gun>();
     for (auto _ : state) benchmark::DoNotOptimize(searcher->ChoseTarget("TargetNearest"));
     state.counters["candidates"] = static_cast<double>(searcher->ListEnemyCollider.size());
 }

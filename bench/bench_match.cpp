@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/match_session.h"
+#include "bots/match_session.h"
 #include "scenes/content_dir.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "match/draw_path.h"
-#include "match/round_controller.h"
+#include "match/road_path.h"
+#include "match/enemy_roads.h"
 #include "platform/headless/headless_runner.h"
 
 namespace {
@@ -15,7 +15,7 @@ using engine::Vector3;
 GameObject* AddWindingRoad(GameObject* network, float y) {
     engine::Engine& e = engine::Engine::Get();
     GameObject* road = e.CreateObject("road", network);
-    road->AddComponent<DrawPath>();
+    road->AddComponent<RoadPath>();
     for (int i = 0; i < 13; ++i) {
         const float x = -9 + 1.5f * static_cast<float>(i);
         e.CreateObject("point", road)->SetPosition(Vector3{x, y + 1.6f * std::sin(static_cast<float>(i) * 1.7f)});
@@ -30,7 +30,7 @@ void BM_BuildPathsOfThreeRoads(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         GameObject* object = run.engine().CreateObject("network");
-        auto* network = object->AddComponent<RoundController>();
+        auto* network = object->AddComponent<EnemyRoads>();
         for (float y : {-3.0f, 0.0f, 3.0f}) AddWindingRoad(object, y);
         state.ResumeTiming();
 
@@ -38,7 +38,7 @@ void BM_BuildPathsOfThreeRoads(benchmark::State& state) {
 
         state.PauseTiming();
         points = 0;
-        for (int i = 0; i < 63; ++i) points += RoundController::GetPointOnRoad(i).size();
+        for (int i = 0; i < 63; ++i) points += EnemyRoads::GetPointOnRoad(i).size();
         run.engine().Destroy(object);
         run.RunFrame();
         state.ResumeTiming();

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/match_frames.h"
+#include "bots/match_frames.h"
 #include "platform/sdl/offscreen_canvas.h"
 #include "render/asset_dirs.h"
 #include "render/game_renderer.h"

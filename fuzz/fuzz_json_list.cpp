@@ -1,4 +1,4 @@
-// JsonHelper::FromJson on any text either returns a list or throws nlohmann's exception, and a list
+// JsonList::FromJson on any text either returns a list or throws nlohmann's exception, and a list
 // that was read is written back as a text that reads as the same list.
 
 #include <cstddef>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "progress/json_helper.h"
+#include "progress/json_list.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ void to_json(Json& json, const Record& record) {
 
 void from_json(const Json& json, Record& record) {
     json.at("name").get_to(record.name);
-    record.score = JsonHelper::GetInt(json, "score");
+    record.score = JsonList::GetInt(json, "score");
     json.at("done").get_to(record.done);
 }
 
@@ -39,11 +39,11 @@ void Require(bool condition) {
 void CheckRecords(const std::string& text) {
     std::vector<Record> records;
     try {
-        records = JsonHelper::FromJson<Record>(text);
+        records = JsonList::FromJson<Record>(text);
     } catch (const std::exception&) {
         return;
     }
-    Require(JsonHelper::FromJson<Record>(JsonHelper::ToJson(records)) == records);
+    Require(JsonList::FromJson<Record>(JsonList::ToJson(records)) == records);
 }
 
 // Any JSON value may sit in the list; written once, the text is stable from then on (a number too
@@ -51,12 +51,12 @@ void CheckRecords(const std::string& text) {
 void CheckValues(const std::string& text) {
     std::vector<Json> values;
     try {
-        values = JsonHelper::FromJson<Json>(text);
+        values = JsonList::FromJson<Json>(text);
     } catch (const std::exception&) {
         return;
     }
-    const std::string written = JsonHelper::ToJson(values);
-    Require(JsonHelper::ToJson(JsonHelper::FromJson<Json>(written)) == written);
+    const std::string written = JsonList::ToJson(values);
+    Require(JsonList::ToJson(JsonList::FromJson<Json>(written)) == written);
 }
 
 }  // namespace

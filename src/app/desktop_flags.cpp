@@ -2,10 +2,10 @@
 
 namespace desktop_flags {
 
-std::optional<EnumLevelMap> ParseDifficulty(const std::string& name) {
-    if (name == "normal") return EnumLevelMap::normal;
-    if (name == "hard") return EnumLevelMap::hard;
-    if (name == "veryHard") return EnumLevelMap::veryHard;
+std::optional<Difficulty> ParseDifficulty(const std::string& name) {
+    if (name == "normal") return Difficulty::normal;
+    if (name == "hard") return Difficulty::hard;
+    if (name == "veryHard") return Difficulty::veryHard;
     return std::nullopt;
 }
 

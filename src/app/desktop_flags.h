@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "progress/enum_level_map.h"
+#include "progress/difficulty.h"
 
 // Flag parsing shared by the window and screenshot commands.
 namespace desktop_flags {
@@ -19,7 +19,7 @@ bool ParseNumber(const std::string& text, T& value) {
     return ec == std::errc() && ptr == end;
 }
 
-std::optional<EnumLevelMap> ParseDifficulty(const std::string& name);
+std::optional<Difficulty> ParseDifficulty(const std::string& name);
 
 // A flag's handler takes its value and says whether it is good.
 using Handler = std::function<bool(const std::string& value)>;

@@ -9,8 +9,8 @@
 
 #include "app/desktop_flags.h"
 #include "app/game_window.h"
-#include "app/match_bot.h"
-#include "app/play_recording.h"
+#include "bots/match_bot.h"
+#include "replay/play_recording.h"
 #include "platform/player_prefs.h"
 #include "platform/sqlite_settings_store.h"
 #include "progress/game_data.h"
@@ -32,7 +32,7 @@ const char* kUsage =
 
 struct PlayOptions {
     std::optional<int> map;
-    std::optional<EnumLevelMap> difficulty;
+    std::optional<Difficulty> difficulty;
     std::filesystem::path dataDir, contentDir, record;
     engine::sdl::WindowOptions window;
     std::string demo;

@@ -3,10 +3,10 @@
 #include <optional>
 #include <ostream>
 
-#include "app/content_hash.h"
-#include "app/invariant_checker.h"
-#include "app/replay_bot.h"
-#include "app/replay_file.h"
+#include "replay/content_hash.h"
+#include "bots/invariant_checker.h"
+#include "bots/replay_bot.h"
+#include "replay/replay_file.h"
 #include "scenes/content_dir.h"
 #include "scenes/content_error.h"
 

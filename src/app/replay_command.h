@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/match_session.h"
+#include "bots/match_session.h"
 
 // `roadguard replay FILE ...`: plays a recorded match again headless (format in replay_file.h) and
 // prints simulate's result JSON plus "stateHash". A file recorded by another build or with other

@@ -7,10 +7,10 @@
 #include <unistd.h>
 
 #include "app/desktop_flags.h"
-#include "app/match_frames.h"
-#include "app/screen_targets.h"
-#include "gameplay_ui/button_game.h"
-#include "guns/parent_fire_creacker.h"
+#include "bots/match_frames.h"
+#include "bots/screen_targets.h"
+#include "gameplay_ui/match_input.h"
+#include "guns/gun.h"
 #include "platform/sdl/offscreen_canvas.h"
 #include "render/asset_dirs.h"
 #include "render/game_renderer.h"
@@ -76,10 +76,10 @@ std::optional<std::string> ParseShot(const std::vector<std::string>& args, ShotO
 }
 
 std::optional<engine::Vector3> FirstGunOnScreen() {
-    const ButtonGame* buttons = ButtonGame::instan.get();
-    if (!buttons || !buttons->objectFireCreackerParent) return std::nullopt;
-    for (const engine::GameObject* child : buttons->objectFireCreackerParent->children())
-        if (child->activeSelf() && child->GetComponent<ParentFireCreacker>()) return ScreenPointOf(*child);
+    const MatchInput* buttons = MatchInput::instance.get();
+    if (!buttons || !buttons->objectGunParent) return std::nullopt;
+    for (const engine::GameObject* child : buttons->objectGunParent->children())
+        if (child->activeSelf() && child->GetComponent<Gun>()) return ScreenPointOf(*child);
     return std::nullopt;
 }
 

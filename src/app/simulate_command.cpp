@@ -5,9 +5,9 @@
 #include <optional>
 #include <ostream>
 
-#include "app/invariant_checker.h"
-#include "app/match_session.h"
-#include "app/replay_recorder.h"
+#include "bots/invariant_checker.h"
+#include "bots/match_session.h"
+#include "replay/replay_recorder.h"
 #include "platform/sqlite_settings_store.h"
 #include "scenes/content_dir.h"
 #include "scenes/content_error.h"

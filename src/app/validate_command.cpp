@@ -8,7 +8,7 @@
 #include <ostream>
 #include <set>
 
-#include "match/round_controller.h"
+#include "match/enemy_roads.h"
 #include "platform/headless/headless_runner.h"
 #include "scenes/content_dir.h"
 #include "scenes/enemy_templates.h"
@@ -88,7 +88,7 @@ void CheckKinds(const WaveFile& waves, const std::map<int, EnemyKindData>& kinds
                 std::vector<ContentFault>& faults) {
     const auto& list = waves.dataMap.parameterMap;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        const auto& entries = list[i].lisEnemySortInWave;
+        const auto& entries = list[i].enemiesSortedInWave;
         for (std::size_t j = 0; j < entries.size(); ++j) {
             const auto it = kinds.find(entries[j].enemySort);
             if (it == kinds.end() || it->second.isBoat)
@@ -147,18 +147,18 @@ PathFigures BuildPaths(const MapData& map) {
     BuildMapTemplate(map)->SetActive(true);
     run.RunFrame();
     PathFigures figures;
-    for (int i = 0; i < static_cast<int>(RoundController::drawPathScript_Lis.size()); ++i) {
-        figures.points.push_back(RoundController::GetPointOnRoad(i).size());
-        figures.alarmIndex.push_back(RoundController::GetAlarmIndex(i));
+    for (int i = 0; i < static_cast<int>(EnemyRoads::roadPaths.size()); ++i) {
+        figures.points.push_back(EnemyRoads::GetPointOnRoad(i).size());
+        figures.alarmIndex.push_back(EnemyRoads::GetAlarmIndex(i));
     }
     return figures;
 }
 
-std::vector<int> EnemiesPerWave(const CrateDataMap& data) {
+std::vector<int> EnemiesPerWave(const MapWaves& data) {
     std::vector<int> enemies;
     for (const auto& wave : data.parameterMap)
-        enemies.push_back(std::accumulate(wave.lisEnemySortInWave.begin(), wave.lisEnemySortInWave.end(), 0,
-                                          [](int sum, const ParameterSortEnemy& e) { return sum + e.numberEnemy; }));
+        enemies.push_back(std::accumulate(wave.enemiesSortedInWave.begin(), wave.enemiesSortedInWave.end(), 0,
+                                          [](int sum, const WaveEntry& e) { return sum + e.numberEnemy; }));
     return enemies;
 }
 

@@ -7,14 +7,14 @@
 
 using engine::PlayerPrefs;
 
-engine::Ref<SoundManager> SoundManager::instan;
+engine::Ref<SoundManager> SoundManager::instance;
 
 namespace {
 constexpr float kMusicCheckPeriod = 23;
 }  // namespace
 
 void SoundManager::Start() {
-    if (!engine::KeepSingleInstance(this, instan)) return;
+    if (!engine::KeepSingleInstance(this, instance)) return;
     if (PlayerPrefs::GetInt("SoundNormal", 1) == 1) {
         OnSoundNormal();
         SetCaption("Sound On");
@@ -35,7 +35,7 @@ void SoundManager::Start() {
 }
 
 void SoundManager::RemapRefs(const engine::ObjectMap& map) {
-    for (auto* ref : {&sourceLoopLaze, &sourceLoopSlow, &sourceLoopBurnFire, &sourceLoopLight, &musicSource})
+    for (auto* ref : {&sourceLoopLaser, &sourceLoopSlow, &sourceLoopBurnFire, &sourceLoopLight, &musicSource})
         map.Remap(*ref);
     for (auto& ref : arrSourceSinger) map.Remap(ref);
     map.Remap(textButtonSoundNormal);
@@ -64,12 +64,12 @@ void SoundManager::StopLoop(engine::AudioSource* source, int owner, int id) {
     source->clip = nullptr;
 }
 
-void SoundManager::PlayLazeLoop(const engine::AudioClipHandle& clip, int id) {
-    PlayLoop(sourceLoopLaze.get(), lazeOldIndex, clip, id);
+void SoundManager::PlayLaserLoop(const engine::AudioClipHandle& clip, int id) {
+    PlayLoop(sourceLoopLaser.get(), lazeOldIndex, clip, id);
 }
 
-void SoundManager::StopLazeLoop(const engine::AudioClipHandle&, int id) {
-    StopLoop(sourceLoopLaze.get(), lazeOldIndex, id);
+void SoundManager::StopLaserLoop(const engine::AudioClipHandle&, int id) {
+    StopLoop(sourceLoopLaser.get(), lazeOldIndex, id);
 }
 
 void SoundManager::PlaySlowLoop(const engine::AudioClipHandle& clip, int id) {
@@ -158,7 +158,7 @@ void SoundManager::OffSoundTrack() {
 
 std::vector<engine::AudioSource*> SoundManager::LoopChannels() const {
     std::vector<engine::AudioSource*> out;
-    for (const auto* ref : {&sourceLoopLaze, &sourceLoopSlow, &sourceLoopBurnFire, &sourceLoopLight})
+    for (const auto* ref : {&sourceLoopLaser, &sourceLoopSlow, &sourceLoopBurnFire, &sourceLoopLight})
         if (auto* source = ref->get()) out.push_back(source);
     return out;
 }

@@ -13,7 +13,7 @@
 // switches kept in the settings store.
 class SoundManager : public engine::Behaviour<SoundManager> {
 public:
-    engine::Ref<engine::AudioSource> sourceLoopLaze;
+    engine::Ref<engine::AudioSource> sourceLoopLaser;
     engine::Ref<engine::AudioSource> sourceLoopSlow;
     engine::Ref<engine::AudioSource> sourceLoopBurnFire;
     engine::Ref<engine::AudioSource> sourceLoopLight;
@@ -28,7 +28,7 @@ public:
     engine::AudioClipHandle clipButtonTargetWeakest;
     engine::AudioClipHandle clipButtonSell;
     engine::Ref<engine::Text> textButtonSoundNormal;
-    static engine::Ref<SoundManager> instan;
+    static engine::Ref<SoundManager> instance;
     int lazeOldIndex = -10;
     int slowOldIndex = -10;
     int burnFireOldIndex = -10;
@@ -40,8 +40,8 @@ public:
 
     void PlaySingle(const engine::AudioClipHandle& clip);
     // Loops owned by the gun number `id`: only the gun that started a loop last can stop it.
-    void PlayLazeLoop(const engine::AudioClipHandle& clip, int id);
-    void StopLazeLoop(const engine::AudioClipHandle& clip, int id);
+    void PlayLaserLoop(const engine::AudioClipHandle& clip, int id);
+    void StopLaserLoop(const engine::AudioClipHandle& clip, int id);
     void PlaySlowLoop(const engine::AudioClipHandle& clip, int id);
     void StopSlowLoop(const engine::AudioClipHandle& clip, int id);
     void PlayBurnFireLoop(const engine::AudioClipHandle& clip, int id);

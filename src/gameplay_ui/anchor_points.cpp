@@ -28,7 +28,7 @@ void AnchorPoints::Start() {
         case 4:
         case 5:
             p.x = k * (p.x - disCameraView) + disCameraView;
-            if (typeAnchor == 5) p.y += (heighSprite - k * heighSprite) * 0.5f;
+            if (typeAnchor == 5) p.y += (heightSprite - k * heightSprite) * 0.5f;
             o.SetLocalPosition(p);
             if (typeAnchor != 2) ScaleBy(o, k, k);
             break;

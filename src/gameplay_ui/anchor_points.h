@@ -9,7 +9,7 @@ public:
     float disCameraView = 28.79111f;
     float widthDefault = 854;
     float heightDefault = 480;
-    float heighSprite = 4.48f;
+    float heightSprite = 4.48f;
 
     void Start() override;
 };

@@ -1,7 +1,7 @@
 #include "gameplay_ui/camera_controller.h"
 
-engine::Ref<CameraController> CameraController::instan;
+engine::Ref<CameraController> CameraController::instance;
 
 void CameraController::Awake() {
-    if (!instan) instan = this;
+    if (!instance) instance = this;
 }

@@ -2,9 +2,9 @@
 
 #include "platform/single_instance.h"
 
-engine::Ref<EventDispatcher> EventDispatcher::Instance;
+engine::Ref<EventDispatcher> EventDispatcher::instance;
 
-void EventDispatcher::Awake() { engine::KeepSingleInstance(this, Instance); }
+void EventDispatcher::Awake() { engine::KeepSingleInstance(this, instance); }
 
 void EventDispatcher::Register(EventID id, Listener listener) { _listeners[id].push_back(std::move(listener)); }
 

@@ -17,23 +17,23 @@ enum class EventID : int {
     Bullet = 4,
     Disable = 5,
     BulletEnemy = 6,
-    Achie = 7,
+    Achievement = 7,
     Dot = 8,
     Gem = 9,
     Quest = 10,
 };
 
-enum class TypeAchie : int { KillEnemy = 0, WatchVideo5 = 1, NewLevel = 2, PlayGame = 3, All = 4 };
+enum class QuestKind : int { KillEnemy = 0, WatchVideo5 = 1, NewLevel = 2, PlayGame = 3, All = 4 };
 
 // The one argument of an event: nothing, an achievement kind or a flag.
-using EventParam = std::variant<std::monostate, TypeAchie, bool>;
+using EventParam = std::variant<std::monostate, QuestKind, bool>;
 
 // Process-wide publish/subscribe hub; callbacks run at once, in registration order.
 class EventDispatcher : public engine::Behaviour<EventDispatcher> {
 public:
     using Callback = std::function<void(const EventParam&)>;
 
-    static engine::Ref<EventDispatcher> Instance;
+    static engine::Ref<EventDispatcher> instance;
 
     void Awake() override;
 

@@ -5,9 +5,9 @@
 
 #include "audio/sound_manager.h"
 #include "gameplay_ui/event_dispatcher.h"
-#include "guns/fire_cracker_burn_fire.h"
-#include "guns/fire_cracker_slow.h"
-#include "match/enemy_move_controller.h"
+#include "guns/flame_gun.h"
+#include "guns/slow_gun.h"
+#include "match/wave_scheduler.h"
 #include "match/game_controller.h"
 #include "platform/collider2d.h"
 #include "platform/engine.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr float kDesAllDamage = 240000;
+constexpr float kDestroyAllDamage = 240000;
 constexpr float kItem7Damage = 180000;
 constexpr float kSlowWithoutGun = 0.86f;
 constexpr float kFreezeSeconds = 8.6f;
@@ -39,30 +39,30 @@ void ShowAndHideChildren(engine::GameObject* o, bool shown) {
 }  // namespace
 
 void Enemy::RemapRefs(const engine::ObjectMap& map) {
-    map.Remap(heartObject);
-    for (auto& e : efxCartrigdedStraight) map.Remap(e);
-    map.Remap(efxCartrigdedRocket);
-    map.Remap(efxCartrigdedSlow);
-    map.Remap(efxCartrigdedBurnFire);
-    map.Remap(efxWhenDie);
+    map.Remap(hitPointsBar);
+    for (auto& e : hitEffectStraight) map.Remap(e);
+    map.Remap(hitEffectRocket);
+    map.Remap(hitEffectSlow);
+    map.Remap(hitEffectBurnFire);
+    map.Remap(effectWhenDie);
     map.Remap(objectShadow);
     map.Remap(effectSlow);
 }
 
 void Enemy::Start() {
-    const GameController* game = GameController::instan.get();
-    if (game && game->mapIndex > 25 && game->mapIndex != GameData::GetMapBouseIndex()) heart = heart * 3 * 0.5f;
-    if (GameData::levelGcoin == 2 || GameData::levelGcoin == 3) heart *= static_cast<float>(GameData::levelGcoin);
-    heart = std::trunc(heart);
-    heartMax = heart;
+    const GameController* game = GameController::instance.get();
+    if (game && game->mapIndex > 25 && game->mapIndex != GameData::GetBonusMapIndex()) hitPoints = hitPoints * 3 * 0.5f;
+    if (GameData::levelGcoin == 2 || GameData::levelGcoin == 3) hitPoints *= static_cast<float>(GameData::levelGcoin);
+    hitPoints = std::trunc(hitPoints);
+    hitPointsMax = hitPoints;
     speedMoveDefault = speedMove;
-    if (heartObject) scaleHeartDefaultX = heartObject->localScale().x;
+    if (hitPointsBar) scaleHitPointsBarDefaultX = hitPointsBar->localScale().x;
 }
 
 void Enemy::MoveByList(const std::vector<engine::Vector3>& points, const std::vector<float>& headings,
                        float timeDelay, int alarm, float testDevice) {
-    pos_Lis_ = &points;
-    rotateZ_lis_ = &headings;
+    positions_ = &points;
+    rotationsZ_ = &headings;
     alarmIndex = alarm;
     StartCoroutine(Walk(timeDelay, testDevice));
 }
@@ -82,7 +82,7 @@ engine::Routine Enemy::Walk(float timeDelay, float testDevice) {
     co_await engine::WaitForSeconds{timeWaiteBoat};
     const float s0 = speedMove;
     co_await engine::WaitForSeconds{timeDelay};
-    if (EnemyMoveController* scheduler = EnemyMoveController::instan.get()) {
+    if (WaveScheduler* scheduler = WaveScheduler::instance.get()) {
         --scheduler->numberEnemyInWave;
         scheduler->DisplayNumberEnemyInWave();
     }
@@ -90,8 +90,8 @@ engine::Routine Enemy::Walk(float timeDelay, float testDevice) {
     int i = 0;
     bool alarmed = false;
     for (;;) {
-        if (i >= static_cast<int>(pos_Lis_->size())) {
-            if (heart > 0 && GameController::instan) GameController::instan->SetHelth(-1);
+        if (i >= static_cast<int>(positions_->size())) {
+            if (hitPoints > 0 && GameController::instance) GameController::instance->SetHealth(-1);
             engine::Object::Destroy(gameObject());
             co_return;
         }
@@ -103,11 +103,11 @@ engine::Routine Enemy::Walk(float timeDelay, float testDevice) {
             i -= k;
             co_await engine::WaitForFrame{};
         } else {
-            gameObject()->SetPosition((*pos_Lis_)[static_cast<std::size_t>(i)]);
-            TurnToward((*rotateZ_lis_)[static_cast<std::size_t>(i)] - 90);
+            gameObject()->SetPosition((*positions_)[static_cast<std::size_t>(i)]);
+            TurnToward((*rotationsZ_)[static_cast<std::size_t>(i)] - 90);
             if (!alarmed && i > alarmIndex) {
                 alarmed = true;
-                if (GameController::instan) GameController::instan->Alarm();
+                if (GameController::instance) GameController::instance->Alarm();
             }
             if (std::fabs(speedMove - s0) < 0.01f) {
                 co_await engine::WaitForFrame{};
@@ -120,14 +120,14 @@ engine::Routine Enemy::Walk(float timeDelay, float testDevice) {
     }
 }
 
-void Enemy::LossHeartEnemy(float lossHeart) {
+void Enemy::LoseHitPoints(float lostHitPoints) {
     if (isDead()) return;
-    heart -= lossHeart;
-    if (heartObject) heartObject->SetActive(true);
-    if (heart > 0) {
-        if (heartObject) {
-            const engine::Vector3 s = heartObject->localScale();
-            heartObject->SetLocalScale({scaleHeartDefaultX * heart / heartMax, s.y, 0});
+    hitPoints -= lostHitPoints;
+    if (hitPointsBar) hitPointsBar->SetActive(true);
+    if (hitPoints > 0) {
+        if (hitPointsBar) {
+            const engine::Vector3 s = hitPointsBar->localScale();
+            hitPointsBar->SetLocalScale({scaleHitPointsBarDefaultX * hitPoints / hitPointsMax, s.y, 0});
         }
         return;
     }
@@ -135,24 +135,24 @@ void Enemy::LossHeartEnemy(float lossHeart) {
 }
 
 void Enemy::Die() {
-    if (EventDispatcher::Instance) EventDispatcher::Instance->PostEvent(EventID::Achie, TypeAchie::KillEnemy);
-    heart = kDeadHeart;
-    if (heartObject) heartObject->SetLocalScale({0, 0, 0});
-    if (!clipEnemyDie.empty() && SoundManager::instan) {
+    if (EventDispatcher::instance) EventDispatcher::instance->PostEvent(EventID::Achievement, QuestKind::KillEnemy);
+    hitPoints = kDeadHitPoints;
+    if (hitPointsBar) hitPointsBar->SetLocalScale({0, 0, 0});
+    if (!clipEnemyDie.empty() && SoundManager::instance) {
         const int pick = engine::Random::Range(0, static_cast<int>(clipEnemyDie.size()));
-        SoundManager::instan->PlaySingle(clipEnemyDie[static_cast<std::size_t>(pick)]);
+        SoundManager::instance->PlaySingle(clipEnemyDie[static_cast<std::size_t>(pick)]);
     }
-    if (GameController::instan) GameController::instan->AddMoney(getMoney, true);
+    if (GameController::instance) GameController::instance->AddMoney(getMoney, true);
     speedMove = 0;
-    if (efxWhenDie) {
-        efxWhenDie->SetActive(true);
-        efxWhenDie->SetParent(nullptr);
+    if (effectWhenDie) {
+        effectWhenDie->SetActive(true);
+        effectWhenDie->SetParent(nullptr);
     }
     gameObject()->SetParent(nullptr);
     gameObject()->layer = kLayerDead;
     Invoke(&Enemy::DeactivateAfterDeath, 0.5f);
     // The death effect's end hides it; with no animation clips to end it, its length does.
-    Invoke(&Enemy::ActiveFalseEfxWhenDie, kDeathEffectSeconds);
+    Invoke(&Enemy::ActiveFalseEffectWhenDie, kDeathEffectSeconds);
 }
 
 void Enemy::DeactivateAfterDeath() {
@@ -160,21 +160,21 @@ void Enemy::DeactivateAfterDeath() {
     for (auto* child : gameObject()->children()) child->SetActive(false);
 }
 
-void Enemy::ActiveFalseEfxWhenDie() {
-    if (!efxWhenDie) return;
-    efxWhenDie->SetActive(false);
-    efxWhenDie->SetParent(gameObject());
-    efxWhenDie->SetPosition(gameObject()->position());
+void Enemy::ActiveFalseEffectWhenDie() {
+    if (!effectWhenDie) return;
+    effectWhenDie->SetActive(false);
+    effectWhenDie->SetParent(gameObject());
+    effectWhenDie->SetPosition(gameObject()->position());
 }
 
-void Enemy::EffectWhenCatrigded(int stypeCatrigded) {
+void Enemy::EffectWhenHit(int hitKind) {
     engine::GameObject* effect = nullptr;
-    if (stypeCatrigded == 0) {
-        if (efxCartrigdedStraight.empty()) return;
-        effect = efxCartrigdedStraight[static_cast<std::size_t>(efxStraightIndex)].get();
-        efxStraightIndex = (efxStraightIndex + 1) % static_cast<int>(efxCartrigdedStraight.size());
+    if (hitKind == 0) {
+        if (hitEffectStraight.empty()) return;
+        effect = hitEffectStraight[static_cast<std::size_t>(hitEffectStraightIndex)].get();
+        hitEffectStraightIndex = (hitEffectStraightIndex + 1) % static_cast<int>(hitEffectStraight.size());
     } else {
-        effect = efxCartrigdedRocket.get();
+        effect = hitEffectRocket.get();
     }
     if (!effect || effect->activeSelf() || !gameObject()->activeInHierarchy()) return;
     const float dx = engine::Random::Range(-0.1f, 0.1f);
@@ -187,14 +187,14 @@ void Enemy::EffectWhenCatrigded(int stypeCatrigded) {
     }, kHitEffectSeconds);
 }
 
-void Enemy::EffectWhenCatrigded(engine::GameObject* objEfxCatrigded) {
-    if (objEfxCatrigded && !objEfxCatrigded->activeSelf() && gameObject()->activeInHierarchy())
-        objEfxCatrigded->SetActive(true);
+void Enemy::EffectWhenHit(engine::GameObject* hitEffectObject) {
+    if (hitEffectObject && !hitEffectObject->activeSelf() && gameObject()->activeInHierarchy())
+        hitEffectObject->SetActive(true);
 }
 
-void Enemy::EffectWhenCatrigded(engine::GameObject* objEfxCatrigded, float timeDes) {
-    EffectWhenCatrigded(objEfxCatrigded);
-    if (objEfxCatrigded && objEfxCatrigded->activeSelf()) efxBurn_ = StartCoroutine(HideLater(objEfxCatrigded, timeDes));
+void Enemy::EffectWhenHit(engine::GameObject* hitEffectObject, float hideDelay) {
+    EffectWhenHit(hitEffectObject);
+    if (hitEffectObject && hitEffectObject->activeSelf()) burnEffect_ = StartCoroutine(HideLater(hitEffectObject, hideDelay));
 }
 
 engine::Routine Enemy::HideLater(engine::GameObject* effect, float seconds) {
@@ -204,10 +204,10 @@ engine::Routine Enemy::HideLater(engine::GameObject* effect, float seconds) {
 }
 
 engine::Vector3 Enemy::GetPointMoveCurrent() const {
-    if (!pos_Lis_ || pos_Lis_->empty()) return gameObject()->position();
-    const int count = static_cast<int>(pos_Lis_->size());
+    if (!positions_ || positions_->empty()) return gameObject()->position();
+    const int count = static_cast<int>(positions_->size());
     const int i = std::min((index + count) / 2, count - 1);
-    const engine::Vector3& p = (*pos_Lis_)[static_cast<std::size_t>(i)];
+    const engine::Vector3& p = (*positions_)[static_cast<std::size_t>(i)];
     return {p.x, p.y, 0};
 }
 
@@ -219,28 +219,28 @@ float Enemy::BurnTick(float base, int level, bool hellFire) {
 }
 
 void Enemy::StartBurn(engine::GameObject* flame) {
-    if (efxBurn_ && engine::Engine::Get().routines().Running(efxBurn_.id)) {
-        StopCoroutine(efxBurn_);
-        if (efxCartrigdedBurnFire) efxCartrigdedBurnFire->SetActive(false);
+    if (burnEffect_ && engine::Engine::Get().routines().Running(burnEffect_.id)) {
+        StopCoroutine(burnEffect_);
+        if (hitEffectBurnFire) hitEffectBurnFire->SetActive(false);
     }
-    EffectWhenCatrigded(efxCartrigdedBurnFire.get(), timeBurn);
-    CancelInvoke(&Enemy::CancleBurnFire);
-    Invoke(&Enemy::CancleBurnFire, timeBurn);
+    EffectWhenHit(hitEffectBurnFire.get(), timeBurn);
+    CancelInvoke(&Enemy::CancelBurnFire);
+    Invoke(&Enemy::CancelBurnFire, timeBurn);
     engine::GameObject* gunObject = ThirdAncestor(flame);
-    const auto* gun = gunObject ? gunObject->GetComponent<FireCrackerBurnFire>() : nullptr;
-    damageBurnFire = gun ? BurnTick(multileDamageBurnFire, gun->levelIndex, gun->isHellFiring) : multileDamageBurnFire;
+    const auto* gun = gunObject ? gunObject->GetComponent<FlameGun>() : nullptr;
+    damageBurnFire = gun ? BurnTick(multiplierDamageBurnFire, gun->levelIndex, gun->isHellFiring) : multiplierDamageBurnFire;
     CancelInvoke(&Enemy::BurnFire);
     InvokeRepeating(&Enemy::BurnFire, 0.8f, 0.5f);
 }
 
-void Enemy::BurnFire() { LossHeartEnemy(damageBurnFire); }
+void Enemy::BurnFire() { LoseHitPoints(damageBurnFire); }
 
-void Enemy::CancleBurnFire() { CancelInvoke(&Enemy::BurnFire); }
+void Enemy::CancelBurnFire() { CancelInvoke(&Enemy::BurnFire); }
 
 namespace {
 float SlowOfBeam(engine::GameObject* beam) {
     engine::GameObject* gunObject = ThirdAncestor(beam);
-    const auto* gun = gunObject ? gunObject->GetComponent<FireCrackerSlow>() : nullptr;
+    const auto* gun = gunObject ? gunObject->GetComponent<SlowGun>() : nullptr;
     return gun ? gun->damageSlow : kSlowWithoutGun;
 }
 }  // namespace
@@ -258,7 +258,7 @@ void Enemy::SlowEnter(engine::GameObject* beam) {
 
 void Enemy::SlowStay(engine::GameObject* beam) {
     damageSlow = SlowOfBeam(beam);
-    if (!effectSlow) EffectWhenCatrigded(efxCartrigdedSlow.get());
+    if (!effectSlow) EffectWhenHit(hitEffectSlow.get());
     if (speedMove == speedMoveDefault) {
         SlowBy(damageSlow);
     } else if (std::fabs(damageSlow - 2 * damageSlowCurrent) < 0.01f && !isSpeedHellfire) {
@@ -276,7 +276,7 @@ void Enemy::HideSlowEffects() {
         effectSlow->SetActive(false);
         effectSlow.Reset();
     }
-    if (efxCartrigdedSlow && efxCartrigdedSlow->activeSelf()) efxCartrigdedSlow->SetActive(false);
+    if (hitEffectSlow && hitEffectSlow->activeSelf()) hitEffectSlow->SetActive(false);
 }
 
 void Enemy::SlowOff() {
@@ -296,9 +296,9 @@ void Enemy::OnTriggerEnter2D(engine::Collider2D& other) {
     engine::GameObject* o = other.gameObject();
     const std::string& name = o->name();
     if (name == "Subway") {
-        if (dele_CheckTargetNull) {
-            auto callback = std::move(dele_CheckTargetNull);
-            dele_CheckTargetNull = nullptr;
+        if (checkTargetNullCallback) {
+            auto callback = std::move(checkTargetNullCallback);
+            checkTargetNullCallback = nullptr;
             callback();
         }
         gameObject()->tag = "Untagged";
@@ -310,12 +310,12 @@ void Enemy::OnTriggerEnter2D(engine::Collider2D& other) {
         SlowStay(o);
     } else if (name == "SlowAll") {
         isSlowAll = true;
-        if (!effectSlow) EffectWhenCatrigded(efxCartrigdedSlow.get());
+        if (!effectSlow) EffectWhenHit(hitEffectSlow.get());
         Invoke(&Enemy::SetOffIsSlowAll, kFreezeSeconds);
     } else if (name == "DesAllEnemy") {
-        LossHeartEnemy(kDesAllDamage);
+        LoseHitPoints(kDestroyAllDamage);
     } else if (name.find("item7Gun") != std::string::npos) {
-        LossHeartEnemy(kItem7Damage);
+        LoseHitPoints(kItem7Damage);
     }
 }
 

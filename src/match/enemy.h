@@ -14,35 +14,35 @@ class Enemy : public engine::Behaviour<Enemy> {
 public:
     static constexpr int kLayerEnemy = 8;
     static constexpr int kLayerDead = 12;
-    static constexpr float kDeadHeart = -10000009.0f;
+    static constexpr float kDeadHitPoints = -10000009.0f;
     static constexpr float kAlreadyDead = -10000000.0f;
     // Slows never take an enemy below this share of its default speed.
     static constexpr float kSlowFloor = 0.1f;
 
-    std::function<void()> dele_CheckTargetNull;
+    std::function<void()> checkTargetNullCallback;
     float speedMove = 6;
     float speedRotation = 10;
     float timeWaiteBoat = 0;
-    float heart = 100;
+    float hitPoints = 100;
     bool isBoat = false;
     int getMoney = 10;
     float timeBurn = 3;
-    engine::Ref<engine::GameObject> heartObject;
+    engine::Ref<engine::GameObject> hitPointsBar;
     std::vector<engine::AudioClipHandle> clipEnemyDie;
-    std::vector<engine::Ref<engine::GameObject>> efxCartrigdedStraight;
-    engine::Ref<engine::GameObject> efxCartrigdedRocket, efxCartrigdedSlow, efxCartrigdedBurnFire, efxWhenDie;
+    std::vector<engine::Ref<engine::GameObject>> hitEffectStraight;
+    engine::Ref<engine::GameObject> hitEffectRocket, hitEffectSlow, hitEffectBurnFire, effectWhenDie;
     engine::Vector3 posShadow;
     engine::Ref<engine::GameObject> objectShadow;
     bool isSlowAll = false;
-    float scaleHeartDefaultX = 1;
-    float heartMax = 0;
+    float scaleHitPointsBarDefaultX = 1;
+    float hitPointsMax = 0;
     float speedMoveDefault = 0;
     int alarmIndex = 0;
     int index = 0;
     bool isMoving = false;
     engine::Ref<engine::GameObject> effectSlow;
-    int efxStraightIndex = 0;
-    float multileDamageBurnFire = 15;
+    int hitEffectStraightIndex = 0;
+    float multiplierDamageBurnFire = 15;
     float damageBurnFire = 15;
     float damageSlow = 0, damageSlowCurrent = 0;
     bool isSpeedHellfire = false;
@@ -53,20 +53,20 @@ public:
     void OnTriggerStay2D(engine::Collider2D& other) override;
     void OnTriggerExit2D(engine::Collider2D& other) override;
 
-    void LossHeartEnemy(float lossHeart);
-    void EffectWhenCatrigded(int stypeCatrigded);
-    void EffectWhenCatrigded(engine::GameObject* objEfxCatrigded);
-    void EffectWhenCatrigded(engine::GameObject* objEfxCatrigded, float timeDes);
+    void LoseHitPoints(float lostHitPoints);
+    void EffectWhenHit(int hitKind);
+    void EffectWhenHit(engine::GameObject* hitEffectObject);
+    void EffectWhenHit(engine::GameObject* hitEffectObject, float hideDelay);
     engine::Vector3 GetPointMoveCurrent() const;
     // Starts the walk along a path whose lists outlive the enemy (the road network keeps them).
-    void MoveByList(const std::vector<engine::Vector3>& pos_Lis, const std::vector<float>& rotateZ_lis,
+    void MoveByList(const std::vector<engine::Vector3>& positions, const std::vector<float>& rotationsZ,
                     float timeDelay, int alarmIndex, float testDevice);
-    void ActiveFalseEfxWhenDie();
+    void ActiveFalseEffectWhenDie();
 
-    bool isDead() const { return heart <= kAlreadyDead; }
-    int pointCount() const { return pos_Lis_ ? static_cast<int>(pos_Lis_->size()) : 0; }
+    bool isDead() const { return hitPoints <= kAlreadyDead; }
+    int pointCount() const { return positions_ ? static_cast<int>(positions_->size()) : 0; }
     // The path's point list the enemy walks (owned by the road network), or none before release.
-    const std::vector<engine::Vector3>* walkPath() const { return pos_Lis_; }
+    const std::vector<engine::Vector3>* walkPath() const { return positions_; }
     // Burn damage per tick for a burn gun of this in-match level.
     static float BurnTick(float base, int level, bool hellFire);
 
@@ -77,7 +77,7 @@ private:
     void Die();
     void DeactivateAfterDeath();
     void BurnFire();
-    void CancleBurnFire();
+    void CancelBurnFire();
     void StartBurn(engine::GameObject* flame);
     void SlowEnter(engine::GameObject* beam);
     void SlowStay(engine::GameObject* beam);
@@ -87,7 +87,7 @@ private:
     void SlowBy(float amount);
     engine::Routine HideLater(engine::GameObject* effect, float seconds);
 
-    const std::vector<engine::Vector3>* pos_Lis_ = nullptr;
-    const std::vector<float>* rotateZ_lis_ = nullptr;
-    engine::RoutineHandle efxBurn_;
+    const std::vector<engine::Vector3>* positions_ = nullptr;
+    const std::vector<float>* rotationsZ_ = nullptr;
+    engine::RoutineHandle burnEffect_;
 };

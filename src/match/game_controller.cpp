@@ -3,30 +3,30 @@
 #include <algorithm>
 
 #include "audio/sound_manager.h"
-#include "gameplay_ui/button_end_game.h"
-#include "gameplay_ui/button_game.h"
+#include "gameplay_ui/panel_buttons.h"
+#include "gameplay_ui/match_input.h"
 #include "gameplay_ui/camera_controller.h"
 #include "gameplay_ui/coroutine_util.h"
 #include "gameplay_ui/event_dispatcher.h"
-#include "gameplay_ui/pobup.h"
-#include "gameplay_ui/ui_game.h"
-#include "guns/menu_button_parameter.h"
-#include "match/enemy_move_controller.h"
+#include "gameplay_ui/mission_line.h"
+#include "gameplay_ui/hud_effects.h"
+#include "guns/gun_menu.h"
+#include "match/wave_scheduler.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/physics2d.h"
 #include "platform/player_prefs.h"
 #include "progress/game_data.h"
 #include "progress/game_state.h"
-#include "progress/save_item.h"
+#include "progress/inventory.h"
 #include "rewards/rate_us.h"
-#include "rewards/video_to_get_heart.h"
-#include "services/admob_manager.h"
-#include "tutorial/tuto_click_video.h"
+#include "rewards/health_video.h"
+#include "services/ads.h"
+#include "tutorial/video_tour.h"
 
-engine::Ref<GameController> GameController::instan;
+engine::Ref<GameController> GameController::instance;
 bool GameController::isEndGame = false;
-int GameController::numberFireCreacker = 0;
+int GameController::numberGuns = 0;
 
 namespace {
 
@@ -44,18 +44,18 @@ void SetText(engine::Text* label, const std::string& text) {
 }
 
 void Pop(engine::Text* label, float speed) {
-    if (label) UiGame::SpringyObj(label->gameObject(), kLabelPop, speed);
+    if (label) HudEffects::SpringyObj(label->gameObject(), kLabelPop, speed);
 }
 
-void TellVideoTour(typeClickVideo event) {
-    if (TutoClickVideo::instan) TutoClickVideo::instan->SetStateVideo(event);
+void TellVideoTour(VideoTourEvent event) {
+    if (VideoTour::instance) VideoTour::instance->SetStateVideo(event);
 }
 
 void PauseForEndGame() {
-    if (ButtonGame::instan) ButtonGame::instan->PauseGame(PauseType::endGame);
+    if (MatchInput::instance) MatchInput::instance->PauseGame(PauseType::endGame);
 }
 
-bool BuyOnceUsed() { return ButtonGame::instan && ButtonGame::instan->isBuyOnce; }
+bool BuyOnceUsed() { return MatchInput::instance && MatchInput::instance->isBuyOnce; }
 
 }  // namespace
 
@@ -74,17 +74,17 @@ void GameController::SetUpMatch() {
         engine::GameObject* copy = engine::Object::Instantiate(map, map.position(), 0);
         copy->SetActive(true);
         if (engine::GameObject* scheduler = copy->Find("EnemyMoveController"))
-            enemyMoveControllerScript = scheduler->GetComponent<EnemyMoveController>();
+            waveScheduler = scheduler->GetComponent<WaveScheduler>();
     }
-    if (!instan) instan = this;
-    numberFireCreacker = 0;
-    helthDefault = helth;
+    if (!instance) instance = this;
+    numberGuns = 0;
+    healthDefault = health;
     DisplayMoneyEnoughBuyFire(money);
     SetText(labelMap.get(), GameData::xGcoin == 1 ? "MAP " + std::to_string(mapIndex) : "GIFT");
     DisplayTextGcoin(-10);
     DisplayText();
     try {
-        if (Pobup::instan) Pobup::instan->DisplayPobupMission();
+        if (MissionLine::instance) MissionLine::instance->DisplayMissionLine();
     } catch (const std::exception&) {
         // The mission line is optional at match start.
     }
@@ -92,8 +92,8 @@ void GameController::SetUpMatch() {
 
 void GameController::DisplayText() {
     SetText(labelMoney.get(), std::to_string(money));
-    SetText(labelWave.get(), "WAVE " + std::to_string(wave) + "/" + std::to_string(numberMaveInMap));
-    SetText(labelHealth.get(), std::to_string(helth));
+    SetText(labelWave.get(), "WAVE " + std::to_string(wave) + "/" + std::to_string(numberWavesInMap));
+    SetText(labelHealth.get(), std::to_string(health));
 }
 
 void GameController::AddMoney(int m, bool isDisplayText) {
@@ -105,12 +105,12 @@ void GameController::AddMoney(int m, bool isDisplayText) {
     DisplayMoneyEnoughBuyFire(money);
 }
 
-void GameController::SetHelth(int h) {
+void GameController::SetHealth(int h) {
     if (isEndGame) return;
-    helth += h;
+    health += h;
     Pop(labelHealth.get(), 0.1f);
-    if (helth <= 0) {
-        helth = 0;
+    if (health <= 0) {
+        health = 0;
         isEndGame = true;
         Invoke(&GameController::YouLose, timeEndGame);
     }
@@ -123,7 +123,7 @@ void GameController::SetWave(int w) {
 }
 
 void GameController::DisplayMoneyEnoughBuyFire(int cash) {
-    for (const auto& b : buttonFireSprite) {
+    for (const auto& b : buyButtons) {
         const engine::Color tint = cash < b.moneyBuy ? engine::Color{colorButtonFireNotMoney.r, colorButtonFireNotMoney.g,
                                                                      colorButtonFireNotMoney.b, 1}
                                                      : engine::Color::White();
@@ -155,11 +155,11 @@ void GameController::DisplayTimeNextWave(const std::string& t) {
 }
 
 void GameController::CallNextWave() {
-    if (enemyMoveControllerScript) enemyMoveControllerScript->CallWave();
-    if (indexWatchVideo < VideoToGetHeart::numberWatchVieoToAddHeart && helth <= 19) {
-        if (VideoToGetHeart::instan) {
-            VideoToGetHeart::instan->gameObject()->SetActive(true);
-            VideoToGetHeart::instan->OnOffButtonPlus(true);
+    if (waveScheduler) waveScheduler->CallWave();
+    if (indexWatchVideo < HealthVideo::numberWatchVideoToAddHealth && health <= 19) {
+        if (HealthVideo::instance) {
+            HealthVideo::instance->gameObject()->SetActive(true);
+            HealthVideo::instance->OnOffButtonPlus(true);
         }
         ++indexWatchVideo;
     }
@@ -174,7 +174,7 @@ int GameController::StarsFor(int h, int d) {
 }
 
 int GameController::GetStarMap() {
-    const int stars = StarsFor(helth, helthDefault);
+    const int stars = StarsFor(health, healthDefault);
     if (stars == 5) DisplayNoteRate();
     return stars;
 }
@@ -198,7 +198,7 @@ void GameController::AddGcoin() {
     const int stars = GetStarMap();
     int reward = 0;
     for (int k = 1; k <= stars; ++k) reward += GetGcoinNumberStar(k);
-    SaveItem::AddCoin(reward);
+    Inventory::AddCoin(reward);
 }
 
 void GameController::YouWin() {
@@ -217,7 +217,7 @@ void GameController::YouLose() {
     isEndGame = true;
     PauseForEndGame();
     try {
-        Pobup::SetStarMission(Pobup::youLose);
+        MissionLine::SetStarMission(MissionLine::youLose);
     } catch (const std::exception&) {
         // The mission record is a nicety; the loss panel matters more.
     }
@@ -226,12 +226,12 @@ void GameController::YouLose() {
 
 void GameController::PauseGameToSetting() { StartCoroutine(ButtonWinPauseFail("Pause")); }
 
-void GameController::PostAchie(TypeAchie type) {
-    if (EventDispatcher::Instance) EventDispatcher::Instance->PostEvent(EventID::Achie, type);
+void GameController::PostAchievement(QuestKind type) {
+    if (EventDispatcher::instance) EventDispatcher::instance->PostEvent(EventID::Achievement, type);
 }
 
 void GameController::NameButtons(const std::string& first) {
-    const ButtonEndGame names;
+    const PanelButtons names;
     const std::string order[] = {first, names.back, names.rate, names.moreGame, names.inviteFace, names.faceBook};
     engine::GameObject* title = youLose ? youLose->GetChild(0) : nullptr;
     engine::GameObject* row = title ? title->GetChild(0) : nullptr;
@@ -251,25 +251,25 @@ void GameController::ShowPanel(const engine::SpriteHandle& title) {
 engine::Routine GameController::ButtonWinPauseFail(std::string type) {
     if (BuyOnceUsed()) ChangeColorTextGetHeal(true);
     if (youLose && youLose->activeSelf()) {
-        TellVideoTour(typeClickVideo::clickOffSetting);
+        TellVideoTour(VideoTourEvent::clickOffSetting);
         isUseItem = true;
         youLose->SetActive(false);
         co_return;
     }
     isUseItem = false;
-    const ButtonEndGame names;
+    const PanelButtons names;
     if (type == "Win") {
-        PostAchie(TypeAchie::PlayGame);
+        PostAchievement(QuestKind::PlayGame);
         const std::string passKey = "PassLevel" + std::to_string(mapIndex);
         if (engine::PlayerPrefs::GetInt(passKey, 0) == 0) {
             engine::PlayerPrefs::SetInt(passKey, 1);
-            PostAchie(TypeAchie::NewLevel);
+            PostAchievement(QuestKind::NewLevel);
         }
         std::string first = names.back;
         if (GameData::xGcoin == 1) {
             const int stars = GetStarMap();
             if (stars > GameState::GetStar(mapIndex)) GameState::SetStar(mapIndex, stars);
-            Pobup::SetAddMap(mapIndex);
+            MissionLine::SetAddMap(mapIndex);
             first = mapIndex < GameState::GetMapMax() ? names.nextMap : names.restartMission;
         }
         NameButtons(first);
@@ -282,7 +282,7 @@ engine::Routine GameController::ButtonWinPauseFail(std::string type) {
         if (engine::GameObject* stars = youLose ? youLose->GetChild(1) : nullptr) StartCoroutine(DisplayStarWin(stars));
         co_await engine::WaitForFrame{};
     } else if (type == "Fail") {
-        PostAchie(TypeAchie::PlayGame);
+        PostAchievement(QuestKind::PlayGame);
         if (tex_GCoin) tex_GCoin->gameObject()->SetActive(false);
         ChangeColorTextGetHeal(true);
         ShowPanel(spriteYouLose);
@@ -295,10 +295,10 @@ engine::Routine GameController::ButtonWinPauseFail(std::string type) {
             ChangeColorTextGetHeal(true);
         } else {
             // No ads service counts as an error while asking, which highlights the caption.
-            const bool ready = !AdmobManager::instan || AdmobManager::instan->IsRewardVideoAvailable();
+            const bool ready = !Ads::instance || Ads::instance->IsRewardVideoAvailable();
             ChangeColorTextGetHeal(!ready);
         }
-        TellVideoTour(typeClickVideo::clickOnSetting);
+        TellVideoTour(VideoTourEvent::clickOnSetting);
         ShowPanel(spritePause);
         NameButtons(names.restartMission);
     }
@@ -313,8 +313,8 @@ engine::Routine GameController::DisplayStarWin(engine::GameObject* starRow) {
         co_await CoroutineUtil::WaitForRealSeconds(0.268f);
         co_await DisplayGCoin(i + 1);
     }
-    int shown = SaveItem::GetCoin() - totalGoinEndGame;
-    for (int j = 0; j < totalGoinEndGame; j += stepCoin + 5) {
+    int shown = Inventory::GetCoin() - totalGcoinEndGame;
+    for (int j = 0; j < totalGcoinEndGame; j += stepCoin + 5) {
         shown += stepCoin + 5;
         DisplayTextGcoin(shown);
         CallSoundSingle(clipGCoinWin);
@@ -327,8 +327,8 @@ engine::Routine GameController::DisplayStarWin(engine::GameObject* starRow) {
 
 engine::Routine GameController::DisplayGCoin(int k) {
     const int gcoin = GetGcoinNumberStar(k);
-    co_await DisplayGCoinToCoin(0, totalGoinEndGame, stepCoin, tex_GCoin.get());
-    totalGoinEndGame += gcoin;
+    co_await DisplayGCoinToCoin(0, totalGcoinEndGame, stepCoin, tex_GCoin.get());
+    totalGcoinEndGame += gcoin;
     co_await engine::WaitForFrame{};
 }
 
@@ -353,18 +353,18 @@ engine::Routine GameController::DisplayMoneyToMoney(int, int moneyCurrent, int s
 }
 
 void GameController::DisplayTextGcoin(int gcoin) {
-    SetText(labelGcoin.get(), std::to_string(gcoin == -10 ? SaveItem::GetCoin() : gcoin));
+    SetText(labelGcoin.get(), std::to_string(gcoin == -10 ? Inventory::GetCoin() : gcoin));
     Pop(labelGcoin.get(), 0.2f);
 }
 
-void GameController::ChangeColorTextGetHeal(bool isNornal) {
-    MenuButtonParameter* menu = MenuButtonParameter::instan.get();
-    if (isNornal) {
-        if (menu) menu->PateColorTextNormal(textGetHealt.get());
+void GameController::ChangeColorTextGetHeal(bool isNormal) {
+    GunMenu* menu = GunMenu::instance.get();
+    if (isNormal) {
+        if (menu) menu->PateColorTextNormal(textGetHealth.get());
         if (availableGetMoney) availableGetMoney->enabled = false;
         return;
     }
-    if (menu) menu->PateColorTextCanChose(textGetHealt.get());
+    if (menu) menu->PateColorTextCanChose(textGetHealth.get());
     StopCoroutine(delayAnimation_);
     delayAnimation_ = StartCoroutine(DelayAnimation());
 }
@@ -387,15 +387,15 @@ void GameController::OffAlarm() { SetShown(objectAlarm, false); }
 void GameController::OnOffAlarm(const std::string& type) { SetShown(alarmNewWaveEnemy, type == "On"); }
 
 void GameController::CallSoundSingle(const engine::AudioClipHandle& clip) {
-    if (SoundManager::instan) SoundManager::instan->PlaySingle(clip);
+    if (SoundManager::instance) SoundManager::instance->PlaySingle(clip);
 }
 
 int GameController::PosPutFirecrackerIndex() const {
     const engine::Physics2D& physics = engine::Engine::Get().physics();
-    for (std::size_t i = 0; i < lis_PosTutorialPut.size(); ++i) {
-        if (!lis_PosTutorialPut[i]) continue;
-        const engine::Vector3 p = lis_PosTutorialPut[i]->position();
-        if (!physics.OverlapCircle({p.x, p.y, 0}, 1, layerFireCracker)) return static_cast<int>(i) + 1;
+    for (std::size_t i = 0; i < tutorialPutPositions.size(); ++i) {
+        if (!tutorialPutPositions[i]) continue;
+        const engine::Vector3 p = tutorialPutPositions[i]->position();
+        if (!physics.OverlapCircle({p.x, p.y, 0}, 1, gunLayer)) return static_cast<int>(i) + 1;
     }
     return -1;
 }
@@ -407,7 +407,7 @@ void GameController::OnHandTest() {
         return;
     }
     isOffHand = false;
-    if (CameraController::instan) CameraController::instan->SetDefaultCamera();
+    if (CameraController::instance) CameraController::instance->SetDefaultCamera();
     SetShown(objHand, true);
     if (objHand && objHand->GetChild(0))
         if (auto* animator = objHand->GetChild(0)->GetComponent<engine::Animator>()) animator->SetInteger("TypeHand", place);

@@ -9,12 +9,12 @@
 #include "platform/layer_mask.h"
 #include "platform/object_ref.h"
 
-class EnemyMoveController;
+class WaveScheduler;
 class RateUs;
-enum class TypeAchie : int;
+enum class QuestKind : int;
 
 // One gun-buy button of the gun bar.
-struct ButtonFireSprite {
+struct BuyButton {
     engine::Ref<engine::GameObject> buttonBuyFire;  // carries the picture that is tinted
     engine::Ref<engine::GameObject> moneyBuyFireText;
     int moneyBuy = 0;
@@ -23,9 +23,9 @@ struct ButtonFireSprite {
 // The single controller of a match: cash, health, waves, the end of the match and its reward.
 class GameController : public engine::Behaviour<GameController> {
 public:
-    static engine::Ref<GameController> instan;
+    static engine::Ref<GameController> instance;
     static bool isEndGame;
-    static int numberFireCreacker;
+    static int numberGuns;
 
     // Template values, set by the scene.
     engine::Ref<RateUs> rateUs;
@@ -33,14 +33,14 @@ public:
     engine::Ref<engine::Text> tex_GCoin;
     std::vector<int> setMoney;
     int money = 10;
-    int helth = 30;
+    int health = 30;
     float timeEndGame = 2;
     std::vector<engine::Ref<engine::GameObject>> objectMap;
-    std::vector<ButtonFireSprite> buttonFireSprite;
+    std::vector<BuyButton> buyButtons;
     engine::Color colorButtonFireNotMoney{0.45f, 0.45f, 0.45f, 1};
     engine::Ref<engine::GameObject> youLose;
     engine::Ref<engine::GameObject> objNoteRateGame;
-    engine::Ref<engine::Text> textGetHealt;
+    engine::Ref<engine::Text> textGetHealth;
     engine::Ref<engine::GameObject> objectAlarm, alarmNewWaveEnemy, objHand;
     engine::Ref<engine::GameObject> obj_BackgroundTextNumberEnemy, objIconBoat;
     engine::Ref<engine::Text> labelGcoin, labelMoney, labelHealth, labelWave, labelCountTimeNextWave;
@@ -48,20 +48,20 @@ public:
     engine::SpriteHandle spriteWin, spritePause, spriteYouLose;
     engine::Ref<engine::Animator> availableGetMoney;
     int stepCoin = 5;
-    engine::LayerMask layerFireCracker = engine::LayerMask::GetMask("FireCreacker");
-    std::vector<engine::Ref<engine::GameObject>> lis_PosTutorialPut;
+    engine::LayerMask gunLayer = engine::LayerMask::GetMask("FireCreacker");
+    std::vector<engine::Ref<engine::GameObject>> tutorialPutPositions;
 
     // Match state.
     int mapIndex = 1;
-    bool isTutoItem6 = false;
+    bool isTutorialItem6 = false;
     bool isUseItem = true;
     bool isOffHand = false;
-    engine::Ref<EnemyMoveController> enemyMoveControllerScript;
+    engine::Ref<WaveScheduler> waveScheduler;
     int wave = 1;
-    int helthDefault = 0;
-    int numberMaveInMap = 0;
+    int healthDefault = 0;
+    int numberWavesInMap = 0;
     int numberEnemyMaxInWave = 0;
-    int totalGoinEndGame = 0;
+    int totalGcoinEndGame = 0;
     int moneyTotal = 0;
     int indexWatchVideo = 0;
 
@@ -70,10 +70,10 @@ public:
     void AddMoney(int m, bool isDisplayText);
     int GetMoney() const { return money; }
     int GetMoneyTotal() const { return moneyTotal; }
-    int GetHeart() const { return helth; }
-    void SetHelth(int h);
+    int GetHealth() const { return health; }
+    void SetHealth(int h);
     void SetWave(int w);
-    void SetNumberWaveMax(int a) { numberMaveInMap = a; }
+    void SetNumberWaveMax(int a) { numberWavesInMap = a; }
     void DisplayText();
     void DisplayNumberEnemyInWave(int number, bool isSea);
     void DisplayTimeNextWave(const std::string& t);
@@ -83,7 +83,7 @@ public:
     void Alarm();
     void OffAlarm();
     void OnOffAlarm(const std::string& type);
-    void ChangeColorTextGetHeal(bool isNornal);
+    void ChangeColorTextGetHeal(bool isNormal);
     void DisplayTextGcoin(int gcoin);
     engine::Routine DisplayGCoinToCoin(int coinTarget, int gcoinCurrent, int step, bool isScale,
                                        engine::Text* label = nullptr);
@@ -111,7 +111,7 @@ private:
     void DisplayNoteRate();
     void NameButtons(const std::string& first);
     void ShowPanel(const engine::SpriteHandle& title);
-    void PostAchie(TypeAchie type);
+    void PostAchievement(QuestKind type);
     engine::Routine ButtonWinPauseFail(std::string type);
     engine::Routine DisplayStarWin(engine::GameObject* starRow);
     engine::Routine DisplayGCoin(int k);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "match/draw_path.h"
+#include "match/road_path.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -12,7 +12,7 @@ namespace {
 const char* const kNoRoads =
     "Ban can Add Road (Co component class <DrawPath>) lam con cua doi tuong chua class RoundController";
 
-const DrawPath* PathAt(const RoadNetwork::PathList& paths, int i) {
+const RoadPath* PathAt(const RoadNetwork::PathList& paths, int i) {
     if (i < 0 || i >= static_cast<int>(paths.size())) return nullptr;
     return paths[static_cast<std::size_t>(i)].get();
 }
@@ -24,7 +24,7 @@ bool RoadNetwork::IsSeaGroup(int g) const {
 }
 
 void RoadNetwork::RemapRefs(const engine::ObjectMap& map) {
-    for (auto& group : roadParent_Lis) map.Remap(group);
+    for (auto& group : roadParents) map.Remap(group);
 }
 
 void RoadNetwork::BuildNetwork(PathList& paths, float epsilonResetBelow) {
@@ -34,31 +34,31 @@ void RoadNetwork::BuildNetwork(PathList& paths, float epsilonResetBelow) {
         engine::Log::Info(kNoRoads);
         return;
     }
-    CreatRandomRoads();
+    CreateRandomRoads();
     roadSeaIndexMax = roadSeaIndexMin = kNoSeaIndex;
     paths.clear();
     BuildPaths(paths);
     gameObject()->SetActive(false);
 }
 
-void RoadNetwork::CreatRandomRoads() {
+void RoadNetwork::CreateRandomRoads() {
     engine::GameObject* network = gameObject();
     const std::vector<engine::GameObject*> authored = network->children();
     const std::size_t roads = authored.size();
     for (std::size_t k = 0; k < roads; ++k)
-        roadParent_Lis.emplace_back(engine::Engine::Get().CreateObject("Road" + std::to_string(k)));
-    for (std::size_t k = roads; k-- > 0;) authored[k]->SetParent(roadParent_Lis[k].get());
-    for (auto& group : roadParent_Lis) {
+        roadParents.emplace_back(engine::Engine::Get().CreateObject("Road" + std::to_string(k)));
+    for (std::size_t k = roads; k-- > 0;) authored[k]->SetParent(roadParents[k].get());
+    for (auto& group : roadParents) {
         engine::GameObject* road = group->GetChild(0);
         for (int c = 0; c < numberRoadRandom; ++c) MakeJitteredCopy(*road, *group);
     }
-    for (auto& group : roadParent_Lis) group->SetParent(network);
+    for (auto& group : roadParents) group->SetParent(network);
 }
 
 void RoadNetwork::MakeJitteredCopy(engine::GameObject& authored, engine::GameObject& group) {
     engine::GameObject* copy =
         engine::Engine::Get().Instantiate(authored, authored.position(), gameObject()->rotation());
-    DrawPath* path = copy->GetComponent<DrawPath>();
+    RoadPath* path = copy->GetComponent<RoadPath>();
     engine::GameObject* holder = path ? path->tranPosInRoundParent.get() : nullptr;
     if (!holder || holder->childCount() < 2) {
         Jitter(*copy);
@@ -82,9 +82,9 @@ void RoadNetwork::Jitter(engine::GameObject& holder) const {
 
 void RoadNetwork::BuildPaths(PathList& paths) {
     seaGroups_.clear();
-    for (auto& group : roadParent_Lis) {
+    for (auto& group : roadParents) {
         for (engine::GameObject* road : group->children()) {
-            DrawPath* path = road->GetComponent<DrawPath>();
+            RoadPath* path = road->GetComponent<RoadPath>();
             paths.emplace_back(path);
             if (!path) continue;
             path->DrawPathNew();
@@ -92,24 +92,24 @@ void RoadNetwork::BuildPaths(PathList& paths) {
             const int index = static_cast<int>(paths.size()) - 1;
             (roadSeaIndexMin == kNoSeaIndex ? roadSeaIndexMin : roadSeaIndexMax) = index;
         }
-        const DrawPath* authored = group->GetChild(0)->GetComponent<DrawPath>();
+        const RoadPath* authored = group->GetChild(0)->GetComponent<RoadPath>();
         seaGroups_.push_back(authored && authored->isSea);
     }
 }
 
 const std::vector<engine::Vector3>& RoadNetwork::PointsOf(const PathList& paths, int i) {
     static const std::vector<engine::Vector3> kEmpty;
-    const DrawPath* path = PathAt(paths, i);
-    return path ? path->pointMoves_Lis() : kEmpty;
+    const RoadPath* path = PathAt(paths, i);
+    return path ? path->pointMoves() : kEmpty;
 }
 
 const std::vector<float>& RoadNetwork::HeadingsOf(const PathList& paths, int i) {
     static const std::vector<float> kEmpty;
-    const DrawPath* path = PathAt(paths, i);
-    return path ? path->angleZ_Lis() : kEmpty;
+    const RoadPath* path = PathAt(paths, i);
+    return path ? path->anglesZ() : kEmpty;
 }
 
 int RoadNetwork::AlarmIndexOf(const PathList& paths, int i) {
-    const DrawPath* path = PathAt(paths, i);
+    const RoadPath* path = PathAt(paths, i);
     return path ? path->alarmIndex : kAlarmIndexOutOfRange;
 }

@@ -6,14 +6,14 @@
 #include "platform/math.h"
 #include "platform/object_ref.h"
 
-class DrawPath;
+class RoadPath;
 
 // What the two road networks share: the authored roads under the network object become road
 // groups of 21 paths each (the authored road, then 20 jittered copies), built once at start.
 // Path index = group x (numberRoadRandom + 1) + variant.
 class RoadNetwork : public engine::Component {
 public:
-    using PathList = std::vector<engine::Ref<DrawPath>>;
+    using PathList = std::vector<engine::Ref<RoadPath>>;
 
     static constexpr int kPathsPerGroupRandom = 20;
     static constexpr float kDefaultEpsilon = 0.44f;
@@ -22,7 +22,7 @@ public:
 
     int numberRoadRandom = kPathsPerGroupRandom;
     float epsilon = kDefaultEpsilon;
-    std::vector<engine::Ref<engine::GameObject>> roadParent_Lis;
+    std::vector<engine::Ref<engine::GameObject>> roadParents;
     int roadSeaIndexMax = kNoSeaIndex;
     int roadSeaIndexMin = kNoSeaIndex;
 
@@ -39,7 +39,7 @@ protected:
 
     // The whole build: groups and copies, then every path into `paths`, then the network hides.
     void BuildNetwork(PathList& paths, float epsilonResetBelow);
-    void CreatRandomRoads();
+    void CreateRandomRoads();
 
     static const std::vector<engine::Vector3>& PointsOf(const PathList& paths, int i);
     static const std::vector<float>& HeadingsOf(const PathList& paths, int i);

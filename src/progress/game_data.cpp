@@ -1,6 +1,6 @@
 #include "progress/game_data.h"
 
-#include "match/name_enemy_fire_cracker.h"
+#include "match/kind_names.h"
 
 #include "platform/format.h"
 #include "platform/player_prefs.h"
@@ -10,19 +10,19 @@ namespace {
 constexpr int kMaxLevel = 4;
 constexpr const char* kLevelMapKey = "LevelMap";
 
-std::string LevelMapName(EnumLevelMap levelMap) {
+std::string LevelMapName(Difficulty levelMap) {
     switch (levelMap) {
-        case EnumLevelMap::normal: return "normal";
-        case EnumLevelMap::hard: return "hard";
-        case EnumLevelMap::veryHard: return "veryHard";
+        case Difficulty::normal: return "normal";
+        case Difficulty::hard: return "hard";
+        case Difficulty::veryHard: return "veryHard";
     }
     return std::to_string(static_cast<int>(levelMap));
 }
 
-std::string MultiplierKey(int indexFC) { return "FireCrackerrrr" + std::to_string(indexFC); }
+std::string MultiplierKey(int indexGun) { return "FireCrackerrrr" + std::to_string(indexGun); }
 
-float StepFC(int indexFC) {
-    switch (indexFC) {
+float GunLevelStep(int indexGun) {
+    switch (indexGun) {
         case 1: return 0.15f;
         case 2: return 0.10f;
         case 3: return 0.15f;
@@ -41,47 +41,47 @@ int NearestLevel(float steps) {
 
 }  // namespace
 
-void GameData::SetLevelMap(EnumLevelMap levelMap) {
+void GameData::SetLevelMap(Difficulty levelMap) {
     switch (levelMap) {
-        case EnumLevelMap::normal: levelGcoin = 1; break;
-        case EnumLevelMap::hard: levelGcoin = 2; break;
-        case EnumLevelMap::veryHard: levelGcoin = 3; break;
+        case Difficulty::normal: levelGcoin = 1; break;
+        case Difficulty::hard: levelGcoin = 2; break;
+        case Difficulty::veryHard: levelGcoin = 3; break;
     }
     engine::PlayerPrefs::SetString(kLevelMapKey, LevelMapName(levelMap));
 }
 
-EnumLevelMap GameData::GetLevelMap() {
+Difficulty GameData::GetLevelMap() {
     const std::string name = engine::PlayerPrefs::GetString(kLevelMapKey);
     if (name == "hard") {
         levelGcoin = 2;
-        return EnumLevelMap::hard;
+        return Difficulty::hard;
     }
     if (name == "veryHard") {
         levelGcoin = 3;
-        return EnumLevelMap::veryHard;
+        return Difficulty::veryHard;
     }
     if (name == "normal") levelGcoin = 1;
-    return EnumLevelMap::normal;
+    return Difficulty::normal;
 }
 
-int GameData::GetMapBouseIndex() { return 38; }
+int GameData::GetBonusMapIndex() { return 38; }
 
-float GameData::GetLevelMultileFC(int indexFC) { return engine::PlayerPrefs::GetFloat(MultiplierKey(indexFC), 1.0f); }
+float GameData::GetGunLevelMultiplier(int indexGun) { return engine::PlayerPrefs::GetFloat(MultiplierKey(indexGun), 1.0f); }
 
-void GameData::AddLevelFC(int indexFC) {
-    engine::PlayerPrefs::SetFloat(MultiplierKey(indexFC), GetLevelMultileFC(indexFC) + StepFC(indexFC));
+void GameData::AddGunLevel(int indexGun) {
+    engine::PlayerPrefs::SetFloat(MultiplierKey(indexGun), GetGunLevelMultiplier(indexGun) + GunLevelStep(indexGun));
 }
 
-int GameData::GetLevelIndex(int indexFC) {
-    return NearestLevel((GetLevelMultileFC(indexFC) - 1.0f) / StepFC(indexFC) + 0.1f);
+int GameData::GetLevelIndex(int indexGun) {
+    return NearestLevel((GetGunLevelMultiplier(indexGun) - 1.0f) / GunLevelStep(indexGun) + 0.1f);
 }
 
-float GameData::GetMultileDamage(int indexFC) { return GetLevelIndex(indexFC) != 0 ? 1.4f : 1.0f; }
+float GameData::GetDamageMultiplier(int indexGun) { return GetLevelIndex(indexGun) != 0 ? 1.4f : 1.0f; }
 
-std::string GameData::GetNameFC(int indexFC) {
-    const auto& names = NameEnemyFireCracker::fireCrackerNames;
-    const bool known = indexFC >= 1 && indexFC <= static_cast<int>(names.size());
-    return names[known ? static_cast<std::size_t>(indexFC - 1) : names.size() - 1];
+std::string GameData::GetGunName(int indexGun) {
+    const auto& names = KindNames::gunNames;
+    const bool known = indexGun >= 1 && indexGun <= static_cast<int>(names.size());
+    return names[known ? static_cast<std::size_t>(indexGun - 1) : names.size() - 1];
 }
 
-InformationEnemy GameData::GetInformationEnemy(int index) { return InformationEnemy::OfKind(index); }
+EnemyRoster GameData::GetEnemyRoster(int index) { return EnemyRoster::OfKind(index); }

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "match/information_enemy.h"
+#include "match/enemy_roster.h"
 #include "platform/game_object.h"
 #include "platform/object_ref.h"
-#include "progress/enum_level_map.h"
+#include "progress/difficulty.h"
 
 // Game-wide values that live for the whole run, the difficulty and the permanent gun levels.
 class GameData {
@@ -14,18 +14,18 @@ public:
     static inline int xGcoin = 1;
     static inline int levelGcoin = 1;
     static inline bool isSetSelectLevelMap = false;
-    static inline int indexChooseFC = 1;
+    static inline int indexChooseGun = 1;
     // The land piece the last gun was placed on; a gun on moving land rides on it.
-    static inline engine::Ref<engine::GameObject> objPutFireCracker;
+    static inline engine::Ref<engine::GameObject> objPutGun;
 
-    static void SetLevelMap(EnumLevelMap levelMap);
-    static EnumLevelMap GetLevelMap();
-    static int GetMapBouseIndex();
+    static void SetLevelMap(Difficulty levelMap);
+    static Difficulty GetLevelMap();
+    static int GetBonusMapIndex();
 
-    static float GetLevelMultileFC(int indexFC);
-    static void AddLevelFC(int indexFC);
-    static int GetLevelIndex(int indexFC);
-    static float GetMultileDamage(int indexFC);
-    static std::string GetNameFC(int indexFC);
-    static InformationEnemy GetInformationEnemy(int index);
+    static float GetGunLevelMultiplier(int indexGun);
+    static void AddGunLevel(int indexGun);
+    static int GetLevelIndex(int indexGun);
+    static float GetDamageMultiplier(int indexGun);
+    static std::string GetGunName(int indexGun);
+    static EnemyRoster GetEnemyRoster(int index);
 };

@@ -74,11 +74,11 @@ engine::SpriteHandle GameState::GetUserSprite() { return userSprite; }
 
 void GameState::AddFriend(const std::string& name, const std::string& id, int scoreF, engine::SpriteHandle sprite) {
     if (!sprite || name.empty()) return;
-    lisObjFriend.push_back({name, id, scoreF, std::move(sprite)});
+    friends.push_back({name, id, scoreF, std::move(sprite)});
 }
 
 void GameState::SetFriendNewScore(const std::string& id, int newScore) {
-    for (ObjFriend& friendRecord : lisObjFriend) {
+    for (Friend& friendRecord : friends) {
         if (friendRecord.id == id) {
             friendRecord.score = newScore;
             return;
@@ -86,4 +86,4 @@ void GameState::SetFriendNewScore(const std::string& id, int newScore) {
     }
 }
 
-std::vector<ObjFriend>& GameState::GetLisObjFriend() { return lisObjFriend; }
+std::vector<Friend>& GameState::GetFriends() { return friends; }

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "platform/sprite.h"
-#include "progress/obj_friend.h"
+#include "progress/friend.h"
 
 // Progress of the current difficulty (open maps, stars, the menu's target map) and the social user.
 class GameState {
 public:
     static inline engine::SpriteHandle userSprite;
-    static inline std::vector<ObjFriend> lisObjFriend;
+    static inline std::vector<Friend> friends;
     static inline std::function<void()> actionSetTarget;
 
     static int GetMapMax();
@@ -34,5 +34,5 @@ public:
 
     static void AddFriend(const std::string& name, const std::string& id, int scoreF, engine::SpriteHandle sprite);
     static void SetFriendNewScore(const std::string& id, int newScore);
-    static std::vector<ObjFriend>& GetLisObjFriend();
+    static std::vector<Friend>& GetFriends();
 };

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <cmath>
 
-#include "match/draw_path.h"
-#include "match/round_controller.h"
+#include "match/road_path.h"
+#include "match/enemy_roads.h"
 #include "platform/box_collider2d.h"
 #include "platform/layer_mask.h"
 
@@ -79,10 +79,10 @@ void MapScenery::Refresh() {
 void MapScenery::CollectUnder(const engine::GameObject& object, Scene& into) const {
     if (object.isDestroyed()) return;
     // A road network hides itself once it has built its paths; its authored roads are what is drawn.
-    if (const auto* network = object.GetComponent<RoundController>())
-        for (const auto& group : network->roadParent_Lis)
+    if (const auto* network = object.GetComponent<EnemyRoads>())
+        for (const auto& group : network->roadParents)
             if (group && group->childCount() > 0)
-                if (const auto* path = group->GetChild(0)->GetComponent<DrawPath>()) AddRoad(*path, into);
+                if (const auto* path = group->GetChild(0)->GetComponent<RoadPath>()) AddRoad(*path, into);
     if (!object.activeInHierarchy()) return;
     static const int landLayer = engine::LayerMask::NameToLayer("Land");
     if (object.layer == landLayer)
@@ -93,8 +93,8 @@ void MapScenery::CollectUnder(const engine::GameObject& object, Scene& into) con
     for (const engine::GameObject* child : object.children()) CollectUnder(*child, into);
 }
 
-void MapScenery::AddRoad(const DrawPath& path, Scene& into) {
-    const auto& curve = path.lisPointSmoot;
+void MapScenery::AddRoad(const RoadPath& path, Scene& into) {
+    const auto& curve = path.smoothPoints;
     if (curve.size() < 2) return;
     if (into.ground.empty()) {
         const engine::GameObject& root = RootOf(*path.gameObject());

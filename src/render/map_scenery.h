@@ -8,7 +8,7 @@
 #include "platform/sdl/cached_layer.h"
 #include "platform/sdl/frame_renderer.h"
 
-class DrawPath;
+class RoadPath;
 
 // What a match's map looks like under its objects: the ground of the map's theme tiled over the
 // view, the land where guns may stand, the sea where sea roads run and the enemy roads along the
@@ -51,7 +51,7 @@ private:
 
     void Refresh();
     void CollectUnder(const engine::GameObject& object, Scene& into) const;
-    static void AddRoad(const DrawPath& path, Scene& into);
+    static void AddRoad(const RoadPath& path, Scene& into);
     void Paint(engine::sdl::FrameRenderer& renderer, const engine::sdl::CameraView& view) const;
     void DrawGround(engine::sdl::FrameRenderer& renderer, const engine::sdl::CameraView& view) const;
     void DrawBands(engine::sdl::FrameRenderer& renderer, const engine::sdl::CameraView& view, bool sea, float width,

@@ -24,8 +24,8 @@ float Positive(Faults& faults, const json& o, const std::string& path, const cha
 EnemyKindData ReadKind(Faults& faults, const json& o, const std::string& path, int kind) {
     EnemyKindData k;
     k.kind = kind;
-    k.heart = Positive(faults, o, path, "heart", 1, true);
-    if (k.heart == 0) faults.Add(Key(path, "heart"), "an enemy needs health");
+    k.hitPoints = Positive(faults, o, path, "heart", 1, true);
+    if (k.hitPoints == 0) faults.Add(Key(path, "heart"), "an enemy needs health");
     k.speedMove = Positive(faults, o, path, "speedMove", 1, true);
     if (k.speedMove == 0) faults.Add(Key(path, "speedMove"), "an enemy must move");
     k.speedRotation = Positive(faults, o, path, "speedRotation", k.speedRotation, false);
@@ -96,7 +96,7 @@ engine::GameObject* BuildEnemyTemplate(const EnemyKindData& kind) {
     collider->isTrigger = true;
 
     auto* unit = root->AddComponent<Enemy>();
-    unit->heart = kind.heart;
+    unit->hitPoints = kind.hitPoints;
     unit->speedMove = kind.speedMove;
     unit->speedRotation = kind.speedRotation;
     unit->timeWaiteBoat = kind.timeWaiteBoat;
@@ -109,14 +109,14 @@ engine::GameObject* BuildEnemyTemplate(const EnemyKindData& kind) {
     engine::GameObject* bar = Effect(e, "HealthBar", root);
     bar->SetLocalPosition({0, kind.radius + 0.08f, 0});
     bar->SetLocalScale({kind.radius * 2, 0.05f, 1});
-    unit->heartObject = bar;
+    unit->hitPointsBar = bar;
     engine::GameObject* shadow = e.CreateObject("Shadow", root);
     shadow->AddComponent<engine::SpriteRenderer>()->sprite = engine::SpriteNamed(kind.sprite + "_shadow");
     unit->objectShadow = shadow;
-    for (int i = 0; i < kHitEffects; ++i) unit->efxCartrigdedStraight.push_back(Effect(e, "HitBullet", root));
-    unit->efxCartrigdedRocket = Effect(e, "HitRocket", root);
-    unit->efxCartrigdedSlow = Effect(e, "Slowed", root);
-    unit->efxCartrigdedBurnFire = Effect(e, "Burning", root);
-    unit->efxWhenDie = Effect(e, "Explosion", root);
+    for (int i = 0; i < kHitEffects; ++i) unit->hitEffectStraight.push_back(Effect(e, "HitBullet", root));
+    unit->hitEffectRocket = Effect(e, "HitRocket", root);
+    unit->hitEffectSlow = Effect(e, "Slowed", root);
+    unit->hitEffectBurnFire = Effect(e, "Burning", root);
+    unit->effectWhenDie = Effect(e, "Explosion", root);
     return root;
 }

@@ -10,7 +10,7 @@
 // One enemy kind as content/enemies.json describes it.
 struct EnemyKindData {
     int kind = 0;
-    float heart = 0;
+    float hitPoints = 0;
     float speedMove = 0;
     float speedRotation = 8;
     float timeWaiteBoat = 0;

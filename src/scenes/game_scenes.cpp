@@ -1,10 +1,10 @@
 #include "scenes/game_scenes.h"
 
 #include "audio/sound_manager.h"
-#include "guns/set_information.h"
-#include "match/test_time_deltatime.h"
-#include "menu/button_scene_begin.h"
-#include "menu/load_scene_play.h"
+#include "guns/gun_roster.h"
+#include "match/frame_time_probe.h"
+#include "menu/menu_controller.h"
+#include "menu/loading_scene.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/sound_setup.h"
 
@@ -13,12 +13,12 @@ namespace {
 constexpr int kProbeFrames = 60;
 
 void BuildStartScene(engine::Engine& e) {
-    if (!SoundManager::instan) BuildSoundManager(e);
+    if (!SoundManager::instance) BuildSoundManager(e);
     // The probe keeps sampling into the next scenes until it has its figure.
     engine::GameObject* probe = e.CreateObject("TestTimeDeltatime");
-    probe->AddComponent<TestTimeDeltatime>()->maxTime = kProbeFrames;
+    probe->AddComponent<FrameTimeProbe>()->maxTime = kProbeFrames;
     e.DontDestroyOnLoad(probe);
-    e.CreateObject("SetInformation")->AddComponent<SetInformation>();
+    e.CreateObject("SetInformation")->AddComponent<GunRoster>();
 }
 
 }  // namespace
@@ -26,7 +26,7 @@ void BuildStartScene(engine::Engine& e) {
 void RegisterGameScenes(engine::Engine& e, const GameContent& content) {
     auto& scenes = e.scenes();
     scenes.Register("Start", BuildStartScene);
-    scenes.Register("Menu", [](engine::Engine& en) { en.CreateObject("ButtonSceneBegin")->AddComponent<ButtonSceneBegin>(); });
-    scenes.Register("SceneLoading", [](engine::Engine& en) { en.CreateObject("LoadScenePlay")->AddComponent<LoadScenePlay>(); });
+    scenes.Register("Menu", [](engine::Engine& en) { en.CreateObject("ButtonSceneBegin")->AddComponent<MenuController>(); });
+    scenes.Register("SceneLoading", [](engine::Engine& en) { en.CreateObject("LoadScenePlay")->AddComponent<LoadingScene>(); });
     scenes.Register("GamePlay", [&content](engine::Engine& en) { BuildGamePlayScene(en, content); });
 }

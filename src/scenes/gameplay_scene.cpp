@@ -1,23 +1,23 @@
 #include "scenes/gameplay_scene.h"
 
 #include "audio/sound_manager.h"
-#include "gameplay_ui/button_game.h"
+#include "gameplay_ui/match_input.h"
 #include "gameplay_ui/event_dispatcher.h"
-#include "gameplay_ui/pobup.h"
-#include "gameplay_ui/upgrade_ui.h"
-#include "match/enemy_move_controller.h"
+#include "gameplay_ui/mission_line.h"
+#include "gameplay_ui/upgrade_panel.h"
+#include "match/wave_scheduler.h"
 #include "match/game_controller.h"
 #include "platform/drawing_components.h"
 #include "platform/layer_mask.h"
 #include "platform/physics2d.h"
 #include "rewards/rate_us.h"
-#include "rewards/video_to_get_heart.h"
-#include "services/admob_manager.h"
+#include "rewards/health_video.h"
+#include "services/ads.h"
 #include "scenes/gun_menu_template.h"
 #include "scenes/sound_setup.h"
 #include "scenes/map_template.h"
 #include "scenes/match_hud.h"
-#include "tutorial/tuto_click_video.h"
+#include "tutorial/video_tour.h"
 
 using engine::GameObject;
 
@@ -29,20 +29,20 @@ void OnceAcrossScenes(engine::Engine& e, const engine::Ref<T>& instance, const c
 }
 
 void BuildMatchServices(engine::Engine& e) {
-    OnceAcrossScenes(e, EventDispatcher::Instance, "EventDispatcher");
-    OnceAcrossScenes(e, Pobup::instan, "Pobup");
-    if (!SoundManager::instan) BuildSoundManager(e);
-    OnceAcrossScenes(e, AdmobManager::instan, "AdmobManager");
-    e.CreateObject("UpgradeUI")->AddComponent<UpgradeUI>()->gameObject()->SetActive(false);
-    e.CreateObject("TutoClickVideo")->AddComponent<TutoClickVideo>();
-    e.CreateObject("VideoToGetHeart")->AddComponent<VideoToGetHeart>();
+    OnceAcrossScenes(e, EventDispatcher::instance, "EventDispatcher");
+    OnceAcrossScenes(e, MissionLine::instance, "Pobup");
+    if (!SoundManager::instance) BuildSoundManager(e);
+    OnceAcrossScenes(e, Ads::instance, "AdmobManager");
+    e.CreateObject("UpgradeUI")->AddComponent<UpgradePanel>()->gameObject()->SetActive(false);
+    e.CreateObject("TutoClickVideo")->AddComponent<VideoTour>();
+    e.CreateObject("VideoToGetHeart")->AddComponent<HealthVideo>();
 }
 
 }  // namespace
 
 MatchScene BuildMatchController(engine::Engine& e, const std::vector<GameObject*>& maps, std::vector<int> setMoney) {
     BuildMatchServices(e);
-    auto* buttons = e.CreateObject("ButtonGame")->AddComponent<ButtonGame>();
+    auto* buttons = e.CreateObject("ButtonGame")->AddComponent<MatchInput>();
     GameObject* mapCamera = BuildMatchCameras(e, *buttons);
     GameObject* controller = e.CreateObject("GameController");
     controller->SetActive(false);
@@ -57,7 +57,7 @@ MatchScene BuildMatchController(engine::Engine& e, const std::vector<GameObject*
     gc->clipGCoinWin = engine::ClipNamed("sfx/gcoin_win");
     gc->clipFalse = engine::ClipNamed("sfx/lose", 2.5f);
     buttons->clipButton = engine::ClipNamed("sfx/button");
-    buttons->clipButtonBuyFireCracker = engine::ClipNamed("sfx/buy_gun");
+    buttons->clipButtonBuyGun = engine::ClipNamed("sfx/buy_gun");
     buttons->clipNextWave = engine::ClipNamed("sfx/next_wave");
     buttons->clipTakeScreenShot = engine::ClipNamed("sfx/screenshot");
     for (GameObject* map : maps) gc->objectMap.push_back(map);
@@ -70,14 +70,14 @@ GameObject* BuildPlayableMap(const MapContent& map, const std::map<int, GameObje
     engine::Engine& e = engine::Engine::Get();
     GameObject* root = BuildMapTemplate(map.map);
     GameObject* field = e.CreateObject("EnemyObjects", root);
-    auto* scheduler = root->Find("EnemyMoveController")->AddComponent<EnemyMoveController>();
+    auto* scheduler = root->Find("EnemyMoveController")->AddComponent<WaveScheduler>();
     scheduler->enemyObjects = field;
     scheduler->isTurnAutomatic = map.map.isTurnAutomatic;
     scheduler->isMapBonus = map.map.isMapBonus;
     scheduler->dataMap = map.waves.dataMap;
     int lastLandKind = 0;
     for (const auto& wave : map.waves.dataMap.parameterMap)
-        for (const auto& entry : wave.lisEnemySortInWave) lastLandKind = std::max(lastLandKind, entry.enemySort);
+        for (const auto& entry : wave.enemiesSortedInWave) lastLandKind = std::max(lastLandKind, entry.enemySort);
     for (int kind = 1; kind <= lastLandKind; ++kind) {
         auto it = enemies.find(kind);
         scheduler->gameObjectMove.push_back(it == enemies.end() ? nullptr : it->second);
@@ -86,7 +86,7 @@ GameObject* BuildPlayableMap(const MapContent& map, const std::map<int, GameObje
         auto it = enemies.find(boat);
         if (it != enemies.end()) scheduler->obj_Sea.push_back(it->second);
     }
-    for (GameObject* piece : root->Find("Land")->children()) scheduler->landPutFireCracker.push_back(piece->Find("Marker"));
+    for (GameObject* piece : root->Find("Land")->children()) scheduler->landPutGun.push_back(piece->Find("Marker"));
     return root;
 }
 
@@ -113,6 +113,6 @@ void BuildGamePlayScene(engine::Engine& e, const GameContent& content) {
     BuildGunMenu(content.guns, scene.mapCamera->GetComponent<engine::Camera>());
     // The hand hint points at the tutorial map's gun places.
     if (GameObject* places = maps.front()->Find("GunPlaces"))
-        for (GameObject* place : places->children()) scene.controller->lis_PosTutorialPut.push_back(place);
+        for (GameObject* place : places->children()) scene.controller->tutorialPutPositions.push_back(place);
     scene.controller->gameObject()->SetActive(true);
 }

@@ -7,13 +7,13 @@
 #include "platform/physics2d.h"
 #include "scenes/game_content.h"
 
-class ButtonGame;
+class MatchInput;
 class GameController;
 
 // The match scene's main pieces, for callers that complete the scene before it starts.
 struct MatchScene {
     GameController* controller;
-    ButtonGame* buttons;
+    MatchInput* buttons;
     engine::GameObject* mapCamera;
 };
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "guns/menu_button_parameter.h"
+#include "guns/gun_menu.h"
 #include "platform/drawing_components.h"
 #include "platform/engine.h"
 #include "platform/ray_collider.h"
@@ -52,14 +52,14 @@ GameObject* BuildGunMenu(const GunContent& content, engine::Camera* cameraZoomMo
     GameObject* panel = e.CreateObject("MenuButton", root);
     panel->SetPosition(kClosed);
 
-    auto* menu = root->AddComponent<MenuButtonParameter>();
+    auto* menu = root->AddComponent<GunMenu>();
     menu->cameraButton = camera;
     menu->cameraZoomMove = cameraZoomMove;
     menu->posMenuButtonAppear = appear;
     menu->posMenuButtonEnable = enable;
     menu->menuButton = panel;
     menu->speedMoveMenuButton = content.speedMoveMenuButton;
-    menu->textPriseSell = Button(panel, "ButtonSell", {-3, 0, 0});
+    menu->textPriceSell = Button(panel, "ButtonSell", {-3, 0, 0});
     menu->textUpgrade = Button(panel, "ButtonUpgrade", {-1.5f, 0, 0});
     menu->textHellFire = Button(panel, "ButtonHellFire", {0, 0, 0});
     menu->textTargetNearest = Button(panel, "ButtonTargetNearest", {1.5f, 0.4f, 0});
@@ -74,14 +74,14 @@ GameObject* BuildGunMenu(const GunContent& content, engine::Camera* cameraZoomMo
     menu->textDamageUpNumber = Label(panel, "TextDamageUpNumber", {0, 0.7f, 0});
     menu->textSpeedFireNumber = Label(panel, "TextSpeedFireNumber", {-1, 0.45f, 0});
     menu->textSpeedFireNumberUp = Label(panel, "TextSpeedFireNumberUp", {0, 0.45f, 0});
-    menu->textMultilDamageHellfire = Label(panel, "TextMultilDamageHellfire", {-1, 1.3f, 0});
+    menu->textMultiplierDamageHellfire = Label(panel, "TextMultilDamageHellfire", {-1, 1.3f, 0});
     menu->obj_picHellfireItem6 = e.CreateObject("PicHellfire", panel);
     menu->obj_picHellfireItem6->SetActive(false);
     menu->obj_Level = e.CreateObject("Level", panel)->AddComponent<engine::SpriteRenderer>();
-    menu->sr_LevelFC = e.CreateObject("LevelFC", panel)->AddComponent<engine::SpriteRenderer>();
+    menu->sr_LevelGun = e.CreateObject("LevelFC", panel)->AddComponent<engine::SpriteRenderer>();
     for (int i = 0; i < kGunLevels; ++i) {
-        menu->lis_SpriteLevel.push_back(Badge("menu/level" + std::to_string(i)));
-        menu->lis_SpriteLevelFC.push_back(Badge("menu/kindlevel" + std::to_string(i)));
+        menu->levelSprites.push_back(Badge("menu/level" + std::to_string(i)));
+        menu->gunLevelSprites.push_back(Badge("menu/kindlevel" + std::to_string(i)));
     }
     GameObject* bar = e.CreateObject("ScaleHellfire", panel);
     bar->SetLocalScale({2, 0.1f, 1});

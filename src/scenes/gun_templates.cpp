@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <memory>
 
-#include "guns/cartrigde_rocket.h"
-#include "guns/fire_cracker_burn_fire.h"
-#include "guns/fire_cracker_laze.h"
-#include "guns/fire_cracker_lightning.h"
-#include "guns/fire_cracker_normal.h"
-#include "guns/fire_cracker_rocket.h"
-#include "guns/fire_cracker_slow.h"
-#include "guns/fire_creacker_called_first.h"
-#include "guns/ranger_first_fc.h"
-#include "guns/set_information.h"
+#include "guns/rocket.h"
+#include "guns/flame_gun.h"
+#include "guns/laser_gun.h"
+#include "guns/lightning_gun.h"
+#include "guns/minigun.h"
+#include "guns/rocket_gun.h"
+#include "guns/slow_gun.h"
+#include "guns/placement_ghost.h"
+#include "guns/ghost_range_ring.h"
+#include "guns/gun_roster.h"
 #include "platform/box_collider2d.h"
 #include "platform/circle_collider2d.h"
 #include "platform/drawing_components.h"
@@ -30,8 +30,8 @@ namespace {
 constexpr const char* kFireClips[] = {"sfx/fire_minigun", "sfx/loop_slow",  "sfx/loop_laser",
                                       "sfx/fire_rocket",  "sfx/loop_flame", "sfx/loop_lightning"};
 
-constexpr const char* kClasses[kGunKinds] = {"FireCrackerNormal", "FireCrackerSlow",     "FireCrackerLaze",
-                                             "FireCrackerRocket", "FireCrackerBurnFire", "FireCrackerLightning"};
+constexpr const char* kClasses[kGunKinds] = {"Minigun",   "SlowGun",  "LaserGun",
+                                             "RocketGun", "FlameGun", "LightningGun"};
 // The ring art: 200 px across, so at scale 1 its radius is one world unit.
 constexpr int kRingPixels = 200;
 constexpr float kBeamWidth = 0.3f;
@@ -108,15 +108,15 @@ void CheckTimes(Faults& faults, const GunKindData& k, const std::string& path) {
 }
 
 void ReadBurst(Faults& faults, const json& o, const std::string& path, GunKindData& k) {
-    const json* burst = Section(faults, o, path, "burst", IsBurst(k.indexFC), "a burst gun needs its burst timing");
+    const json* burst = Section(faults, o, path, "burst", IsBurst(k.indexGun), "a burst gun needs its burst timing");
     if (!burst) return;
     const std::string at = Key(path, "burst");
     Assign(ReadLevels<float>(faults, *burst, at, "timeDelayTurnGunEachLevel"), k.burst.timeDelayTurnGunEachLevel);
-    Assign(ReadLevels<float>(faults, *burst, at, "timeDelayOneCartrigdeInTurn"), k.burst.timeDelayOneCartrigdeInTurn);
+    Assign(ReadLevels<float>(faults, *burst, at, "timeDelayOneCartrigdeInTurn"), k.burst.timeDelayOneProjectileInTurn);
     Assign(ReadLevels<float>(faults, *burst, at, "numberCartrigdeOfTurnEachLevel"),
-           k.burst.numberCartrigdeOfTurnEachLevel);
+           k.burst.numberProjectileOfTurnEachLevel);
     for (std::size_t level = 0; level < kGunLevels; ++level) {
-        const float shots = k.burst.numberCartrigdeOfTurnEachLevel[level];
+        const float shots = k.burst.numberProjectileOfTurnEachLevel[level];
         if (shots < 1 || shots != static_cast<float>(static_cast<int>(shots)))
             faults.Add(Index(Key(at, "numberCartrigdeOfTurnEachLevel"), level), "must be a whole number of shots, 1 or more");
         if (k.burst.timeDelayTurnGunEachLevel[level] <= 0.001f)
@@ -125,47 +125,47 @@ void ReadBurst(Faults& faults, const json& o, const std::string& path, GunKindDa
 }
 
 void ReadBeam(Faults& faults, const json& o, const std::string& path, GunKindData& k) {
-    const json* beam = Section(faults, o, path, "beam", IsBeam(k.indexFC), "a beam gun needs its beam length");
-    if (beam) k.heightCartrigde = ReadPositive(faults, *beam, Key(path, "beam"), "heightCartrigde", 1);
+    const json* beam = Section(faults, o, path, "beam", IsBeam(k.indexGun), "a beam gun needs its beam length");
+    if (beam) k.heightProjectile = ReadPositive(faults, *beam, Key(path, "beam"), "heightCartrigde", 1);
 }
 
 void ReadRockets(Faults& faults, const json& o, const std::string& path, GunKindData& k) {
-    const json* rockets = Section(faults, o, path, "rockets", k.indexFC == 4, "the rocket gun needs its rocket pool");
+    const json* rockets = Section(faults, o, path, "rockets", k.indexGun == 4, "the rocket gun needs its rocket pool");
     if (!rockets) return;
     const std::string at = Key(path, "rockets");
     k.rocketPool = ReadInt(faults, *rockets, at, "pool", true).value_or(1);
     if (k.rocketPool < 1) faults.Add(Key(at, "pool"), "needs at least one rocket");
-    k.speedMoveCartrigde = ReadPositive(faults, *rockets, at, "speedMoveCartrigde", k.speedMoveCartrigde);
+    k.speedMoveProjectile = ReadPositive(faults, *rockets, at, "speedMoveCartrigde", k.speedMoveProjectile);
 }
 
 void ReadLightning(Faults& faults, const json& o, const std::string& path, GunKindData& k) {
-    const json* light = Section(faults, o, path, "lightning", k.indexFC == 6, "the lightning gun needs its bolts");
+    const json* light = Section(faults, o, path, "lightning", k.indexGun == 6, "the lightning gun needs its bolts");
     if (!light) return;
     const std::string at = Key(path, "lightning");
-    Assign(ReadLevels<int>(faults, *light, at, "numberCartrigdeLightEachLevel"), k.numberCartrigdeLightEachLevel);
-    Assign(ReadLevels<float>(faults, *light, at, "sphereCartrideLight"), k.sphereCartrideLight);
+    Assign(ReadLevels<int>(faults, *light, at, "numberCartrigdeLightEachLevel"), k.numberProjectileLightEachLevel);
+    Assign(ReadLevels<float>(faults, *light, at, "sphereCartrideLight"), k.sphereProjectileLight);
     k.bolts = ReadInt(faults, *light, at, "bolts", true).value_or(0);
     if (k.bolts < 1 || k.bolts > kMaxLightningBolts)
         faults.Add(Key(at, "bolts"), "must be from 1 to 10 bolt objects");
     for (std::size_t level = 0; level < kGunLevels; ++level) {
-        const int n = k.numberCartrigdeLightEachLevel[level];
+        const int n = k.numberProjectileLightEachLevel[level];
         if (n < 1 || n > std::min(k.bolts, kMaxLightningBolts))
             faults.Add(Index(Key(at, "numberCartrigdeLightEachLevel"), level),
                        "must be from 1 to the number of bolt objects (" + std::to_string(k.bolts) + ", at most 10)");
     }
 }
 
-GunKindData ReadKind(Faults& faults, const json& o, const std::string& path, int indexFC) {
+GunKindData ReadKind(Faults& faults, const json& o, const std::string& path, int indexGun) {
     GunKindData k;
-    k.indexFC = indexFC;
+    k.indexGun = indexGun;
     k.className = ReadString(faults, o, path, "class").value_or("");
-    if (k.className != kClasses[indexFC - 1])
-        faults.Add(Key(path, "class"), std::string("kind ") + std::to_string(indexFC) + " is \"" +
-                                           kClasses[indexFC - 1] + "\"");
+    if (k.className != kClasses[indexGun - 1])
+        faults.Add(Key(path, "class"), std::string("kind ") + std::to_string(indexGun) + " is \"" +
+                                           kClasses[indexGun - 1] + "\"");
     k.name = ReadString(faults, o, path, "name").value_or("");
-    if (k.name != GameData::GetNameFC(indexFC))
-        faults.Add(Key(path, "name"), "kind " + std::to_string(indexFC) + " is named \"" +
-                                          GameData::GetNameFC(indexFC) + "\"");
+    if (k.name != GameData::GetGunName(indexGun))
+        faults.Add(Key(path, "name"), "kind " + std::to_string(indexGun) + " is named \"" +
+                                          GameData::GetGunName(indexGun) + "\"");
     Assign(ReadLevels<int>(faults, o, path, "moneyUpEachLevel"), k.moneyUpEachLevel);
     Assign(ReadLevels<int>(faults, o, path, "priceSellEachLevel"), k.priceSellEachLevel);
     Assign(ReadLevels<float>(faults, o, path, "timeUpEachLevel"), k.timeUpEachLevel);
@@ -188,21 +188,21 @@ void ReadBuyBar(Faults& faults, const json& doc, GunContent& content) {
     if (const json* prices = ReadArray(faults, *bar, "buyBar", "fireCreackerPrise", true)) {
         if (prices->size() != kGunKinds) faults.Add("buyBar.fireCreackerPrise", "needs one price per gun kind: 6");
         for (std::size_t i = 0; i < prices->size() && i < kGunKinds; ++i)
-            b.fireCreackerPrise[i] =
+            b.gunPrices[i] =
                 static_cast<int>(AsInt(faults, (*prices)[i], Index("buyBar.fireCreackerPrise", i)).value_or(0));
     }
-    b.mapUnlockFireCracker7 = ReadInt(faults, *bar, "buyBar", "mapUnlockFireCracker7", true).value_or(0);
-    b.time100FireCreacker7 = ReadPositive(faults, *bar, "buyBar", "time100FireCreacker7", b.time100FireCreacker7);
-    b.time100FireCreacker8 = ReadPositive(faults, *bar, "buyBar", "time100FireCreacker8", b.time100FireCreacker8);
+    b.mapUnlockGun7 = ReadInt(faults, *bar, "buyBar", "mapUnlockFireCracker7", true).value_or(0);
+    b.time100Gun7 = ReadPositive(faults, *bar, "buyBar", "time100FireCreacker7", b.time100Gun7);
+    b.time100Gun8 = ReadPositive(faults, *bar, "buyBar", "time100FireCreacker8", b.time100Gun8);
 }
 
 void CheckBuyPrices(Faults& faults, const GunContent& content) {
     for (const GunKindData& k : content.kinds) {
-        const int bar = content.buyBar.fireCreackerPrise[static_cast<std::size_t>(k.indexFC - 1)];
+        const int bar = content.buyBar.gunPrices[static_cast<std::size_t>(k.indexGun - 1)];
         if (bar != k.moneyUpEachLevel[0])
-            faults.Add(Index("buyBar.fireCreackerPrise", static_cast<std::size_t>(k.indexFC - 1)),
+            faults.Add(Index("buyBar.fireCreackerPrise", static_cast<std::size_t>(k.indexGun - 1)),
                        "the buy-bar price (" + std::to_string(bar) + ") must equal the purchase price " +
-                           "kinds[" + std::to_string(k.indexFC - 1) + "].moneyUpEachLevel[0] (" +
+                           "kinds[" + std::to_string(k.indexGun - 1) + "].moneyUpEachLevel[0] (" +
                            std::to_string(k.moneyUpEachLevel[0]) + ")");
     }
 }
@@ -222,10 +222,10 @@ GameObject* Picture(engine::Engine& e, const std::string& name, GameObject* pare
 }
 
 std::string ArtName(const GunKindData& k, const std::string& part) {
-    return "gun/" + std::to_string(k.indexFC) + "/" + part;
+    return "gun/" + std::to_string(k.indexGun) + "/" + part;
 }
 
-void AddBodies(engine::Engine& e, GameObject* gun, const GunKindData& k, ParentFireCreacker& c) {
+void AddBodies(engine::Engine& e, GameObject* gun, const GunKindData& k, Gun& c) {
     for (std::size_t level = 0; level < kGunLevels; ++level) {
         const std::string suffix = std::to_string(level);
         GameObject* body = e.CreateObject("Body" + suffix, gun);
@@ -234,20 +234,20 @@ void AddBodies(engine::Engine& e, GameObject* gun, const GunKindData& k, ParentF
         GameObject* shadow = Picture(e, "Shadow", body, ArtName(k, "shadow" + suffix));
         shadow->SetLocalPosition({0.04f, -0.06f, 0});
         body->SetActive(level == 0);
-        c.fireCreackerObject[level] = body;
-        c.fireCreackerRotat[level] = barrel;
-        c.fireCreackerShadow[level] = shadow;
+        c.gunObjects[level] = body;
+        c.rotatingParts[level] = barrel;
+        c.gunShadow[level] = shadow;
     }
 }
 
-void AddMarkers(engine::Engine& e, GameObject* gun, ParentFireCreacker& c) {
+void AddMarkers(engine::Engine& e, GameObject* gun, Gun& c) {
     GameObject* ring = Picture(e, "SphereFire", gun, "gun/ring", false);
     ring->GetComponent<engine::SpriteRenderer>()->sprite = Art("gun/ring", kRingPixels);
     c.sphereFire = ring;
-    c.effectUplevel = Picture(e, "EffectUplevel", gun, "efx/uplevel", false);
+    c.effectUpgrade = Picture(e, "EffectUplevel", gun, "efx/uplevel", false);
     c.objectPictureHellFire = Picture(e, "PictureHellFire", gun, "efx/hellfire", false);
     c.objHellfire = Picture(e, "ObjHellfire", gun, "gun/hellfire_ready", false);
-    c.textPhanTramUpLevel = e.CreateObject("TextUpLevel", gun)->AddComponent<engine::Text>();
+    c.upgradePercentText = e.CreateObject("TextUpLevel", gun)->AddComponent<engine::Text>();
 }
 
 GameObject* TriggerBeam(engine::Engine& e, const std::string& name, GameObject* gun, const GunKindData& k,
@@ -256,59 +256,59 @@ GameObject* TriggerBeam(engine::Engine& e, const std::string& name, GameObject* 
     if (layer) beam->layer = engine::LayerMask::NameToLayer(layer);
     auto* box = beam->AddComponent<engine::BoxCollider2D>();
     box->isTrigger = true;
-    box->size = {kBeamWidth, k.heightCartrigde};
-    box->offset = {0, k.heightCartrigde / 2};
+    box->size = {kBeamWidth, k.heightProjectile};
+    box->offset = {0, k.heightProjectile / 2};
     return beam;
 }
 
-template <class Gun>
-Gun* AddBeamGun(engine::Engine& e, GameObject* gun, const GunKindData& k, GameObject* beam) {
-    auto* c = gun->AddComponent<Gun>();
-    c->heightCartrigde = k.heightCartrigde;
-    c->objCartrigde = beam ? beam : Picture(e, "Laze", gun, ArtName(k, "beam"), false);
+template <class GunKind>
+GunKind* AddBeamGun(engine::Engine& e, GameObject* gun, const GunKindData& k, GameObject* beam) {
+    auto* c = gun->AddComponent<GunKind>();
+    c->heightProjectile = k.heightProjectile;
+    c->objProjectile = beam ? beam : Picture(e, "Laze", gun, ArtName(k, "beam"), false);
     return c;
 }
 
-template <class Gun>
-Gun* AddBurstGun(GameObject* gun, const GunKindData& k) {
-    auto* c = gun->AddComponent<Gun>();
+template <class GunKind>
+GunKind* AddBurstGun(GameObject* gun, const GunKindData& k) {
+    auto* c = gun->AddComponent<GunKind>();
     c->timeDelayTurnGunEachLevel = k.burst.timeDelayTurnGunEachLevel;
-    c->timeDelayOneCartrigdeInTurn = k.burst.timeDelayOneCartrigdeInTurn;
-    c->numberCartrigdeOfTurnEachLevel = k.burst.numberCartrigdeOfTurnEachLevel;
+    c->timeDelayOneProjectileInTurn = k.burst.timeDelayOneProjectileInTurn;
+    c->numberProjectileOfTurnEachLevel = k.burst.numberProjectileOfTurnEachLevel;
     return c;
 }
 
-ParentFireCreacker* AddRocketGun(engine::Engine& e, GameObject* gun, const GunKindData& k) {
-    auto* c = AddBurstGun<FireCrackerRocket>(gun, k);
-    c->speedMoveCartrigde = k.speedMoveCartrigde;
+Gun* AddRocketGun(engine::Engine& e, GameObject* gun, const GunKindData& k) {
+    auto* c = AddBurstGun<RocketGun>(gun, k);
+    c->speedMoveProjectile = k.speedMoveProjectile;
     for (int i = 0; i < k.rocketPool; ++i) {
         GameObject* rocket = Picture(e, "Rocket" + std::to_string(i), gun, ArtName(k, "rocket"), false);
-        auto* flight = rocket->AddComponent<CartrigdeRocket>();
-        flight->speedMove = k.speedMoveCartrigde;
+        auto* flight = rocket->AddComponent<Rocket>();
+        flight->speedMove = k.speedMoveProjectile;
         flight->clip = engine::ClipNamed("sfx/rocket_hit");
         Picture(e, "Trail", rocket, "efx/rocket_trail");
-        c->cartrigdeObject.push_back(rocket);
+        c->projectileObject.push_back(rocket);
     }
     return c;
 }
 
-ParentFireCreacker* AddLightningGun(engine::Engine& e, GameObject* gun, const GunKindData& k) {
+Gun* AddLightningGun(engine::Engine& e, GameObject* gun, const GunKindData& k) {
     GameObject* beam = e.CreateObject("Light", gun);
     beam->SetActive(false);
     for (int i = 0; i < k.bolts; ++i) Picture(e, "Bolt" + std::to_string(i), beam, ArtName(k, "bolt"), false);
-    auto* c = AddBeamGun<FireCrackerLightning>(e, gun, k, beam);
-    c->numberCartrigdeLightEachLevel = k.numberCartrigdeLightEachLevel;
-    c->sphereCartrideLight = k.sphereCartrideLight;
+    auto* c = AddBeamGun<LightningGun>(e, gun, k, beam);
+    c->numberProjectileLightEachLevel = k.numberProjectileLightEachLevel;
+    c->sphereProjectileLight = k.sphereProjectileLight;
     return c;
 }
 
-ParentFireCreacker* AddGunComponent(engine::Engine& e, GameObject* gun, const GunKindData& k) {
-    switch (k.indexFC) {
-        case 1: return AddBurstGun<FireCrackerNormal>(gun, k);
-        case 2: return AddBeamGun<FireCrackerSlow>(e, gun, k, TriggerBeam(e, "Dan Slow", gun, k, "Slow"));
-        case 3: return AddBeamGun<FireCrackerLaze>(e, gun, k, nullptr);
+Gun* AddGunComponent(engine::Engine& e, GameObject* gun, const GunKindData& k) {
+    switch (k.indexGun) {
+        case 1: return AddBurstGun<Minigun>(gun, k);
+        case 2: return AddBeamGun<SlowGun>(e, gun, k, TriggerBeam(e, "Dan Slow", gun, k, "Slow"));
+        case 3: return AddBeamGun<LaserGun>(e, gun, k, nullptr);
         case 4: return AddRocketGun(e, gun, k);
-        case 5: return AddBeamGun<FireCrackerBurnFire>(e, gun, k, TriggerBeam(e, "Phun Lua1", gun, k, nullptr));
+        case 5: return AddBeamGun<FlameGun>(e, gun, k, TriggerBeam(e, "Phun Lua1", gun, k, nullptr));
         default: return AddLightningGun(e, gun, k);
     }
 }
@@ -358,14 +358,14 @@ GameObject* BuildGunTemplate(const GunKindData& kind, float gunRadius) {
     auto* tap = gun->AddComponent<engine::RayCollider>();
     tap->isSphere = true;
     tap->radius = gunRadius;
-    ParentFireCreacker* c = AddGunComponent(e, gun, kind);
+    Gun* c = AddGunComponent(e, gun, kind);
     c->name = kind.name;
     c->speedRotation = kind.speedRotation;
     c->moneyUpEachLevel = kind.moneyUpEachLevel;
     c->priceSellEachLevel = kind.priceSellEachLevel;
     c->timeUpEachLevel = kind.timeUpEachLevel;
     c->timeHellfire = kind.timeHellfire;
-    c->clipFire = engine::ClipNamed(kFireClips[static_cast<std::size_t>(kind.indexFC - 1)]);
+    c->clipFire = engine::ClipNamed(kFireClips[static_cast<std::size_t>(kind.indexGun - 1)]);
     AddBodies(e, gun, kind, *c);
     AddMarkers(e, gun, *c);
     return gun;
@@ -376,18 +376,18 @@ GameObject* BuildPlacementTemplate(const GunKindData& kind, const GunContent& co
     GameObject* ghost = e.CreateObject("FireCreackerCalledFirst");
     ghost->SetActive(false);
     ghost->tag = "ToBuy";
-    auto* placement = ghost->AddComponent<FireCreackerCalledFirst>();
+    auto* placement = ghost->AddComponent<PlacementGhost>();
     placement->radius = content.placementRadius;
     placement->clipPut = engine::ClipNamed("sfx/gun_put");
     GameObject* ring = e.CreateObject("RangerFirstFC", ghost);
     ring->AddComponent<engine::SpriteRenderer>()->sprite = Art("gun/ring", kRingPixels);
-    const float baseRange = static_cast<float>(SetInformation::getInforFC(kind.indexFC).lis_Ranger[0]) / 100;
+    const float baseRange = static_cast<float>(GunRoster::getInfoGun(kind.indexGun).ranges[0]) / 100;
     ring->SetLocalScale({baseRange, baseRange, 0});
-    ring->AddComponent<RangerFirstFC>()->indexFC = kind.indexFC;
-    placement->fireCreackSphere = ring;
+    ring->AddComponent<GhostRangeRing>()->indexGun = kind.indexGun;
+    placement->gunSphere = ring;
     GameObject* gun = BuildGunTemplate(kind, content.gunRadius);
     gun->SetParent(ghost, false);
-    placement->fireCreackObject = gun;
-    placement->fireCreackEffect = Picture(e, "FireCreackEffect", ghost, "efx/put", false);
+    placement->gunObject = gun;
+    placement->gunEffect = Picture(e, "FireCreackEffect", ghost, "efx/put", false);
     return ghost;
 }

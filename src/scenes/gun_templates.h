@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "guns/parent_fire_creacker.h"
+#include "guns/gun.h"
 #include "platform/game_object.h"
 #include "scenes/content_error.h"
 
@@ -15,12 +15,12 @@
 
 struct GunBurstData {
     PerLevel<float> timeDelayTurnGunEachLevel{};
-    PerLevel<float> timeDelayOneCartrigdeInTurn{};
-    PerLevel<float> numberCartrigdeOfTurnEachLevel{};
+    PerLevel<float> timeDelayOneProjectileInTurn{};
+    PerLevel<float> numberProjectileOfTurnEachLevel{};
 };
 
 struct GunKindData {
-    int indexFC = 0;
+    int indexGun = 0;
     std::string className;
     std::string name;
     PerLevel<int> moneyUpEachLevel{};
@@ -29,19 +29,19 @@ struct GunKindData {
     PerLevel<float> timeHellfire{};
     float speedRotation = 360;
     GunBurstData burst;               // minigun and rocket gun
-    float heightCartrigde = 1;        // beam kinds
+    float heightProjectile = 1;        // beam kinds
     int rocketPool = 0;               // rocket gun
-    float speedMoveCartrigde = 1.2468f;
-    PerLevel<int> numberCartrigdeLightEachLevel{};  // lightning: bolts per tick, main bolt included
-    PerLevel<float> sphereCartrideLight{};
+    float speedMoveProjectile = 1.2468f;
+    PerLevel<int> numberProjectileLightEachLevel{};  // lightning: bolts per tick, main bolt included
+    PerLevel<float> sphereProjectileLight{};
     int bolts = 0;                    // lightning: bolt objects under the beam
 };
 
 struct GunBuyBarData {
-    std::array<int, 6> fireCreackerPrise{};
-    int mapUnlockFireCracker7 = 6;
-    float time100FireCreacker7 = 45;
-    float time100FireCreacker8 = 60;
+    std::array<int, 6> gunPrices{};
+    int mapUnlockGun7 = 6;
+    float time100Gun7 = 45;
+    float time100Gun8 = 60;
 };
 
 struct GunContent {
@@ -51,7 +51,7 @@ struct GunContent {
     float gunRadius = 0.3f;
     float speedMoveMenuButton = 18;
 
-    const GunKindData& kind(int indexFC) const { return kinds[static_cast<std::size_t>(indexFC - 1)]; }
+    const GunKindData& kind(int indexGun) const { return kinds[static_cast<std::size_t>(indexGun - 1)]; }
 };
 
 inline constexpr int kGunKinds = 6;

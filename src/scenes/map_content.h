@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "match/crate_data_map.h"
+#include "match/map_waves.h"
 #include "platform/math.h"
 
 // A map as authored, in world units (y up), ready to become a map template.
@@ -40,7 +40,7 @@ struct MapData {
 
 // The waves of a map and the roster kinds of its boats (the first is the ordinary boat).
 struct WaveFile {
-    CrateDataMap dataMap;
+    MapWaves dataMap;
     std::vector<int> boats;
 };
 

@@ -265,7 +265,7 @@ std::optional<int> ReadKind(Faults& faults, const json& value, const std::string
     return static_cast<int>(*kind);
 }
 
-std::optional<ParameterSortEnemy> ReadEntry(Faults& faults, const json& entry, const std::string& path) {
+std::optional<WaveEntry> ReadEntry(Faults& faults, const json& entry, const std::string& path) {
     if (!IsObject(faults, entry, path)) return std::nullopt;
     const json* kindValue = Member(faults, entry, path, "kind", true);
     const auto kind = kindValue ? ReadKind(faults, *kindValue, Key(path, "kind")) : std::nullopt;
@@ -275,11 +275,11 @@ std::optional<ParameterSortEnemy> ReadEntry(Faults& faults, const json& entry, c
     if (spacing && *spacing < kMinSpacing)
         faults.Add(Key(path, "spacing"), "must be at least 0.25 s: enemies leave spacing - 0.248 s apart");
     if (!kind || !count || *count < 1 || !spacing) return std::nullopt;
-    return ParameterSortEnemy{*kind, *count, static_cast<float>(*spacing)};
+    return WaveEntry{*kind, *count, static_cast<float>(*spacing)};
 }
 
-LisParaInWave ReadWave(Faults& faults, const json& wave, const std::string& path) {
-    LisParaInWave read;
+Wave ReadWave(Faults& faults, const json& wave, const std::string& path) {
+    Wave read;
     if (!IsObject(faults, wave, path)) return read;
     const json* entries = ReadArray(faults, wave, path, "entries", true);
     if (!entries) return read;
@@ -293,12 +293,12 @@ LisParaInWave ReadWave(Faults& faults, const json& wave, const std::string& path
             faults.Add(Key(item, "kind"), "kind " + std::to_string(entry->enemySort) +
                                               " already has an entry in this wave; only a kind's first entry "
                                               "per wave is pooled, so these enemies would be missing");
-        read.lisEnemySortInWave.push_back(*entry);
+        read.enemiesSortedInWave.push_back(*entry);
     }
     return read;
 }
 
-void CheckPools(Faults& faults, const CrateDataMap& data) {
+void CheckPools(Faults& faults, const MapWaves& data) {
     for (const auto& [kind, size] : PoolSizePerKind(data))
         if (size > kPoolPerKind)
             faults.Add("waves", "kind " + std::to_string(kind) + " needs a pool of " + std::to_string(size) +
@@ -385,11 +385,11 @@ MapContent LoadMapContent(const fs::path& contentDir, const std::string& name) {
     return {std::move(*map), std::move(*waves)};
 }
 
-std::map<int, int> PoolSizePerKind(const CrateDataMap& data) {
+std::map<int, int> PoolSizePerKind(const MapWaves& data) {
     std::map<int, int> pool;
     for (const auto& wave : data.parameterMap) {
         std::set<int> seen;
-        for (const auto& entry : wave.lisEnemySortInWave)
+        for (const auto& entry : wave.enemiesSortedInWave)
             if (seen.insert(entry.enemySort).second) pool[entry.enemySort] += entry.numberEnemy;
     }
     return pool;

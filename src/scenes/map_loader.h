@@ -29,4 +29,4 @@ MapContent LoadMapContent(const std::filesystem::path& contentDir, const std::st
 
 // Enemies to pre-create per kind: over all waves, the count of the first entry of that kind in
 // each wave (the wave scheduler pools only those).
-std::map<int, int> PoolSizePerKind(const CrateDataMap& data);
+std::map<int, int> PoolSizePerKind(const MapWaves& data);

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "match/draw_path.h"
-#include "match/road_direction.h"
-#include "match/round_controller.h"
-#include "match/round_controller_fire_cracker.h"
+#include "match/road_path.h"
+#include "match/road_arrows.h"
+#include "match/enemy_roads.h"
+#include "match/land_roads.h"
 #include "platform/box_collider2d.h"
 #include "platform/drawing_components.h"
 #include "platform/layer_mask.h"
@@ -20,7 +20,7 @@ void AddRoads(engine::GameObject& network, const std::vector<RoadData>& roads) {
     for (const RoadData& road : roads) {
         engine::GameObject* object = engine.CreateObject(road.name, &network);
         object->SetLocalPosition(road.position);
-        object->AddComponent<DrawPath>()->isSea = road.isSea;
+        object->AddComponent<RoadPath>()->isSea = road.isSea;
         for (std::size_t i = 0; i < road.controlPoints.size(); ++i)
             engine.CreateObject("Point" + std::to_string(i), object)->SetLocalPosition(road.controlPoints[i]);
     }
@@ -76,7 +76,7 @@ void AddRoadArrows(engine::GameObject& root, const std::string& sprite) {
     picture->SetActive(false);
     picture->AddComponent<engine::SpriteRenderer>()->sprite =
         engine::SpriteNamed(sprite);
-    engine.CreateObject("RoadDirection", &root)->AddComponent<RoadDirection>()->obj_RoadDirection = picture;
+    engine.CreateObject("RoadDirection", &root)->AddComponent<RoadArrows>()->obj_RoadArrows = picture;
 }
 
 }  // namespace
@@ -86,11 +86,11 @@ engine::GameObject* BuildMapTemplate(const MapData& map) {
     engine::GameObject* root = engine.CreateObject(map.name);
     root->SetActive(false);
     engine::GameObject* roads = engine.CreateObject("RoundController", root);
-    roads->AddComponent<RoundController>();
+    roads->AddComponent<EnemyRoads>();
     AddRoads(*roads, map.roads);
     if (!map.landRoads.empty()) {
         engine::GameObject* land = engine.CreateObject("RoundControllerFireCracker", root);
-        land->AddComponent<RoundControllerFireCracker>();
+        land->AddComponent<LandRoads>();
         AddRoads(*land, map.landRoads);
     }
     AddLand(*root, map.land);

@@ -4,7 +4,7 @@
 #include "scenes/map_content.h"
 
 // Builds the template of a map in the current engine: an inactive root named after the map with
-//   "RoundController"            the enemy road network; one child per road (a DrawPath), whose
+//   "RoundController"            the enemy road network; one child per road (a RoadPath), whose
 //                                children are its control points in order
 //   "RoundControllerFireCracker" the moving land's network, only when the map has land roads
 //   "Land"                       the pieces where guns may stand: per piece an "Area" child on layer

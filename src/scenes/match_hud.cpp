@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "gameplay_ui/button_game.h"
+#include "gameplay_ui/match_input.h"
 #include "gameplay_ui/camera_controller.h"
-#include "gameplay_ui/vibrate_camera.h"
+#include "gameplay_ui/camera_shake.h"
 #include "match/game_controller.h"
 #include "platform/camera.h"
 #include "platform/drawing_components.h"
@@ -56,23 +56,23 @@ engine::Camera* CameraAt(engine::Engine& e, const std::string& name, float x, in
 
 }  // namespace
 
-GameObject* BuildMatchCameras(engine::Engine& e, ButtonGame& buttons) {
+GameObject* BuildMatchCameras(engine::Engine& e, MatchInput& buttons) {
     // The main camera's object carries the camera behaviour and the shake; the map is seen through
     // its child "CameraZoomMove", which pans and zooms. Its own camera sees nothing.
     GameObject* main = At(e, "Main Camera", {0, 0, 0});
     main->tag = "MainCamera";
     main->AddComponent<engine::Camera>()->rect = {0, 0, 0, 0};
     main->AddComponent<CameraController>();
-    main->AddComponent<VibrateCamera>()->transCameraVibrate = main;
+    main->AddComponent<CameraShake>()->transCameraVibrate = main;
     engine::Camera* map = CameraAt(e, "CameraZoomMove", 0, 0);
     map->gameObject()->SetParent(main);
     // The panel draws over the buy bar.
-    buttons.cameraButtonFireCreacker1 = CameraAt(e, "CameraBuyBar", MatchLayout::kBuyBarX, 1);
-    buttons.cameraButtonFireCreacker = CameraAt(e, "CameraButtons", kX, 2);
+    buttons.cameraButtonGun1 = CameraAt(e, "CameraBuyBar", MatchLayout::kBuyBarX, 1);
+    buttons.cameraButtonGun = CameraAt(e, "CameraButtons", kX, 2);
     return map->gameObject();
 }
 
-void BuildMatchHud(engine::Engine& e, GameController& gc, ButtonGame& buttons) {
+void BuildMatchHud(engine::Engine& e, GameController& gc, MatchInput& buttons) {
     const float top = 2.1f;
     gc.labelMap = Label(e, "LabelMap", {kX - 3.9f, top, 0});
     gc.labelGcoin = Label(e, "LabelGcoin", {kX - 2.7f, top, 0});
@@ -89,16 +89,16 @@ void BuildMatchHud(engine::Engine& e, GameController& gc, ButtonGame& buttons) {
     gc.objHand = Hidden(e.CreateObject("Hand"));
     e.CreateObject("HandPicture", gc.objHand.get())->AddComponent<engine::Animator>();
 
-    auto& d = buttons.textureUIButton.textureUIButtonDefault;
-    auto& c = buttons.textureUIButton.textureUIButtonClicked;
+    auto& d = buttons.hudButtonTextures.texturesOn;
+    auto& c = buttons.hudButtonTextures.texturesOff;
     d = {engine::SpriteNamed("hud/wave_on"), engine::SpriteNamed("hud/pause"), engine::SpriteNamed("hud/faster_1x"), engine::SpriteNamed("hud/setting")};
     c = {engine::SpriteNamed("hud/wave_off"), engine::SpriteNamed("hud/pause_off"), engine::SpriteNamed("hud/faster_2x"), engine::SpriteNamed("hud/setting_off")};
     buttons.buttonFaster = HudButton(e, "ButtonFaster", {kX + 2.75f, 2.05f, 0}, "hud/faster_1x");
     buttons.buttonPause = HudButton(e, "ButtonPause", {kX + 3.35f, 2.05f, 0}, "hud/pause");
     buttons.buttonSetting = HudButton(e, "ButtonSetting", {kX + 3.95f, 2.05f, 0}, "hud/setting");
     buttons.buttonWave = HudButton(e, "ButtonWave", {kX + 3.95f, 1.4f, 0}, "hud/wave_on");
-    buttons.wellcomClose = Hidden(At(e, "Curtain", {kX, 0, -5}));
-    buttons.wellcomClose->AddComponent<engine::SpriteRenderer>()->sprite = engine::SpriteNamed("panel/curtain");
+    buttons.welcomeClose = Hidden(At(e, "Curtain", {kX, 0, -5}));
+    buttons.welcomeClose->AddComponent<engine::SpriteRenderer>()->sprite = engine::SpriteNamed("panel/curtain");
 }
 
 void BuildEndGamePanel(engine::Engine& e, GameController& gc) {
@@ -130,20 +130,20 @@ void BuildEndGamePanel(engine::Engine& e, GameController& gc) {
     engine::Text* reward = Label(e, "RewardGcoin", {kX, -0.5f, -1.1f});
     reward->gameObject()->SetActive(false);
     gc.tex_GCoin = reward;
-    gc.textGetHealt = Label(e, "GetMoneyCaption", {kX + 2.8f, -0.6f, -1.1f});
+    gc.textGetHealth = Label(e, "GetMoneyCaption", {kX + 2.8f, -0.6f, -1.1f});
     gc.availableGetMoney = e.CreateObject("GetMoneyHighlight")->AddComponent<engine::Animator>();
     gc.spriteWin = engine::SpriteNamed("panel/title_win");
     gc.spritePause = engine::SpriteNamed("panel/title_pause");
     gc.spriteYouLose = engine::SpriteNamed("panel/title_lose");
 }
 
-void BuildBuyBar(engine::Engine& e, GameController& gc, ButtonGame& buttons, const GunContent& guns) {
+void BuildBuyBar(engine::Engine& e, GameController& gc, MatchInput& buttons, const GunContent& guns) {
     const GunBuyBarData& bar = guns.buyBar;
-    buttons.fireCreackerPrise.assign(bar.fireCreackerPrise.begin(), bar.fireCreackerPrise.end());
-    buttons.mapUnlockFireCracker7 = bar.mapUnlockFireCracker7;
-    buttons.time100FireCreacker7 = bar.time100FireCreacker7;
-    buttons.time100FireCreacker8 = bar.time100FireCreacker8;
-    buttons.objectFireCreackerParent = e.CreateObject("FireCreackerParent");
+    buttons.gunPrices.assign(bar.gunPrices.begin(), bar.gunPrices.end());
+    buttons.mapUnlockGun7 = bar.mapUnlockGun7;
+    buttons.time100Gun7 = bar.time100Gun7;
+    buttons.time100Gun8 = bar.time100Gun8;
+    buttons.objectGunParent = e.CreateObject("FireCreackerParent");
     const float first = MatchLayout::kBuyBarX - MatchLayout::kSlotSpacing * (MatchLayout::kSlots - 1) / 2;
     for (int k = 1; k <= MatchLayout::kSlots; ++k) {
         const float x = first + MatchLayout::kSlotSpacing * static_cast<float>(k - 1);
@@ -157,17 +157,17 @@ void BuildBuyBar(engine::Engine& e, GameController& gc, ButtonGame& buttons, con
             At(e, "Lock", at + Vector3{0, 0, -0.1f}, slot)->AddComponent<engine::SpriteRenderer>()->sprite =
                 engine::SpriteNamed("buybar/lock");
         }
-        buttons.objectOpenBuyFireCreaker.push_back(slot);
+        buttons.objectOpenBuyGun.push_back(slot);
         // The ghost appears on the map under the finger: the same screen point in the map's world.
-        buttons.positionBuyFireCreacker.push_back(At(e, "SlotPlace" + std::to_string(k), at - Vector3{MatchLayout::kBuyBarX, 0, 0}));
+        buttons.positionBuyGun.push_back(At(e, "SlotPlace" + std::to_string(k), at - Vector3{MatchLayout::kBuyBarX, 0, 0}));
         if (k > kGunKinds) {
-            buttons.fireCreackerObjectStart.push_back(nullptr);
+            buttons.gunObjectsStart.push_back(nullptr);
             continue;
         }
-        buttons.fireCreackerObjectStart.push_back(BuildPlacementTemplate(guns.kind(k), guns));
+        buttons.gunObjectsStart.push_back(BuildPlacementTemplate(guns.kind(k), guns));
         engine::Text* price = Label(e, "Price", at + Vector3{0, -0.32f, -0.1f}, slot);
-        gc.buttonFireSprite.push_back({slot, price->gameObject(), bar.fireCreackerPrise[static_cast<std::size_t>(k - 1)]});
+        gc.buyButtons.push_back({slot, price->gameObject(), bar.gunPrices[static_cast<std::size_t>(k - 1)]});
     }
-    if (!buttons.textureButtonBomb) buttons.textureButtonBomb = buttons.objectOpenBuyFireCreaker[6]->GetComponent<engine::SpriteRenderer>();
-    if (!buttons.textureButtonFly) buttons.textureButtonFly = buttons.objectOpenBuyFireCreaker[7]->GetComponent<engine::SpriteRenderer>();
+    if (!buttons.textureButtonBomb) buttons.textureButtonBomb = buttons.objectOpenBuyGun[6]->GetComponent<engine::SpriteRenderer>();
+    if (!buttons.textureButtonFly) buttons.textureButtonFly = buttons.objectOpenBuyGun[7]->GetComponent<engine::SpriteRenderer>();
 }

@@ -3,7 +3,7 @@
 #include "platform/engine.h"
 #include "scenes/gun_templates.h"
 
-class ButtonGame;
+class MatchInput;
 class GameController;
 
 // Where the match's pieces sit. The map camera looks at the playfield around the origin; the
@@ -22,11 +22,11 @@ struct MatchLayout {
 };
 
 // The cameras; returns the map camera's object ("CameraZoomMove", under the "MainCamera").
-engine::GameObject* BuildMatchCameras(engine::Engine& e, ButtonGame& buttons);
+engine::GameObject* BuildMatchCameras(engine::Engine& e, MatchInput& buttons);
 // Labels, heads-up buttons, curtain; sets the controller's and the input hub's references.
-void BuildMatchHud(engine::Engine& e, GameController& gc, ButtonGame& buttons);
+void BuildMatchHud(engine::Engine& e, GameController& gc, MatchInput& buttons);
 // The end-game and pause panel with its six named buttons and five stars.
 void BuildEndGamePanel(engine::Engine& e, GameController& gc);
 // The buy bar's eight slots along the bottom, with their prices, lock covers and the drag ghosts
 // of the six gun kinds; the guns in play go under "FireCreackerParent".
-void BuildBuyBar(engine::Engine& e, GameController& gc, ButtonGame& buttons, const GunContent& guns);
+void BuildBuyBar(engine::Engine& e, GameController& gc, MatchInput& buttons, const GunContent& guns);

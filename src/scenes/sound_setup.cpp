@@ -22,7 +22,7 @@ void BuildSoundManager(engine::Engine& e) {
     root->SetActive(false);
     auto* sound = root->AddComponent<SoundManager>();
     for (int i = 0; i < kOneShotChannels; ++i) sound->arrSourceSinger.push_back(Channel(e, root, "Single" + std::to_string(i), false));
-    sound->sourceLoopLaze = Channel(e, root, "LoopLaser", true);
+    sound->sourceLoopLaser = Channel(e, root, "LoopLaser", true);
     sound->sourceLoopSlow = Channel(e, root, "LoopSlow", true);
     sound->sourceLoopBurnFire = Channel(e, root, "LoopFlame", true);
     sound->sourceLoopLight = Channel(e, root, "LoopLightning", true);

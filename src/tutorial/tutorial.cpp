@@ -1,17 +1,17 @@
 #include "tutorial/tutorial.h"
 
-engine::Ref<Tutorial> Tutorial::instan;
+engine::Ref<Tutorial> Tutorial::instance;
 
 void Tutorial::Awake() {
-    if (!instan) instan = this;
+    if (!instance) instance = this;
 }
 
-void Tutorial::ClickIndex(TypeTutorial, const engine::Vector3&) {}
+void Tutorial::ClickIndex(TutorialStep, const engine::Vector3&) {}
 
-void Tutorial::ClickIndex(TypeTutorial) {}
+void Tutorial::ClickIndex(TutorialStep) {}
 
 void Tutorial::ResetFix() {}
 
-void Tutorial::AddFireCrackerNotFix() {}
+void Tutorial::AddGunNotFix() {}
 
 void Tutorial::TutorialItem() {}

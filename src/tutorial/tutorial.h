@@ -3,30 +3,30 @@
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/object_ref.h"
-#include "tutorial/type_tutorial.h"
+#include "tutorial/tutorial_step.h"
 
 // The first-map tutorial as the guns see it: the flags they read and the reports they send.
 // The lessons are not built yet, so the reports leave every flag as it is.
 class Tutorial : public engine::Behaviour<Tutorial> {
 public:
-    static engine::Ref<Tutorial> instan;
+    static engine::Ref<Tutorial> instance;
 
     engine::Ref<engine::GameObject> obj_Hand;
     bool isTutorial = false;
     bool isTutorialHellFireTarget = false;
-    bool isFireCrackerNormal = false;
-    bool isAddFireCracker = false;
+    bool isMinigun = false;
+    bool isAddGun = false;
     int choseItemIndex = 0;
 
     void Awake() override;
 
-    void ClickIndex(TypeTutorial type, const engine::Vector3& pos);
-    void ClickIndex(TypeTutorial type);
+    void ClickIndex(TutorialStep type, const engine::Vector3& pos);
+    void ClickIndex(TutorialStep type);
     void ResetFix();
-    void AddFireCrackerNotFix();
+    void AddGunNotFix();
     void TutorialItem();
 
     // The flags read through the instance; on maps without a tutorial they all read false.
-    static bool Running() { return instan && instan->isTutorial; }
-    static bool HellFireTargetLesson() { return instan && instan->isTutorialHellFireTarget; }
+    static bool Running() { return instance && instance->isTutorial; }
+    static bool HellFireTargetLesson() { return instance && instance->isTutorialHellFireTarget; }
 };

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "audio/sound_scene_begin.h"
-#include "audio/sound_well_come.h"
-#include "audio/sound_well_come_scene_play.h"
+#include "audio/menu_sound.h"
+#include "audio/menu_curtain_sound.h"
+#include "audio/match_curtain_sound.h"
 #include "platform/audio_log.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/memory_settings_store.h"
@@ -38,7 +38,7 @@ public:
     SoundManager* BuildManager(const std::string& name = "SoundManager") {
         GameObject* o = run.engine().CreateObject(name);
         auto* m = o->AddComponent<SoundManager>();
-        m->sourceLoopLaze = Channel(o, "laze", true);
+        m->sourceLoopLaser = Channel(o, "laze", true);
         m->sourceLoopSlow = Channel(o, "slow", true);
         m->sourceLoopBurnFire = Channel(o, "burn", true);
         m->sourceLoopLight = Channel(o, "light", true);
@@ -49,9 +49,9 @@ public:
         return m;
     }
 
-    SoundSceneBegin* BuildMenuPlayer() {
+    MenuSound* BuildMenuPlayer() {
         GameObject* o = run.engine().CreateObject("SoundSceneBegin");
-        auto* p = o->AddComponent<SoundSceneBegin>();
+        auto* p = o->AddComponent<MenuSound>();
         p->clipCoin = Clip("coin");
         p->clipItem = Clip("item");
         p->clipMusic = {Clip("menuTrack", 60)};
@@ -127,10 +127,10 @@ TEST_F(SoundManagerTest, OneControllerLivesForTheWholeRun) {
     SoundManager* first = BuildManager("first");
     engine::Ref<GameObject> second = BuildManager("second")->gameObject();
     run.RunFrame();
-    EXPECT_EQ(SoundManager::instan.get(), first);
+    EXPECT_EQ(SoundManager::instance.get(), first);
     EXPECT_FALSE(second) << "a second controller destroys its own object";
     run.engine().DestroySceneObjects();
-    EXPECT_EQ(SoundManager::instan.get(), first) << "it survives scene changes";
+    EXPECT_EQ(SoundManager::instance.get(), first) << "it survives scene changes";
 }
 
 TEST_F(SoundManagerTest, OneShotsTakeTheRingOfChannelsInTurn) {
@@ -154,7 +154,7 @@ TEST_F(SoundManagerTest, LoopChannelsAreStoppedOnlyByTheGunThatStartedThemLast) 
         int SoundManager::*owner;
     };
     const LoopCase cases[] = {
-        {"laser", &SoundManager::PlayLazeLoop, &SoundManager::StopLazeLoop, &SoundManager::sourceLoopLaze,
+        {"laser", &SoundManager::PlayLaserLoop, &SoundManager::StopLaserLoop, &SoundManager::sourceLoopLaser,
          &SoundManager::lazeOldIndex},
         {"slow", &SoundManager::PlaySlowLoop, &SoundManager::StopSlowLoop, &SoundManager::sourceLoopSlow,
          &SoundManager::slowOldIndex},
@@ -184,12 +184,12 @@ TEST_F(SoundManagerTest, LoopChannelsAreStoppedOnlyByTheGunThatStartedThemLast) 
 TEST_F(SoundManagerTest, StopAllSoundLoopKeepsTheClips) {
     SoundManager* m = Started();
     const AudioClipHandle beam = Clip("beam");
-    m->PlayLazeLoop(beam, 1);
+    m->PlayLaserLoop(beam, 1);
     m->PlaySlowLoop(beam, 2);
     m->PlayBurnFireLoop(beam, 3);
     m->PlayLightLoop(beam, 4);
     m->StopAllSoundLoop();
-    for (auto* ref : {&m->sourceLoopLaze, &m->sourceLoopSlow, &m->sourceLoopBurnFire, &m->sourceLoopLight}) {
+    for (auto* ref : {&m->sourceLoopLaser, &m->sourceLoopSlow, &m->sourceLoopBurnFire, &m->sourceLoopLight}) {
         EXPECT_FALSE((*ref)->isPlaying());
         EXPECT_EQ((*ref)->clip, beam);
     }
@@ -198,21 +198,21 @@ TEST_F(SoundManagerTest, StopAllSoundLoopKeepsTheClips) {
 
 TEST_F(SoundManagerTest, WithEffectsOffNothingSoundsAndTurningThemOnLeavesLoopsEmpty) {
     SoundManager* m = Started();
-    m->PlayLazeLoop(Clip("beam"), 7);
+    m->PlayLaserLoop(Clip("beam"), 7);
     EXPECT_FALSE(m->ControlSoundNormal());
     audio.Clear();
     EXPECT_TRUE(m->CheckOffSoundNormal());
-    EXPECT_FALSE(m->sourceLoopLaze->isPlaying());
-    EXPECT_EQ(m->sourceLoopLaze->clip, nullptr);
+    EXPECT_FALSE(m->sourceLoopLaser->isPlaying());
+    EXPECT_EQ(m->sourceLoopLaser->clip, nullptr);
     m->PlaySingle(Clip("shot"));
     m->PlaySlowLoop(Clip("beam"), 8);
-    m->StopLazeLoop(nullptr, 7);
+    m->StopLaserLoop(nullptr, 7);
     EXPECT_TRUE(audio.Played().empty());
     EXPECT_EQ(m->slowOldIndex, -10);
 
     EXPECT_TRUE(m->ControlSoundNormal());
-    EXPECT_TRUE(m->sourceLoopLaze->enabled);
-    EXPECT_FALSE(m->sourceLoopLaze->isPlaying()) << "empty until a gun starts its loop again";
+    EXPECT_TRUE(m->sourceLoopLaser->enabled);
+    EXPECT_FALSE(m->sourceLoopLaser->isPlaying()) << "empty until a gun starts its loop again";
     m->PlaySingle(Clip("shot"));
     EXPECT_EQ(audio.Played(), (Names{"shot"}));
 }
@@ -241,7 +241,7 @@ TEST_F(SoundManagerTest, ANewRandomTrackStartsAtMost23SecondsAfterTheLastEnded) 
     EXPECT_EQ(PlayedOn("music").size(), 2u) << "the 30 s track ended at 30.5 s";
 }
 
-TEST(SoundSceneBeginTest, TheMenuPlayerFollowsTheSwitchesAtStart) {
+TEST(MenuSoundTest, TheMenuPlayerFollowsTheSwitchesAtStart) {
     struct MenuCase {
         const char* what;
         int normal, track;
@@ -251,9 +251,9 @@ TEST(SoundSceneBeginTest, TheMenuPlayerFollowsTheSwitchesAtStart) {
         Rig rig;
         PlayerPrefs::SetInt("SoundNormal", c.normal);
         PlayerPrefs::SetInt("SoundTrack", c.track);
-        SoundSceneBegin* p = rig.BuildMenuPlayer();
+        MenuSound* p = rig.BuildMenuPlayer();
         rig.run.RunFrame();
-        EXPECT_EQ(SoundSceneBegin::instan.get(), p);
+        EXPECT_EQ(MenuSound::instance.get(), p);
         EXPECT_EQ(p->sourceMusic->isPlaying(), c.track == 1);
         p->PlayCoin();
         p->PlayItem();
@@ -262,7 +262,7 @@ TEST(SoundSceneBeginTest, TheMenuPlayerFollowsTheSwitchesAtStart) {
 }
 
 TEST_F(SoundManagerTest, CurtainHooksPlayThroughTheirScenesPlayer) {
-    SoundWellCome menuHook;
+    MenuCurtainSound menuHook;
     menuHook.clipOpenWellCome = Clip("open");
     menuHook.SoundOpenWellCome();
     EXPECT_TRUE(audio.Played().empty()) << "no menu player yet";
@@ -276,7 +276,7 @@ TEST_F(SoundManagerTest, CurtainHooksPlayThroughTheirScenesPlayer) {
     menuHook.SoundCloseWellCome();
     EXPECT_EQ(PlayedOn("menuSingle"), (Names{"open", "close"}));
 
-    SoundWellComeScenePlay matchHook;
+    MatchCurtainSound matchHook;
     matchHook.clipOpenWellCome = Clip("matchOpen");
     matchHook.SoundOpenWellCome();
     m->ControlSoundNormal();

@@ -20,13 +20,13 @@ protected:
 TEST_F(EventBus, CallbacksRunInRegistrationOrderOncePerRegistration) {
     auto* panel = runner.engine().CreateObject("panel")->AddComponent<Panel>();
     std::vector<int> order;
-    bus->RegisterListener(EventID::Achie, "first", [&](const EventParam&) { order.push_back(1); });
+    bus->RegisterListener(EventID::Achievement, "first", [&](const EventParam&) { order.push_back(1); });
     bus->RegisterListener(EventID::Dot, panel, &Panel::OnDot);
     bus->RegisterListener(EventID::Dot, panel, &Panel::OnDot);
-    bus->RegisterListener(EventID::Achie, "second", [&](const EventParam& p) {
-        order.push_back(std::get<TypeAchie>(p) == TypeAchie::KillEnemy ? 2 : -1);
+    bus->RegisterListener(EventID::Achievement, "second", [&](const EventParam& p) {
+        order.push_back(std::get<QuestKind>(p) == QuestKind::KillEnemy ? 2 : -1);
     });
-    bus->PostEvent(EventID::Achie, TypeAchie::KillEnemy);
+    bus->PostEvent(EventID::Achievement, QuestKind::KillEnemy);
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
     bus->PostEvent(EventID::Dot);  // a null argument is legal
     EXPECT_EQ(panel->got.size(), 2u);
@@ -62,23 +62,23 @@ TEST_F(EventBus, ASecondDispatcherDestroysItselfAndSurvivesSceneChanges) {
         e.CreateObject("EventDispatcher")->AddComponent<EventDispatcher>();
     });
     int calls = 0;
-    bus->RegisterListener(EventID::Achie, "quest", [&](const EventParam&) { ++calls; });
+    bus->RegisterListener(EventID::Achievement, "quest", [&](const EventParam&) { ++calls; });
     runner.engine().scenes().LoadNow("Menu");
     runner.RunFrame();
-    EXPECT_EQ(EventDispatcher::Instance.get(), bus);
-    EventDispatcher::Instance->PostEvent(EventID::Achie, TypeAchie::PlayGame);
+    EXPECT_EQ(EventDispatcher::instance.get(), bus);
+    EventDispatcher::instance->PostEvent(EventID::Achievement, QuestKind::PlayGame);
     EXPECT_EQ(calls, 1);
 }
 
 TEST_F(EventBus, ClearAllListenerLeavesTheGamePlayList) {
-    int gamePlay = 0, achie = 0;
+    int gamePlay = 0, achievement = 0;
     bus->RegisterGamePlay([&] { ++gamePlay; });
-    bus->RegisterListener(EventID::Achie, "a", [&](const EventParam&) { ++achie; });
+    bus->RegisterListener(EventID::Achievement, "a", [&](const EventParam&) { ++achievement; });
     bus->ClearAllListener();
-    bus->PostEvent(EventID::Achie, TypeAchie::All);
+    bus->PostEvent(EventID::Achievement, QuestKind::All);
     bus->PostEventGamePlay();
     bus->PostEventGamePlay();
-    EXPECT_EQ(achie, 0);
+    EXPECT_EQ(achievement, 0);
     EXPECT_EQ(gamePlay, 2);
 }
 

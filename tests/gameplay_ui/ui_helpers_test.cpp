@@ -2,8 +2,8 @@
 
 #include "gameplay_ui/anchor_points.h"
 #include "gameplay_ui/coroutine_util.h"
-#include "gameplay_ui/fix_pos_button.h"
-#include "gameplay_ui/time_mobie.h"
+#include "gameplay_ui/buttons_in_front.h"
+#include "gameplay_ui/stored_date_time.h"
 #include "progress/extension.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/local_clock.h"
@@ -13,21 +13,21 @@
 
 namespace {
 
-TEST(TimeMobieRecord, StoresSixIntegersAndReadsMissingAsZero) {
+TEST(StoredDateTimeRecord, StoresSixIntegersAndReadsMissingAsZero) {
     engine::PlayerPrefs::Use(std::make_shared<engine::MemorySettingsStore>());
-    TimeMobie("Gift", 2026, 12, 23, 9, 30, 5);
-    const TimeMobie back("Gift");
+    StoredDateTime("Gift", 2026, 12, 23, 9, 30, 5);
+    const StoredDateTime back("Gift");
     EXPECT_EQ(back.year, 2026);
     EXPECT_EQ(back.second, 5);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("minuteGift"), 30);
-    const TimeMobie missing("Nothing");
+    const StoredDateTime missing("Nothing");
     EXPECT_EQ(missing.year, 0);
     EXPECT_EQ(missing.hour, 0);
 }
 
-TEST(TimeMobieRecord, NowReadsTheLocalClock) {
+TEST(StoredDateTimeRecord, NowReadsTheLocalClock) {
     engine::LocalClock::Set(engine::LocalDateTime{2027, 1, 31, 23, 59, 58});
-    const TimeMobie now;
+    const StoredDateTime now;
     engine::LocalClock::Set(std::nullopt);
     EXPECT_EQ(now.date, 31);
     EXPECT_EQ(now.minute, 59);
@@ -65,12 +65,12 @@ TEST(AnchorPointsLayout, AdaptsToAWiderScreen) {
     engine::Screen::width = 854;
 }
 
-TEST(FixPosButtonLayout, MovesButtonsUnderItselfToTheFrontAfterAFifthOfASecond) {
+TEST(ButtonsInFrontLayout, MovesButtonsUnderItselfToTheFrontAfterAFifthOfASecond) {
     engine::HeadlessRunner run;
     engine::GameObject* holder = run.engine().CreateObject("holder");
     engine::GameObject* b = run.engine().CreateObject("button");
     b->SetPosition({3, 4, 0});
-    holder->AddComponent<FixPosButton>()->button.push_back(b);
+    holder->AddComponent<ButtonsInFront>()->button.push_back(b);
     run.AdvanceSeconds(0.15);
     EXPECT_EQ(b->parent(), nullptr);
     run.AdvanceSeconds(0.1);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "guns/parent_fire_creacker.h"
+#include "guns/gun.h"
 #include "match/enemy.h"
 #include "platform/camera.h"
 #include "scenes/gun_templates.h"
@@ -21,9 +21,9 @@ protected:
     Gun* Place(int kind, const engine::Vector3& at) {
         return dynamic_cast<Gun*>(PlaceGun(kind, at));
     }
-    ParentFireCreacker* PlaceGun(int kind, const engine::Vector3& at);
+    Gun* PlaceGun(int kind, const engine::Vector3& at);
     // A standing enemy on layer "Enemy" with a trigger circle; the physics sees it from the next frame.
-    Enemy* AddEnemy(const engine::Vector3& at, float heart = 1000);
+    Enemy* AddEnemy(const engine::Vector3& at, float hitPoints = 1000);
     // The screen pixel over a world point, through the map camera.
     engine::Vector3 Screen(const engine::Vector3& world) const;
     engine::Camera& zoom() const { return *zoom_; }

@@ -3,18 +3,18 @@
 #include <string>
 
 #include "guns/gun_field.h"
-#include "guns/menu_button_parameter.h"
+#include "guns/gun_menu.h"
 #include "progress/game_data.h"
 
 namespace {
 
 using engine::Vector3;
 
-class GunMenu : public GunField {
+class GunMenuTest : public GunField {
 protected:
-    MenuButtonParameter& menu() { return *MenuButtonParameter::instan; }
+    GunMenu& menu() { return *GunMenu::instance; }
     // Selects the gun as a tap does and lets the menu take its first feed.
-    void Select(ParentFireCreacker* gun) {
+    void Select(Gun* gun) {
         gun->OnMouseDown();
         run().RunFrame();
     }
@@ -23,7 +23,7 @@ protected:
     }
 };
 
-TEST_F(GunMenu, LabelsShowTheSelectedGun) {
+TEST_F(GunMenuTest, LabelsShowTheSelectedGun) {
     struct Case {
         const char* what;
         int kind, level;
@@ -37,33 +37,33 @@ TEST_F(GunMenu, LabelsShowTheSelectedGun) {
     };
     for (const Case& c : cases) {
         StartMatch(1);
-        ParentFireCreacker* gun = PlaceGun(c.kind, {0, 0});
+        Gun* gun = PlaceGun(c.kind, {0, 0});
         gun->levelIndex = c.level;
         gun->priceSell = gun->priceSellEachLevel[static_cast<std::size_t>(c.level)];
         gun->moneyUpLevel = gun->moneyUpEachLevel[static_cast<std::size_t>(c.level)];
         Select(gun);
         EXPECT_EQ(menu().textName->text, gun->name) << c.what;
-        EXPECT_EQ(menu().textPriseSell->text, "Sell " + std::to_string(gun->priceSell) + "$") << c.what;
+        EXPECT_EQ(menu().textPriceSell->text, "Sell " + std::to_string(gun->priceSell) + "$") << c.what;
         EXPECT_EQ(menu().textUpgrade->text, c.upgrade) << c.what;
         EXPECT_EQ(menu().textDamageNumber->text, c.damage) << c.what;
         EXPECT_EQ(menu().textDamageUpNumber->text, c.damageUp) << c.what;
         EXPECT_EQ(menu().textSpeedFireNumber->text, c.pause) << c.what;
         EXPECT_EQ(menu().textSpeedFireNumberUp->text, c.pauseUp) << c.what;
-        EXPECT_EQ(menu().textMultilDamageHellfire->text, "Damage * 2") << c.what;
+        EXPECT_EQ(menu().textMultiplierDamageHellfire->text, "Damage * 2") << c.what;
         EXPECT_EQ(menu().textTargetNearest->color, menu().colorTextChose) << c.what << ": the gun's mode";
         EXPECT_EQ(menu().textTargetWeak->color, menu().colorText) << c.what;
     }
 }
 
-TEST_F(GunMenu, DamageIsShownToTheHundredthAfterAPermanentUpgrade) {
-    GameData::AddLevelFC(1);
+TEST_F(GunMenuTest, DamageIsShownToTheHundredthAfterAPermanentUpgrade) {
+    GameData::AddGunLevel(1);
     StartMatch(1);
     Select(PlaceGun(1, {0, 0}));
     EXPECT_EQ(menu().textDamageNumber->text, "17.71");
     EXPECT_EQ(menu().textDamageUpNumber->text, "35.42");
 }
 
-TEST_F(GunMenu, TheHellFireMarkerShowsAtAFullChargeOnly) {
+TEST_F(GunMenuTest, TheHellFireMarkerShowsAtAFullChargeOnly) {
     struct Case {
         int charge;
         bool active, marker;
@@ -73,7 +73,7 @@ TEST_F(GunMenu, TheHellFireMarkerShowsAtAFullChargeOnly) {
                           {100, true, false, "Hell Fire 100%"}};
     for (const Case& c : cases) {
         StartMatch(1);
-        ParentFireCreacker* gun = PlaceGun(1, {0, 0});
+        Gun* gun = PlaceGun(1, {0, 0});
         gun->hellFire = c.charge;
         if (c.active) gun->HellFire();
         Select(gun);
@@ -86,13 +86,13 @@ TEST_F(GunMenu, TheHellFireMarkerShowsAtAFullChargeOnly) {
     }
 }
 
-TEST_F(GunMenu, TappingTheGunOpensTheMenuAndItsButtonsWorkOnceItHasSlidIn) {
+TEST_F(GunMenuTest, TappingTheGunOpensTheMenuAndItsButtonsWorkOnceItHasSlidIn) {
     StartMatch(1);
-    ParentFireCreacker* gun = PlaceGun(1, {0, 0});
+    Gun* gun = PlaceGun(1, {0, 0});
     gun->StopUpdateParameter();
     run().Tap(Screen({0, 0}));
     run().RunFrames(2);
-    EXPECT_TRUE(gun->isChosed);
+    EXPECT_TRUE(gun->isChosen);
     EXPECT_TRUE(gun->sphereFire->activeSelf());
     ASSERT_TRUE(run().RunUntil([&] { return menu().menuButton->position().y > -4.5f; }, 60)) << "sliding into view";
     EXPECT_FALSE(menu().IsOpen(0.01f));
@@ -114,15 +114,15 @@ TEST_F(GunMenu, TappingTheGunOpensTheMenuAndItsButtonsWorkOnceItHasSlidIn) {
         << "the menu slides away";
 }
 
-TEST_F(GunMenu, ATapOnEmptyGroundDeselectsAndClosesTheMenu) {
+TEST_F(GunMenuTest, ATapOnEmptyGroundDeselectsAndClosesTheMenu) {
     StartMatch(1);
-    ParentFireCreacker* gun = PlaceGun(1, {0, 0});
+    Gun* gun = PlaceGun(1, {0, 0});
     gun->StopUpdateParameter();
     run().Tap(Screen({0, 0}));
     ASSERT_TRUE(run().RunUntil([&] { return menu().IsOpen(0.01f); }, 120));
     run().Tap(Screen({2, 2}));
     run().RunFrames(2);
-    EXPECT_FALSE(gun->isChosed);
+    EXPECT_FALSE(gun->isChosen);
     EXPECT_FALSE(gun->sphereFire->activeSelf());
     run().RunFrames(60);
     EXPECT_FALSE(menu().IsOpen(0.01f));

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "guns/fire_cracker_slow.h"
+#include "guns/slow_gun.h"
 #include "guns/gun_field.h"
 #include "progress/game_data.h"
 
@@ -11,8 +11,8 @@ namespace {
 class HellFireAndUpgrades : public GunField {
 protected:
     // A gun whose Hell Fire charge is full.
-    ParentFireCreacker* Charged(int kind) {
-        ParentFireCreacker* gun = PlaceGun(kind, {0, 0});
+    Gun* Charged(int kind) {
+        Gun* gun = PlaceGun(kind, {0, 0});
         gun->hellFire = 100;
         return gun;
     }
@@ -21,7 +21,7 @@ protected:
 TEST_F(HellFireAndUpgrades, HellFireDoublesEveryKindsDamageFor7Point6SecondsThenTheChargeStartsOver) {
     for (int kind = 1; kind <= 6; ++kind) {
         StartMatch(1);
-        ParentFireCreacker* gun = Charged(kind);
+        Gun* gun = Charged(kind);
         const float normal = gun->damagePerLevel[0];
         gun->ChoseHellFire();
         EXPECT_TRUE(gun->isHellFiring) << kind;
@@ -34,15 +34,15 @@ TEST_F(HellFireAndUpgrades, HellFireDoublesEveryKindsDamageFor7Point6SecondsThen
         EXPECT_EQ(gun->damagePerLevel[0], normal) << kind;
         EXPECT_FALSE(gun->objectPictureHellFire->activeSelf()) << kind;
         EXPECT_LT(gun->hellFire, 5) << kind << ": charging again from 0";
-        EXPECT_GT(gun->hellFirePersend, 0) << kind;
+        EXPECT_GT(gun->hellFirePercent, 0) << kind;
     }
 }
 
 TEST_F(HellFireAndUpgrades, TheSlowBeamSlowsTwiceAsMuchFromItsNextCheck) {
     StartMatch(1);
-    auto* gun = dynamic_cast<FireCrackerSlow*>(Charged(2));
+    auto* gun = dynamic_cast<SlowGun*>(Charged(2));
     AddEnemy({0.3f, 0.6f});
-    ASSERT_TRUE(run().RunUntil([&] { return gun->isLaze; }, 120));
+    ASSERT_TRUE(run().RunUntil([&] { return gun->isLaser; }, 120));
     EXPECT_FLOAT_EQ(gun->damageSlow, 0.8f);
     gun->ChoseHellFire();
     EXPECT_FLOAT_EQ(gun->damageSlow, 0.8f) << "not before the next check";
@@ -55,7 +55,7 @@ TEST_F(HellFireAndUpgrades, TheSlowBeamSlowsTwiceAsMuchFromItsNextCheck) {
 
 TEST_F(HellFireAndUpgrades, HellFireNeedsAFullChargeAndCannotBeFiredTwice) {
     StartMatch(1);
-    ParentFireCreacker* gun = PlaceGun(1, {0, 0});
+    Gun* gun = PlaceGun(1, {0, 0});
     gun->hellFire = 99;
     gun->ChoseHellFire();
     EXPECT_FALSE(gun->isHellFiring);
@@ -69,27 +69,27 @@ TEST_F(HellFireAndUpgrades, HellFireNeedsAFullChargeAndCannotBeFiredTwice) {
 TEST_F(HellFireAndUpgrades, UpgradesAreRefusedWithoutMoneyAtTheTopDuringAnUpgradeOrDuringHellFire) {
     struct Case {
         const char* what;
-        void (*arrange)(ParentFireCreacker&, GameController&);
+        void (*arrange)(Gun&, GameController&);
     };
     const Case cases[] = {
-        {"not enough money", [](ParentFireCreacker& g, GameController& c) { c.money = g.moneyUpEachLevel[0] - 1; }},
-        {"at level 4", [](ParentFireCreacker& g, GameController&) { g.levelIndex = 4; }},
-        {"during an upgrade", [](ParentFireCreacker& g, GameController&) { g.UpLevel(); }},
-        {"during Hell Fire", [](ParentFireCreacker& g, GameController&) {
+        {"not enough money", [](Gun& g, GameController& c) { c.money = g.moneyUpEachLevel[0] - 1; }},
+        {"at level 4", [](Gun& g, GameController&) { g.levelIndex = 4; }},
+        {"during an upgrade", [](Gun& g, GameController&) { g.UpLevel(); }},
+        {"during Hell Fire", [](Gun& g, GameController&) {
              g.hellFire = 100;
              g.HellFire();
          }},
     };
     for (const Case& c : cases) {
         StartMatch(1);
-        ParentFireCreacker* gun = PlaceGun(1, {0, 0});
+        Gun* gun = PlaceGun(1, {0, 0});
         c.arrange(*gun, game());
         const int money = game().GetMoney();
         const int level = gun->levelIndex;
-        const bool upgrading = gun->isUpleveling;
-        gun->UpgreadeFireCeraker();
+        const bool upgrading = gun->isUpgrading;
+        gun->UpgradeGun();
         EXPECT_EQ(game().GetMoney(), money) << c.what;
-        EXPECT_EQ(gun->isUpleveling, upgrading) << c.what;
+        EXPECT_EQ(gun->isUpgrading, upgrading) << c.what;
         run().AdvanceSeconds(3.5);  // 100 waits of 0.03 s, each two frames long
         EXPECT_EQ(gun->levelIndex, level + (upgrading ? 1 : 0)) << c.what;
     }
@@ -97,24 +97,24 @@ TEST_F(HellFireAndUpgrades, UpgradesAreRefusedWithoutMoneyAtTheTopDuringAnUpgrad
 
 TEST_F(HellFireAndUpgrades, TheFirstUpgradeStartsTheChargeAndALaterOneLeavesItRunning) {
     StartMatch(1);
-    ParentFireCreacker* gun = PlaceGun(1, {0, 0});
+    Gun* gun = PlaceGun(1, {0, 0});
     const int money = game().GetMoney();
     gun->UpLevel();
     EXPECT_EQ(game().GetMoney(), money - 120);
     run().AdvanceSeconds(1.5);
-    EXPECT_EQ(gun->textPhanTramUpLevel->text, "46%") << "each 0.03 s step lasts two frames";
-    EXPECT_EQ(gun->hellFirePersend, 0) << "level 0 has no charge";
+    EXPECT_EQ(gun->upgradePercentText->text, "46%") << "each 0.03 s step lasts two frames";
+    EXPECT_EQ(gun->hellFirePercent, 0) << "level 0 has no charge";
     ASSERT_TRUE(run().RunUntil([&] { return gun->levelIndex == 1; }, 60 * 3));
     const double upgradedAt = run().engine().gameTime();
-    EXPECT_TRUE(gun->textPhanTramUpLevel->text.empty());
-    EXPECT_TRUE(gun->fireCreackerObject[1]->activeSelf());
-    EXPECT_FALSE(gun->fireCreackerObject[0]->activeSelf());
+    EXPECT_TRUE(gun->upgradePercentText->text.empty());
+    EXPECT_TRUE(gun->gunObjects[1]->activeSelf());
+    EXPECT_FALSE(gun->gunObjects[0]->activeSelf());
     EXPECT_EQ(gun->priceSell, 145);
     EXPECT_EQ(gun->moneyUpLevel, 160);
-    EXPECT_GT(gun->hellFirePersend, 0);
+    EXPECT_GT(gun->hellFirePercent, 0);
     gun->UpLevel();
     ASSERT_TRUE(run().RunUntil([&] { return gun->levelIndex == 2; }, 60 * 5));
-    EXPECT_GT(gun->hellFirePersend, 20) << "the charge kept going through the second upgrade";
+    EXPECT_GT(gun->hellFirePercent, 20) << "the charge kept going through the second upgrade";
     ASSERT_TRUE(run().RunUntil([&] { return gun->objHellfire->activeSelf(); }, 60 * 30));
     EXPECT_EQ(gun->hellFire, 100);
     EXPECT_NEAR(run().engine().gameTime() - upgradedAt, 101 * 0.2, 0.3) << "101 steps of 20 s / 100 at level 1";
@@ -122,11 +122,11 @@ TEST_F(HellFireAndUpgrades, TheFirstUpgradeStartsTheChargeAndALaterOneLeavesItRu
 
 TEST_F(HellFireAndUpgrades, SellingDuringAnUpgradeRefundsTheCurrentLevelAndTheUpgradeCostIsLost) {
     StartMatch(1);
-    ParentFireCreacker* gun = PlaceGun(1, {0, 0});
+    Gun* gun = PlaceGun(1, {0, 0});
     const int money = game().GetMoney();
     gun->UpLevel();
     run().AdvanceSeconds(1);
-    gun->SellFireCreaker();
+    gun->SellGun();
     EXPECT_EQ(game().GetMoney(), money - 120 + 70);
     EXPECT_FALSE(gun->gameObject()->activeSelf());
     run().AdvanceSeconds(3);
@@ -150,9 +150,9 @@ TEST_F(HellFireAndUpgrades, PermanentUpgradesScaleTheTablesAtOnce) {
     };
     for (const TableCase& c : cases) {
         StartMatch(1);
-        ParentFireCreacker* gun = PlaceGun(c.kind, {0, 0});
-        for (int i = 0; i < c.upgrades; ++i) GameData::AddLevelFC(c.kind);
-        dynamic_cast<UpdateInforInterface*>(gun)->InforUpdate();
+        Gun* gun = PlaceGun(c.kind, {0, 0});
+        for (int i = 0; i < c.upgrades; ++i) GameData::AddGunLevel(c.kind);
+        dynamic_cast<FollowsPermanentLevels*>(gun)->RefreshTables();
         for (std::size_t i = 0; i < kGunLevels; ++i) {
             EXPECT_FLOAT_EQ(gun->damagePerLevel[i], c.damage[i]) << "kind " << c.kind << " level " << i;
             EXPECT_FLOAT_EQ(gun->sphereGunPerLevel[i], c.range[i]) << "kind " << c.kind << " level " << i;
@@ -163,12 +163,12 @@ TEST_F(HellFireAndUpgrades, PermanentUpgradesScaleTheTablesAtOnce) {
 
 TEST_F(HellFireAndUpgrades, APermanentUpgradeDuringHellFireKeepsTheBoostAndLeavesFullDamageAfterIt) {
     StartMatch(1);
-    ParentFireCreacker* gun = PlaceGun(1, {0, 0});
+    Gun* gun = PlaceGun(1, {0, 0});
     gun->hellFire = 100;
     gun->HellFire();
     EXPECT_EQ(gun->damagePerLevel[0], 22);
-    GameData::AddLevelFC(1);
-    dynamic_cast<UpdateInforInterface*>(gun)->InforUpdate();
+    GameData::AddGunLevel(1);
+    dynamic_cast<FollowsPermanentLevels*>(gun)->RefreshTables();
     EXPECT_FLOAT_EQ(gun->damagePerLevel[0], 2 * 17.71f);
     run().AdvanceSeconds(8);
     EXPECT_FALSE(gun->isHellFiring);

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "gameplay_ui/button_game.h"
-#include "guns/parent_fire_creacker.h"
-#include "guns/fire_creacker_called_first.h"
+#include "gameplay_ui/match_input.h"
+#include "guns/gun.h"
+#include "guns/placement_ghost.h"
 #include "guns/gun_field.h"
-#include "match/enemy_move_controller.h"
+#include "match/wave_scheduler.h"
 #include "platform/box_collider2d.h"
 #include "platform/drawing_components.h"
 #include "platform/layer_mask.h"
@@ -32,13 +32,13 @@ protected:
         run().RunFrame();
     }
     // Spawns the minigun's ghost at `from` as the buy bar does and drags it to `to`.
-    FireCreackerCalledFirst* Drag(const Vector3& from, const Vector3& to) {
+    PlacementGhost* Drag(const Vector3& from, const Vector3& to) {
         GameObject* ghostTemplate = BuildPlacementTemplate(content.kind(1), content);
         GameObject* ghost = run().engine().Instantiate(*ghostTemplate, from, 0, guns);
         ghost->SetActive(true);
         run().PointerDown(Screen(from));
         run().RunFrame();
-        auto* placement = ghost->GetComponent<FireCreackerCalledFirst>();
+        auto* placement = ghost->GetComponent<PlacementGhost>();
         run().PointerMove(Screen(to));
         run().RunFrame();
         return placement;
@@ -67,15 +67,15 @@ TEST_F(Placement, ADropNeedsFreeLandAndADragOfMoreThanHalfAUnit) {
     };
     for (const Case& c : cases) {
         StartWithLand();
-        FireCreackerCalledFirst* placement = Drag(c.from, c.to);
-        const auto* ring = placement->fireCreackSphere->GetComponent<engine::SpriteRenderer>();
+        PlacementGhost* placement = Drag(c.from, c.to);
+        const auto* ring = placement->gunSphere->GetComponent<engine::SpriteRenderer>();
         EXPECT_EQ(ring->color.g, c.freeLand ? 1.0f : 0.0f) << c.what << ": white over free land, red elsewhere";
         Release(c.to);
         EXPECT_EQ(GunsInPlay(), c.placed ? 1 : 0) << c.what;
         EXPECT_EQ(game().GetMoney(), c.placed ? 1000 - 120 : 1000) << c.what << ": the gun pays as it comes into play";
         EXPECT_EQ(run().engine().FindByName("FireCreackerCalledFirst"), nullptr) << c.what << ": the ghost is gone";
         if (c.placed) {
-            EXPECT_EQ(GameData::objPutFireCracker.get(), land) << c.what;
+            EXPECT_EQ(GameData::objPutGun.get(), land) << c.what;
         }
     }
 }
@@ -85,14 +85,14 @@ TEST_F(Placement, ADropTouchingAnotherGunIsRefusedAndTheRingTurnsRed) {
     Drag({0, 0}, {0.8f, 0});
     Release({0.8f, 0});
     ASSERT_EQ(GunsInPlay(), 1);
-    FireCreackerCalledFirst* placement = Drag({0, -1}, {0.8f, -0.5f});
-    EXPECT_EQ(placement->fireCreackSphere->GetComponent<engine::SpriteRenderer>()->color, (engine::Color{1, 0, 0, 1}));
+    PlacementGhost* placement = Drag({0, -1}, {0.8f, -0.5f});
+    EXPECT_EQ(placement->gunSphere->GetComponent<engine::SpriteRenderer>()->color, (engine::Color{1, 0, 0, 1}));
     Release({0.8f, -0.5f});
     EXPECT_EQ(GunsInPlay(), 1);
 }
 
 TEST_F(Placement, GunsAreNamedByACountThatRunsAcrossMatches) {
-    const int before = FireCreackerCalledFirst::numberFireCracker;
+    const int before = PlacementGhost::placedGunCount;
     StartWithLand();
     Drag({0, 0}, {0.8f, 0});
     Release({0.8f, 0});
@@ -105,32 +105,32 @@ TEST_F(Placement, GunsAreNamedByACountThatRunsAcrossMatches) {
 
 TEST_F(Placement, TheFirstGunOfAMatchStartsTheFirstWaveCountdownAndTheTimersOnce) {
     StartWithLand();
-    ASSERT_TRUE(ButtonGame::instan->isWaveButtonOn());
+    ASSERT_TRUE(MatchInput::instance->isWaveButtonOn());
     Drag({0, 0}, {0.8f, 0});
     Release({0.8f, 0});
-    EXPECT_EQ(GameController::numberFireCreacker, 1);
-    EXPECT_EQ(ButtonGame::instan->ClickWaveCount, 1) << "the bomb and air-strike timers started";
-    EXPECT_FALSE(ButtonGame::instan->isWaveButtonOn());
-    EXPECT_NE(EnemyMoveController::instan->countTimeStartWave, EnemyMoveController::kFirstWaveNotStarted);
+    EXPECT_EQ(GameController::numberGuns, 1);
+    EXPECT_EQ(MatchInput::instance->ClickWaveCount, 1) << "the bomb and air-strike timers started";
+    EXPECT_FALSE(MatchInput::instance->isWaveButtonOn());
+    EXPECT_NE(WaveScheduler::instance->countTimeStartWave, WaveScheduler::kFirstWaveNotStarted);
     Drag({0, -1}, {1.6f, -1});
     Release({1.6f, -1});
     EXPECT_EQ(GunsInPlay(), 2);
-    EXPECT_EQ(ButtonGame::instan->ClickWaveCount, 1) << "only the first gun";
+    EXPECT_EQ(MatchInput::instance->ClickWaveCount, 1) << "only the first gun";
 }
 
 TEST_F(Placement, OnMovingLandAGunRidesOnThePieceItWasPlacedOn) {
     StartWithLand();
-    EnemyMoveController::instan->isMapBonus = true;
+    WaveScheduler::instance->isMapBonus = true;
     Drag({0, 0}, {0.8f, 0});
     Release({0.8f, 0});
     ASSERT_EQ(GunsInPlay(), 1);
     GameObject* gun = guns->GetChild(0);
-    const auto* c = gun->GetComponent<ParentFireCreacker>();
-    const Vector3 shadow = c->posSadow[0];
+    const auto* c = gun->GetComponent<Gun>();
+    const Vector3 shadow = c->posShadow[0];
     land->SetPosition({0.5f, -1});
     run().RunFrame();
     EXPECT_LT(Vector3::Distance(gun->position(), {1.3f, -1, 0}), 1e-5f);
-    EXPECT_LT(Vector3::Distance(c->posSadow[0], shadow + Vector3{0.5f, -1, 0}), 1e-5f) << "the shadow anchors ride too";
+    EXPECT_LT(Vector3::Distance(c->posShadow[0], shadow + Vector3{0.5f, -1, 0}), 1e-5f) << "the shadow anchors ride too";
 }
 
 }  // namespace

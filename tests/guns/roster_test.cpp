@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "gameplay_ui/board_information.h"
-#include "guns/set_information.h"
+#include "gameplay_ui/info_board.h"
+#include "guns/gun_roster.h"
 #include "platform/memory_settings_store.h"
 #include "platform/player_prefs.h"
 #include "progress/game_data.h"
@@ -16,14 +16,14 @@ protected:
 };
 
 TEST_F(Roster, RowsByKindWithRowOneForAnyOtherIndex) {
-    EXPECT_EQ(SetInformation::getInforFC(4).name, "ROCKET");
-    EXPECT_EQ(SetInformation::getInforFC(4).lis_Damage[4], 140800);
-    EXPECT_EQ(SetInformation::getInforFC(6).lis_Ranger[4], 286);
+    EXPECT_EQ(GunRoster::getInfoGun(4).name, "ROCKET");
+    EXPECT_EQ(GunRoster::getInfoGun(4).damages[4], 140800);
+    EXPECT_EQ(GunRoster::getInfoGun(6).ranges[4], 286);
     for (int outside : {0, 7, -3}) {
-        EXPECT_EQ(SetInformation::getInforFC(outside).name, "MINIGUN") << outside;
-        EXPECT_EQ(SetInformation::getInforFC(outside).lis_Ranger[0], 186) << outside;
+        EXPECT_EQ(GunRoster::getInfoGun(outside).name, "MINIGUN") << outside;
+        EXPECT_EQ(GunRoster::getInfoGun(outside).ranges[0], 186) << outside;
     }
-    EXPECT_EQ(SetInformation::SetUpFC().name, "PRICE_UPLEVELFC");
+    EXPECT_EQ(GunRoster::MakePermanentUpgradePrices().name, "PRICE_UPLEVELFC");
 }
 
 TEST_F(Roster, ThePermanentUpgradePriceFollowsTheKindsLevel) {
@@ -34,8 +34,8 @@ TEST_F(Roster, ThePermanentUpgradePriceFollowsTheKindsLevel) {
                           {7, 2, 8888}};
     for (const Case& c : cases) {
         engine::PlayerPrefs::DeleteAll();
-        for (int i = 0; i < c.upgrades; ++i) GameData::AddLevelFC(c.kind);
-        EXPECT_EQ(BoardInformation::GetPriceFC(c.kind), c.price) << "kind " << c.kind << " after " << c.upgrades;
+        for (int i = 0; i < c.upgrades; ++i) GameData::AddGunLevel(c.kind);
+        EXPECT_EQ(InfoBoard::GetGunPrice(c.kind), c.price) << "kind " << c.kind << " after " << c.upgrades;
     }
 }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "guns/fire_cracker_normal.h"
+#include "guns/minigun.h"
 #include "guns/gun_field.h"
 
 namespace {
@@ -12,7 +12,7 @@ using engine::Vector3;
 
 struct Foe {
     Vector3 at;
-    float heart;
+    float hitPoints;
 };
 
 struct TargetCase {
@@ -40,9 +40,9 @@ TEST_F(Targeting, ModesPickByDistanceOrHealthWithTiesInQueryOrderAndFallBackToTh
     };
     for (const TargetCase& c : cases) {
         StartMatch(1);
-        auto* gun = Place<FireCrackerNormal>(1, {0, 0});
+        auto* gun = Place<Minigun>(1, {0, 0});
         std::vector<engine::GameObject*> foes;
-        for (const Foe& f : c.foes) foes.push_back(AddEnemy(f.at, f.heart)->gameObject());
+        for (const Foe& f : c.foes) foes.push_back(AddEnemy(f.at, f.hitPoints)->gameObject());
         run().RunFrame();
         engine::GameObject* chosen = gun->ChoseTarget(c.mode);
         EXPECT_EQ(chosen, c.expected < 0 ? nullptr : foes[static_cast<std::size_t>(c.expected)]) << c.what;
@@ -52,7 +52,7 @@ TEST_F(Targeting, ModesPickByDistanceOrHealthWithTiesInQueryOrderAndFallBackToTh
 
 TEST_F(Targeting, ATargetAtExactlyRangeLessEpsilonIsKeptAndOneJustBeyondIsDroppedAtOnce) {
     StartMatch(1);
-    auto* gun = Place<FireCrackerNormal>(1, {0, 0});
+    auto* gun = Place<Minigun>(1, {0, 0});
     Enemy* foe = AddEnemy({1, 0});
     run().RunFrames(2);
     ASSERT_EQ(gun->targetToFire.get(), foe->gameObject());
@@ -68,13 +68,13 @@ TEST_F(Targeting, ATargetAtExactlyRangeLessEpsilonIsKeptAndOneJustBeyondIsDroppe
 
 TEST_F(Targeting, TheBarrelTurnsOntoANewTargetBeforeTheFirstShot) {
     StartMatch(1);
-    auto* gun = Place<FireCrackerNormal>(1, {0, 0});
+    auto* gun = Place<Minigun>(1, {0, 0});
     Enemy* foe = AddEnemy({0, -1.2f});  // straight behind: a half turn at 360 degrees per second
     int lockedAt = -1, firstHitAt = -1;
     for (int frame = 0; frame < 60 && firstHitAt < 0; ++frame) {
         run().RunFrame();
         if (gun->isFire && lockedAt < 0) lockedAt = frame;
-        if (foe->heart < 1000 && firstHitAt < 0) firstHitAt = frame;
+        if (foe->hitPoints < 1000 && firstHitAt < 0) firstHitAt = frame;
     }
     ASSERT_GE(lockedAt, 0);
     EXPECT_GE(lockedAt, 28) << "about half a second of turning";
@@ -85,12 +85,12 @@ TEST_F(Targeting, TheBarrelTurnsOntoANewTargetBeforeTheFirstShot) {
 
 TEST_F(Targeting, ATunnelDropsTheTargetThroughTheCallbackTheGunRegistered) {
     StartMatch(1);
-    auto* gun = Place<FireCrackerNormal>(1, {0, 0});
+    auto* gun = Place<Minigun>(1, {0, 0});
     Enemy* foe = AddEnemy({0.3f, 0.5f});
     run().RunFrames(3);
     ASSERT_EQ(gun->targetToFire.get(), foe->gameObject());
-    ASSERT_TRUE(foe->dele_CheckTargetNull);
-    foe->dele_CheckTargetNull();
+    ASSERT_TRUE(foe->checkTargetNullCallback);
+    foe->checkTargetNullCallback();
     EXPECT_EQ(gun->targetToFire.get(), nullptr);
 }
 

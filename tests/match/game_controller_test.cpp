@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "gameplay_ui/button_game.h"
-#include "gameplay_ui/pobup.h"
-#include "match/enemy_move_controller.h"
+#include "gameplay_ui/match_input.h"
+#include "gameplay_ui/mission_line.h"
+#include "match/wave_scheduler.h"
 #include "platform/circle_collider2d.h"
 #include "platform/layer_mask.h"
 #include "platform/player_prefs.h"
 #include "progress/game_data.h"
 #include "progress/game_state.h"
-#include "progress/save_item.h"
+#include "progress/inventory.h"
 #include "rewards/rate_us.h"
-#include "rewards/video_to_get_heart.h"
-#include "services/admob_manager.h"
+#include "rewards/health_video.h"
+#include "services/ads.h"
 #include "support/gameplay_fixture.h"
 
 using engine::PlayerPrefs;
@@ -24,7 +24,7 @@ TEST_F(MatchController, StarRatingAgainstStartingHealthThirty) {
     StartMatch();
     const std::pair<int, int> cases[] = {{30, 5}, {29, 4}, {28, 4}, {27, 3}, {22, 3}, {21, 2}, {16, 2}, {15, 1}, {1, 1}};
     for (auto [health, stars] : cases) {
-        game().helth = health;
+        game().health = health;
         EXPECT_EQ(game().GetStarMap(), stars) << "health " << health;
     }
 }
@@ -52,11 +52,11 @@ TEST_F(MatchController, StartingCashPerMapAndDifficulty) {
 
 TEST_F(MatchController, SetUpBuildsTheMapCopyAndShowsTheHud) {
     StartMatch(2);
-    ASSERT_TRUE(game().enemyMoveControllerScript);
-    EXPECT_EQ(game().enemyMoveControllerScript->gameObject()->parent()->name(), "Map02");
-    EXPECT_TRUE(game().enemyMoveControllerScript->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(game().waveScheduler);
+    EXPECT_EQ(game().waveScheduler->gameObject()->parent()->name(), "Map02");
+    EXPECT_TRUE(game().waveScheduler->gameObject()->activeInHierarchy());
     EXPECT_FALSE(GameController::isEndGame);
-    EXPECT_EQ(game().helthDefault, 30);
+    EXPECT_EQ(game().healthDefault, 30);
     EXPECT_EQ(game().labelMap->text, "MAP 2");
     EXPECT_EQ(game().labelMoney->text, "300");
     EXPECT_EQ(game().labelHealth->text, "30");
@@ -70,14 +70,14 @@ TEST_F(MatchController, BuyButtonsGreyOutWhatTheCashCannotPay) {
         button->AddComponent<engine::SpriteRenderer>();
         engine::GameObject* price = run().engine().CreateObject("Price", button);
         price->AddComponent<engine::Text>();
-        game().buttonFireSprite.push_back({button, price, kind * 150});
+        game().buyButtons.push_back({button, price, kind * 150});
     }
     game().DisplayMoneyEnoughBuyFire(game().money);
     // 150$ affordable, 300$ affordable exactly.
-    EXPECT_EQ(game().buttonFireSprite[0].moneyBuyFireText->GetComponent<engine::Text>()->text, "150$");
-    EXPECT_EQ(game().buttonFireSprite[1].moneyBuyFireText->GetComponent<engine::Text>()->color, engine::Color::White());
+    EXPECT_EQ(game().buyButtons[0].moneyBuyFireText->GetComponent<engine::Text>()->text, "150$");
+    EXPECT_EQ(game().buyButtons[1].moneyBuyFireText->GetComponent<engine::Text>()->color, engine::Color::White());
     game().AddMoney(-200, true);
-    const auto tint = game().buttonFireSprite[1].buttonBuyFire->GetComponent<engine::SpriteRenderer>()->color;
+    const auto tint = game().buyButtons[1].buttonBuyFire->GetComponent<engine::SpriteRenderer>()->color;
     EXPECT_EQ(tint, (engine::Color{0.45f, 0.45f, 0.45f, 1}));
     EXPECT_EQ(game().labelMoney->text, "100");
 }
@@ -107,14 +107,14 @@ TEST_F(MatchController, EnemiesInWaveCounterKeepsItsLargestCountAndNeverShowsBel
 
 TEST_F(MatchController, LossFlowFreezesOnceAndIgnoresLaterHealthChanges) {
     StartMatch();
-    game().SetHelth(-29);
+    game().SetHealth(-29);
     EXPECT_FALSE(GameController::isEndGame);
-    game().SetHelth(-5);
-    EXPECT_EQ(game().helth, 0);
+    game().SetHealth(-5);
+    EXPECT_EQ(game().health, 0);
     EXPECT_TRUE(GameController::isEndGame);
-    game().SetHelth(-1);
-    game().SetHelth(+3);
-    EXPECT_EQ(game().helth, 0);
+    game().SetHealth(-1);
+    game().SetHealth(+3);
+    EXPECT_EQ(game().health, 0);
     EXPECT_EQ(game().labelHealth->text, "0");
 
     run().AdvanceSeconds(kTimeEndGame - 0.1);
@@ -125,8 +125,8 @@ TEST_F(MatchController, LossFlowFreezesOnceAndIgnoresLaterHealthChanges) {
     EXPECT_EQ(PanelButtonNames(), (std::vector<std::string>{"Restart Mission", "Back Map", "Rate Game", "More_Game",
                                                             "InviteFace", "FaceBook"}));
     EXPECT_FALSE(game().tex_GCoin->gameObject()->activeSelf());
-    EXPECT_EQ(Pobup::GetStarMission(), Pobup::youLose);
-    EXPECT_EQ(achievements, std::vector<TypeAchie>{TypeAchie::PlayGame});
+    EXPECT_EQ(MissionLine::GetStarMission(), MissionLine::youLose);
+    EXPECT_EQ(achievements, std::vector<QuestKind>{QuestKind::PlayGame});
     EXPECT_FALSE(game().isUseItem);
     run().AdvanceSeconds(5);
     EXPECT_TRUE(panel()->activeSelf()) << "the panel shows once and stays";
@@ -137,24 +137,24 @@ TEST_F(MatchController, FullHealthWinPaysFiveStarsStoresThemAndOpensTheNextMap) 
     StartMatch(1);
     game().YouWin();
     EXPECT_TRUE(GameController::isEndGame);
-    EXPECT_EQ(SaveItem::GetCoin(), 400) << "the reward is stored at once";
+    EXPECT_EQ(Inventory::GetCoin(), 400) << "the reward is stored at once";
     RunUntilPanel();
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     EXPECT_EQ(panelTitle()->name, "panel/title_win");
     EXPECT_EQ(GameState::GetStar(1), 5);
     EXPECT_EQ(GameState::GetMapMax(), 2);
-    EXPECT_EQ(Pobup::GetStarMission(), Pobup::youWin);
+    EXPECT_EQ(MissionLine::GetStarMission(), MissionLine::youWin);
     EXPECT_EQ(PanelButtonNames(),
               (std::vector<std::string>{"Next Map", "Back Map", "Rate Game", "More_Game", "InviteFace", "FaceBook"}));
     EXPECT_EQ(panel()->GetChild(0)->GetChild(0)->GetChild(0)->GetComponentInChildren<engine::Text>()->text, "Next Map");
     EXPECT_FALSE(panel()->GetChild(0)->GetChild(1)->activeSelf());
     EXPECT_TRUE(game().tex_GCoin->gameObject()->activeSelf());
-    EXPECT_EQ(achievements, (std::vector<TypeAchie>{TypeAchie::PlayGame, TypeAchie::NewLevel}));
+    EXPECT_EQ(achievements, (std::vector<QuestKind>{QuestKind::PlayGame, QuestKind::NewLevel}));
 
     RunUntilStarsShown();
     EXPECT_EQ(StarsShown(), 5);
     EXPECT_EQ(game().labelGcoin->text, "400") << "the count-up ends on the new balance";
-    EXPECT_EQ(game().totalGoinEndGame, 400);
+    EXPECT_EQ(game().totalGcoinEndGame, 400);
     EXPECT_EQ(GameData::xGcoin, 1);
 }
 
@@ -171,9 +171,9 @@ TEST_F(MatchController, GcoinRewardBySumOfStarsAndMultipliers) {
         GameData::xGcoin = c.xGcoin;
         GameData::levelGcoin = c.levelGcoin;
         StartMatch(1);
-        game().helth = c.health;
+        game().health = c.health;
         game().YouWin();
-        EXPECT_EQ(SaveItem::GetCoin(), c.coins) << "x" << c.xGcoin << " level " << c.levelGcoin << " health " << c.health;
+        EXPECT_EQ(Inventory::GetCoin(), c.coins) << "x" << c.xGcoin << " level " << c.levelGcoin << " health " << c.health;
     }
 }
 
@@ -189,19 +189,19 @@ TEST_F(MatchController, BonusWinStoresNoStarsAndOffersOnlyTheWayBack) {
     EXPECT_EQ(GameState::GetMapMax(), 1);
     RunUntilStarsShown();
     EXPECT_EQ(GameData::xGcoin, 1) << "the bonus state ends with the win display";
-    EXPECT_EQ(SaveItem::GetCoin(), 800);
+    EXPECT_EQ(Inventory::GetCoin(), 800);
 }
 
 TEST_F(MatchController, WinOnTheHighestOpenMapWithoutEnoughStarsOffersRestart) {
     GameState::SetMapMax(2);
     GameState::SetStar(1, 4);
     StartMatch(2);
-    game().helth = 22;  // 3 stars: 4 + 3 = 7 < 8 needed
+    game().health = 22;  // 3 stars: 4 + 3 = 7 < 8 needed
     game().YouWin();
     RunUntilPanel();
     EXPECT_EQ(PanelButtonNames()[0], "Restart Mission");
     EXPECT_EQ(GameState::GetMapMax(), 2);
-    EXPECT_EQ(Pobup::GetStarMission(), 1);
+    EXPECT_EQ(MissionLine::GetStarMission(), 1);
 }
 
 TEST_F(MatchController, PassLevelIsSharedAcrossDifficulties) {
@@ -209,13 +209,13 @@ TEST_F(MatchController, PassLevelIsSharedAcrossDifficulties) {
     StartMatch(3);
     game().YouWin();
     RunUntilPanel();
-    EXPECT_EQ(achievements, (std::vector<TypeAchie>{TypeAchie::PlayGame, TypeAchie::NewLevel}));
+    EXPECT_EQ(achievements, (std::vector<QuestKind>{QuestKind::PlayGame, QuestKind::NewLevel}));
     GameData::levelGcoin = 2;
     GameState::SetMapMax(3);
     StartMatch(3);
     game().YouWin();
     RunUntilPanel();
-    EXPECT_EQ(achievements, std::vector<TypeAchie>{TypeAchie::PlayGame});
+    EXPECT_EQ(achievements, std::vector<QuestKind>{QuestKind::PlayGame});
     EXPECT_EQ(PlayerPrefs::GetInt("PassLevel3"), 1);
 }
 
@@ -237,14 +237,14 @@ TEST_F(MatchController, RateNoteCountsEveryFiveStarRatingUpToTwenty) {
 
 TEST_F(MatchController, HealthVideoIsOfferedAtMostTwiceAndOnlyAtNineteenOrLess) {
     StartMatch();
-    auto* video = VideoToGetHeart::instan.get();
-    game().helth = 20;
+    auto* video = HealthVideo::instance.get();
+    game().health = 20;
     game().CallNextWave();
     EXPECT_EQ(game().indexWatchVideo, 0);
     EXPECT_FALSE(video->buttonPlusOn);
-    game().helth = 19;
+    game().health = 19;
     for (int i = 0; i < 4; ++i) game().CallNextWave();
-    EXPECT_EQ(game().indexWatchVideo, VideoToGetHeart::numberWatchVieoToAddHeart);
+    EXPECT_EQ(game().indexWatchVideo, HealthVideo::numberWatchVideoToAddHealth);
     EXPECT_TRUE(video->buttonPlusOn);
 
 }
@@ -266,23 +266,23 @@ TEST_F(MatchController, SettingsPanelOpensAndClosesAndItemsFollowIt) {
 TEST_F(MatchController, GetMoneyCaptionFollowsTheVideoAvailability) {
     StartMatch();
     game().PauseGameToSetting();
-    EXPECT_EQ(game().textGetHealt->color, engine::Color::White()) << "no video is ready";
+    EXPECT_EQ(game().textGetHealth->color, engine::Color::White()) << "no video is ready";
     EXPECT_FALSE(game().availableGetMoney->enabled);
     game().PauseGameToSetting();
 
     // Without an ads service the question fails, which highlights the caption.
-    run().engine().Destroy(AdmobManager::instan->gameObject());
+    run().engine().Destroy(Ads::instance->gameObject());
     run().RunFrame();
     game().PauseGameToSetting();
-    EXPECT_EQ(game().textGetHealt->color, (engine::Color{1.0f, 0.85f, 0.2f, 1.0f}));
+    EXPECT_EQ(game().textGetHealth->color, (engine::Color{1.0f, 0.85f, 0.2f, 1.0f}));
     run().engine().SetTimeScale(0);
     run().AdvanceSeconds(1.05);
     EXPECT_TRUE(game().availableGetMoney->enabled) << "the highlight animation starts after 1 s of real time";
     EXPECT_EQ(game().availableGetMoney->updateMode, engine::AnimatorUpdateMode::UnscaledTime);
     game().PauseGameToSetting();
-    ButtonGame::instan->isBuyOnce = true;
+    MatchInput::instance->isBuyOnce = true;
     game().PauseGameToSetting();
-    EXPECT_EQ(game().textGetHealt->color, engine::Color::White());
+    EXPECT_EQ(game().textGetHealth->color, engine::Color::White());
     EXPECT_FALSE(game().availableGetMoney->enabled);
 }
 
@@ -305,7 +305,7 @@ TEST_F(MatchController, HandHintPointsAtTheFirstFreeGunPlace) {
     for (float x : {0.0f, 3.0f}) {
         engine::GameObject* place = e.CreateObject("Place");
         place->SetPosition({x, 0, 0});
-        game().lis_PosTutorialPut.push_back(place);
+        game().tutorialPutPositions.push_back(place);
     }
     engine::GameObject* hand = e.CreateObject("Hand");
     e.CreateObject("HandPicture", hand)->AddComponent<engine::Animator>();
@@ -333,13 +333,13 @@ TEST_F(MatchController, HandHintPointsAtTheFirstFreeGunPlace) {
 
 TEST_F(MatchController, RestartBuildsAFreshControllerAndResetsTheStatics) {
     StartMatch();
-    game().SetHelth(-30);
-    GameController::numberFireCreacker = 1;
+    game().SetHealth(-30);
+    GameController::numberGuns = 1;
     RunUntilPanel();
     StartMatch();
     EXPECT_FALSE(GameController::isEndGame);
-    EXPECT_EQ(GameController::numberFireCreacker, 0);
-    EXPECT_EQ(game().helth, 30);
+    EXPECT_EQ(GameController::numberGuns, 0);
+    EXPECT_EQ(game().health, 30);
     EXPECT_FALSE(panel()->activeSelf());
 }
 

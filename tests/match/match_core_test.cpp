@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "gameplay_ui/button_game.h"
-#include "guns/fire_cracker_slow.h"
+#include "gameplay_ui/match_input.h"
+#include "guns/slow_gun.h"
 #include "match/enemy.h"
-#include "match/enemy_move_controller.h"
-#include "match/round_controller.h"
-#include "match/test_time_deltatime.h"
+#include "match/wave_scheduler.h"
+#include "match/enemy_roads.h"
+#include "match/frame_time_probe.h"
 #include "platform/circle_collider2d.h"
 #include "platform/player_prefs.h"
 #include "progress/game_data.h"
@@ -21,7 +21,7 @@ class MatchCore : public GamePlayFixture {
 protected:
     int waves = 2;
     int perWave = 3;
-    float tankHeart = 100;
+    float tankHitPoints = 100;
 
     GameObject* MapTemplate(engine::Engine& e, int map) override {
         if (map != 1) return GamePlayFixture::MapTemplate(e, map);
@@ -30,7 +30,7 @@ protected:
         data.roads.push_back({"Road0", false, {0, 0, 0}, {{-6, 0, 0}, {-2, 0.5f, 0}, {2, -0.5f, 0}, {6, 0, 0}}});
         GameObject* root = BuildMapTemplate(data);
         GameObject* enemies = e.CreateObject("EnemyObjects", root);
-        auto* scheduler = root->Find("EnemyMoveController")->AddComponent<EnemyMoveController>();
+        auto* scheduler = root->Find("EnemyMoveController")->AddComponent<WaveScheduler>();
         scheduler->enemyObjects = enemies;
         scheduler->gameObjectMove.push_back(TankTemplate(e));
         for (int w = 0; w < waves; ++w) scheduler->dataMap.parameterMap.push_back({{{1, perWave, 1.0f}}});
@@ -43,23 +43,23 @@ protected:
         tank->tag = "Enemy";
         tank->layer = Enemy::kLayerEnemy;
         auto* unit = tank->AddComponent<Enemy>();
-        unit->heart = tankHeart;
+        unit->hitPoints = tankHitPoints;
         unit->getMoney = 10;
-        unit->heartObject = e.CreateObject("HealthBar", tank);
+        unit->hitPointsBar = e.CreateObject("HealthBar", tank);
         tank->AddComponent<engine::CircleCollider2D>()->radius = 0.2f;
         tank->GetComponent<engine::CircleCollider2D>()->isTrigger = true;
         return tank;
     }
 
-    EnemyMoveController& waves_() { return *EnemyMoveController::instan; }
+    WaveScheduler& waves_() { return *WaveScheduler::instance; }
     int onField() { return waves_().enemyObjects->childCount(); }
 };
 
 TEST_F(MatchCore, PoolCountsOnlyTheFirstEntryOfAKindInEachWave) {
-    CrateDataMap data;
+    MapWaves data;
     data.parameterMap.push_back({{{1, 4, 1}, {2, 3, 1}, {1, 9, 1}}});
     data.parameterMap.push_back({{{2, 5, 1}}});
-    EXPECT_EQ(EnemyMoveController::PoolSizes(data, 3), (std::vector<int>{4, 8, 0}));
+    EXPECT_EQ(WaveScheduler::PoolSizes(data, 3), (std::vector<int>{4, 8, 0}));
 }
 
 TEST_F(MatchCore, NothingMovesUntilTheFirstWaveIsCalledThenItCountsDownEightSeconds) {
@@ -96,14 +96,14 @@ TEST_F(MatchCore, EnemiesSetOffOneAfterAnotherAndTheCounterFalls) {
     run().AdvanceSeconds(1.5);
     EXPECT_EQ(waves_().numberEnemyInWave, 0) << "the third departs 3 x 0.752 s after its release";
     EXPECT_EQ(game().tex_NumberEnemyInWave->text, "0/3");
-    EXPECT_EQ(game().enemyMoveControllerScript.get(), &waves_());
+    EXPECT_EQ(game().waveScheduler.get(), &waves_());
 }
 
 TEST_F(MatchCore, WithNoGunsEveryEnemyReachesTheBaseAndTheWinFollowsWhileHealthLasts) {
     StartMatch(1);
     waves_().CallWave(10);
     ASSERT_TRUE(run().RunUntil([&] { return GameController::isEndGame; }, 60 * 120));
-    EXPECT_EQ(game().helth, 30 - waves * perWave);
+    EXPECT_EQ(game().health, 30 - waves * perWave);
     EXPECT_EQ(game().labelHealth->text, std::to_string(30 - waves * perWave));
     EXPECT_EQ(game().labelWave->text, "WAVE 2/2");
     RunUntilPanel();
@@ -115,10 +115,10 @@ TEST_F(MatchCore, WithNoGunsEveryEnemyReachesTheBaseAndTheWinFollowsWhileHealthL
 TEST_F(MatchCore, HealthRunningOutEndsInTheLossFlow) {
     perWave = 20;
     StartMatch(1);
-    game().helth = 12;
+    game().health = 12;
     waves_().CallWave();
     ASSERT_TRUE(run().RunUntil([&] { return GameController::isEndGame; }, 60 * 120));
-    EXPECT_EQ(game().helth, 0);
+    EXPECT_EQ(game().health, 0);
     RunUntilPanel();
     EXPECT_EQ(panelTitle()->name, "panel/title_lose");
 }
@@ -131,7 +131,7 @@ TEST_F(MatchCore, TheNextWaveCountsDownOnAClearedFieldAndTheWaveButtonCutsItShor
     // Wave 1 walks to the base; the grace period ends 20 s after its release.
     ASSERT_TRUE(run().RunUntil([&] { return !game().labelCountTimeNextWave->text.empty(); }, 60 * 60));
     EXPECT_EQ(game().labelCountTimeNextWave->text, "Next Wave-8");
-    EXPECT_TRUE(ButtonGame::instan->isWaveButtonOn());
+    EXPECT_TRUE(MatchInput::instance->isWaveButtonOn());
     std::vector<std::string> texts;
     int blanks = 0;
     bool warned = false;
@@ -166,14 +166,14 @@ TEST_F(MatchCore, HealthScalesWithLateMapsAndDifficulty) {
     const Case cases[] = {{30, 3, 1000, 4500}, {26, 1, 1000, 1500}, {25, 1, 1000, 1000},
                           {38, 1, 1000, 1000}, {1, 2, 345, 690},    {30, 1, 345, 517}};
     for (const auto& c : cases) {
-        tankHeart = c.template_;
+        tankHitPoints = c.template_;
         StartMatch(1);
         game().mapIndex = c.map;
         GameData::levelGcoin = c.level;
         GameObject* tank = waves_().objEnemy[0][0].get();
         tank->SetActive(true);
         run().RunFrame();
-        EXPECT_EQ(tank->GetComponent<Enemy>()->heart, c.expected) << "map " << c.map << " level " << c.level;
+        EXPECT_EQ(tank->GetComponent<Enemy>()->hitPoints, c.expected) << "map " << c.map << " level " << c.level;
         GameData::levelGcoin = 1;
     }
 }
@@ -199,11 +199,11 @@ TEST_F(EnemyReactions, TwoKillingHitsInOneFramePayOnce) {
     Enemy* tank = ReleasedTank();
     const int money = game().GetMoney();
     achievements.clear();
-    tank->LossHeartEnemy(150);
-    tank->LossHeartEnemy(150);
+    tank->LoseHitPoints(150);
+    tank->LoseHitPoints(150);
     EXPECT_EQ(game().GetMoney(), money + 10);
-    EXPECT_EQ(achievements, std::vector<TypeAchie>{TypeAchie::KillEnemy});
-    EXPECT_EQ(tank->heart, Enemy::kDeadHeart);
+    EXPECT_EQ(achievements, std::vector<QuestKind>{QuestKind::KillEnemy});
+    EXPECT_EQ(tank->hitPoints, Enemy::kDeadHitPoints);
     EXPECT_EQ(tank->gameObject()->parent(), nullptr) << "a dying enemy leaves the field count at once";
     EXPECT_EQ(tank->gameObject()->layer, Enemy::kLayerDead);
     run().AdvanceSeconds(0.6);
@@ -212,8 +212,8 @@ TEST_F(EnemyReactions, TwoKillingHitsInOneFramePayOnce) {
 
 TEST_F(EnemyReactions, DamageShrinksTheHealthBar) {
     Enemy* tank = ReleasedTank();
-    tank->LossHeartEnemy(25);
-    EXPECT_FLOAT_EQ(tank->heartObject->localScale().x, 0.75f);
+    tank->LoseHitPoints(25);
+    EXPECT_FLOAT_EQ(tank->hitPointsBar->localScale().x, 0.75f);
 }
 
 TEST_F(EnemyReactions, AKillOnTheLastPointCostsNoHealth) {
@@ -221,16 +221,16 @@ TEST_F(EnemyReactions, AKillOnTheLastPointCostsNoHealth) {
     Enemy* tank = ReleasedTank();
     engine::Ref<Enemy> alive(tank);
     ASSERT_TRUE(run().RunUntil([&] { return alive && alive->index + 4 >= alive->pointCount(); }, 60 * 60));
-    tank->LossHeartEnemy(1000);
+    tank->LoseHitPoints(1000);
     run().AdvanceSeconds(2);
-    EXPECT_EQ(game().helth, 30);
+    EXPECT_EQ(game().health, 30);
 }
 
 TEST_F(EnemyReactions, TunnelHidesTheEnemyAndCallsOnlyTheLastTargetLostCallback) {
     Enemy* tank = ReleasedTank();
     int gun = 0, rocket = 0;
-    tank->dele_CheckTargetNull = [&] { ++gun; };
-    tank->dele_CheckTargetNull = [&] { ++rocket; };
+    tank->checkTargetNullCallback = [&] { ++gun; };
+    tank->checkTargetNullCallback = [&] { ++rocket; };
     engine::Collider2D& subway = Special("Subway");
     tank->OnTriggerEnter2D(subway);
     tank->OnTriggerEnter2D(subway);
@@ -252,19 +252,19 @@ TEST_F(EnemyReactions, BurnTickByGunLevel) {
 }
 
 TEST_F(EnemyReactions, FlameBurnsEveryHalfSecondAfterALongerFirstDelay) {
-    tankHeart = 1000;
+    tankHitPoints = 1000;
     Enemy* tank = ReleasedTank();
     tank->OnTriggerEnter2D(Special("Phun Lua1"));
     run().AdvanceSeconds(0.75);
-    EXPECT_EQ(tank->heart, 1000);
+    EXPECT_EQ(tank->hitPoints, 1000);
     run().AdvanceSeconds(0.1);
-    EXPECT_EQ(tank->heart, 985) << "no burn gun behind the flame: the base tick";
+    EXPECT_EQ(tank->hitPoints, 985) << "no burn gun behind the flame: the base tick";
     run().AdvanceSeconds(0.5);
-    EXPECT_EQ(tank->heart, 970);
+    EXPECT_EQ(tank->hitPoints, 970);
     run().AdvanceSeconds(3);
-    const float afterBurn = tank->heart;
+    const float afterBurn = tank->hitPoints;
     run().AdvanceSeconds(2);
-    EXPECT_EQ(tank->heart, afterBurn) << "the burn ends after timeBurn";
+    EXPECT_EQ(tank->hitPoints, afterBurn) << "the burn ends after timeBurn";
 }
 
 TEST_F(EnemyReactions, BeamSlowsOncePerEntryAndTheSpeedComesBackAwayFromIt) {
@@ -300,10 +300,10 @@ TEST_F(EnemyReactions, FreezeHoldsTheEnemyInPlaceForItsTime) {
 }
 
 TEST_F(EnemyReactions, SweepsAndItemShotsHitHard) {
-    tankHeart = 300000;
+    tankHitPoints = 300000;
     Enemy* tank = ReleasedTank();
     tank->OnTriggerEnter2D(Special("DesAllEnemy"));
-    EXPECT_EQ(tank->heart, 60000);
+    EXPECT_EQ(tank->hitPoints, 60000);
     tank->OnTriggerEnter2D(Special("Fire item7Gun shot"));
     EXPECT_TRUE(tank->isDead());
 }
@@ -311,7 +311,7 @@ TEST_F(EnemyReactions, SweepsAndItemShotsHitHard) {
 TEST_F(EnemyReactions, ATopSlowGunInHellFireNeverStopsTheEnemy) {
     Enemy* tank = ReleasedTank();
     GameObject* gunObject = run().engine().CreateObject("FireCreacker1");
-    auto* gun = gunObject->AddComponent<FireCrackerSlow>();
+    auto* gun = gunObject->AddComponent<SlowGun>();
     gun->damageSlow = 3.53f;
     GameObject* barrel = run().engine().CreateObject("Barrel", run().engine().CreateObject("Level4", gunObject));
     GameObject* beam = run().engine().CreateObject("Dan Slow", barrel);
@@ -336,29 +336,29 @@ namespace {
 TEST_F(MatchCore, FrameTimeProbeStoresTheUsualFrameTimeAndSetsTheSpeedFactor) {
     StartMatch(1);
     EXPECT_FALSE(waves_().isTestTimeScale);
-    EXPECT_FLOAT_EQ(waves_().speedTestMobie, 1.268f);
+    EXPECT_FLOAT_EQ(waves_().deviceSpeedTest, 1.268f);
     GameObject* probe = run().engine().CreateObject("Probe");
-    probe->AddComponent<TestTimeDeltatime>()->maxTime = 10;
+    probe->AddComponent<FrameTimeProbe>()->maxTime = 10;
     run().RunFrames(12);
     EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("DentaTimeStable"), 0.017f);
     EXPECT_TRUE(waves_().isTestTimeScale);
-    EXPECT_NEAR(waves_().speedTestMobie, 1.156f, 1e-5);
+    EXPECT_NEAR(waves_().deviceSpeedTest, 1.156f, 1e-5);
     run().RunFrame();
     EXPECT_EQ(run().engine().FindByName("Probe"), nullptr) << "done once per installation";
 
     StartMatch(1);
     EXPECT_TRUE(waves_().isTestTimeScale) << "the stored figure is used by the next match";
-    run().engine().CreateObject("Probe2")->AddComponent<TestTimeDeltatime>();
+    run().engine().CreateObject("Probe2")->AddComponent<FrameTimeProbe>();
     run().RunFrames(2);
     EXPECT_EQ(run().engine().FindByName("Probe2"), nullptr);
 }
 
 TEST(FrameTimeProbe, MostFrequentSampleWinsAndTheEarliestBreaksTies) {
     int n = 0;
-    EXPECT_EQ(TestTimeDeltatime::MostFrequent({0.017f, 0.033f, 0.033f, 0.017f}, {0.017f, 0.033f}, n), 0.017f);
+    EXPECT_EQ(FrameTimeProbe::MostFrequent({0.017f, 0.033f, 0.033f, 0.017f}, {0.017f, 0.033f}, n), 0.017f);
     EXPECT_EQ(n, 2);
-    EXPECT_EQ(TestTimeDeltatime::MostFrequent({0.017f, 0.033f, 0.033f}, {0.017f, 0.033f}, n), 0.033f);
-    EXPECT_EQ(TestTimeDeltatime::MostFrequent({0.02f}, {0.02f}, n), 0.02f);
+    EXPECT_EQ(FrameTimeProbe::MostFrequent({0.017f, 0.033f, 0.033f}, {0.017f, 0.033f}, n), 0.033f);
+    EXPECT_EQ(FrameTimeProbe::MostFrequent({0.02f}, {0.02f}, n), 0.02f);
     EXPECT_EQ(n, 1);
 }
 

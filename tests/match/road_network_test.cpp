@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "match/draw_path.h"
-#include "match/road_direction.h"
-#include "match/round_controller.h"
-#include "match/round_controller_fire_cracker.h"
+#include "match/road_path.h"
+#include "match/road_arrows.h"
+#include "match/enemy_roads.h"
+#include "match/land_roads.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/log.h"
 
@@ -29,7 +29,7 @@ void AddPoints(GameObject* parent, const Points& points) {
 
 GameObject* AddRoad(GameObject* network, const Points& points, bool isSea = false) {
     GameObject* road = engine::Engine::Get().CreateObject("road", network);
-    road->AddComponent<DrawPath>()->isSea = isSea;
+    road->AddComponent<RoadPath>()->isSea = isSea;
     AddPoints(road, points);
     return road;
 }
@@ -45,16 +45,16 @@ Network* MakeNetwork(const std::vector<Points>& roads, float epsilon = RoadNetwo
 }
 
 // The path these control points give on their own, without any network.
-DrawPath* BuildAlone(const Points& points) {
+RoadPath* BuildAlone(const Points& points) {
     GameObject* road = AddRoad(nullptr, points);
-    auto* path = road->GetComponent<DrawPath>();
+    auto* path = road->GetComponent<RoadPath>();
     path->DrawPathNew();
     return path;
 }
 
 Points ControlPoints(const GameObject& road) {
     Points points;
-    for (const GameObject* p : road.GetComponent<DrawPath>()->ControlPointHolder()->children())
+    for (const GameObject* p : road.GetComponent<RoadPath>()->ControlPointHolder()->children())
         points.push_back(p->position());
     return points;
 }
@@ -80,33 +80,33 @@ public:
 
 TEST(RoadNetwork, ThreeRoadsGiveSixtyThreePathsWithEachAuthoredRoadFirstInItsGroup) {
     HeadlessRunner run;
-    auto* network = MakeNetwork<RoundController>({kRoadA, kRoadB, kRoadC});
+    auto* network = MakeNetwork<EnemyRoads>({kRoadA, kRoadB, kRoadC});
     run.RunFrame();
 
-    EXPECT_EQ(RoundController::instan.get(), network);
+    EXPECT_EQ(EnemyRoads::instance.get(), network);
     EXPECT_FALSE(network->gameObject()->activeSelf()) << "the network hides once built";
-    ASSERT_EQ(RoundController::drawPathScript_Lis.size(), 63u);
-    ASSERT_EQ(network->roadParent_Lis.size(), 3u);
+    ASSERT_EQ(EnemyRoads::roadPaths.size(), 63u);
+    ASSERT_EQ(network->roadParents.size(), 3u);
     const std::vector<Points> authored{kRoadA, kRoadB, kRoadC};
     for (int g = 0; g < 3; ++g) {
-        GameObject* group = network->roadParent_Lis[static_cast<std::size_t>(g)].get();
+        GameObject* group = network->roadParents[static_cast<std::size_t>(g)].get();
         EXPECT_EQ(group->name(), "Road" + std::to_string(g));
         EXPECT_EQ(group->parent(), network->gameObject());
         EXPECT_EQ(group->childCount(), 21);
-        EXPECT_EQ(RoundController::drawPathScript_Lis[static_cast<std::size_t>(g * 21)].get(),
-                  group->GetChild(0)->GetComponent<DrawPath>());
-        ExpectNear(RoundController::GetPointOnRoad(g * 21),
-                   BuildAlone(authored[static_cast<std::size_t>(g)])->lisPointSmoot);
+        EXPECT_EQ(EnemyRoads::roadPaths[static_cast<std::size_t>(g * 21)].get(),
+                  group->GetChild(0)->GetComponent<RoadPath>());
+        ExpectNear(EnemyRoads::GetPointOnRoad(g * 21),
+                   BuildAlone(authored[static_cast<std::size_t>(g)])->smoothPoints);
     }
 }
 
 TEST(RoadNetwork, JitterMovesEveryCopysControlPointsWithinEpsilonInXAndYButNeverInZ) {
     HeadlessRunner run;
     const Points raised{{-3, 0, 0.5f}, {0, 1, 0.5f}, {3, 0, 0.5f}};
-    auto* network = MakeNetwork<RoundController>({raised}, 0.1f);
+    auto* network = MakeNetwork<EnemyRoads>({raised}, 0.1f);
     run.RunFrame();
 
-    GameObject* group = network->roadParent_Lis[0].get();
+    GameObject* group = network->roadParents[0].get();
     int moved = 0;
     for (int v = 1; v <= 20; ++v) {
         const Points copy = ControlPoints(*group->GetChild(v));
@@ -125,23 +125,23 @@ TEST(RoadNetwork, JitterMovesEveryCopysControlPointsWithinEpsilonInXAndYButNever
 TEST(RoadNetwork, ACopyWhosePointsSitInAHolderGetsItsOwnJitteredHolder) {
     HeadlessRunner run;
     GameObject* object = engine::Engine::Get().CreateObject("network");
-    object->AddComponent<RoundController>();
+    object->AddComponent<EnemyRoads>();
     GameObject* road = AddRoad(object, {});
     GameObject* holder = engine::Engine::Get().CreateObject("holder", road);
     AddPoints(holder, kRoadB);
-    road->GetComponent<DrawPath>()->tranPosInRoundParent = holder;
+    road->GetComponent<RoadPath>()->tranPosInRoundParent = holder;
     run.RunFrame();
 
     ExpectNear(ControlPoints(*road), kRoadB);
-    const GameObject* copy = RoundController::instan->roadParent_Lis[0]->GetChild(1);
-    const GameObject* ownHolder = copy->GetComponent<DrawPath>()->tranPosInRoundParent.get();
+    const GameObject* copy = EnemyRoads::instance->roadParents[0]->GetChild(1);
+    const GameObject* ownHolder = copy->GetComponent<RoadPath>()->tranPosInRoundParent.get();
     ASSERT_NE(ownHolder, nullptr);
     EXPECT_NE(ownHolder, holder);
     EXPECT_EQ(ownHolder->parent(), copy);
     const Points jittered = ControlPoints(*copy);
     ASSERT_EQ(jittered.size(), kRoadB.size());
     EXPECT_FALSE(jittered[0] == kRoadB[0]);
-    EXPECT_FALSE(RoundController::GetPointOnRoad(1).empty());
+    EXPECT_FALSE(EnemyRoads::GetPointOnRoad(1).empty());
 }
 
 TEST(RoadNetwork, EpsilonIsResetOnlyBelowEachNetworksOwnFloor) {
@@ -151,8 +151,8 @@ TEST(RoadNetwork, EpsilonIsResetOnlyBelowEachNetworksOwnFloor) {
         float stored;
         float expected;
     };
-    const auto enemy = [](float e) -> RoadNetwork* { return MakeNetwork<RoundController>({kRoadA}, e); };
-    const auto land = [](float e) -> RoadNetwork* { return MakeNetwork<RoundControllerFireCracker>({kRoadA}, e); };
+    const auto enemy = [](float e) -> RoadNetwork* { return MakeNetwork<EnemyRoads>({kRoadA}, e); };
+    const auto land = [](float e) -> RoadNetwork* { return MakeNetwork<LandRoads>({kRoadA}, e); };
     const Case cases[] = {
         {"enemy roads, tiny", enemy, 0.01f, 0.44f},
         {"enemy roads, usable", enemy, 0.1f, 0.1f},
@@ -172,14 +172,14 @@ TEST(RoadNetwork, EpsilonIsResetOnlyBelowEachNetworksOwnFloor) {
 TEST(RoadNetwork, AClosedLoopTakesItsEndTangentsFromTheWrapAroundPoints) {
     HeadlessRunner run;
     // Around a square; the tangent at the joint runs from the last-but-one corner to the second.
-    const DrawPath* loop = BuildAlone({{0, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}});
-    ExpectNear({loop->lisPointSmoot.front()}, {loop->lisPointSmoot.back()});
-    EXPECT_NEAR(loop->lisAngle.front(), -45, 5);
-    EXPECT_NEAR(loop->lisAngle.back(), -45, 5);
+    const RoadPath* loop = BuildAlone({{0, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}});
+    ExpectNear({loop->smoothPoints.front()}, {loop->smoothPoints.back()});
+    EXPECT_NEAR(loop->angles.front(), -45, 5);
+    EXPECT_NEAR(loop->angles.back(), -45, 5);
 
-    const DrawPath* open = BuildAlone({{0, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0.01f}});
-    EXPECT_NEAR(open->lisAngle.front(), 0, 5);
-    EXPECT_NEAR(open->lisAngle.back(), -90, 5);
+    const RoadPath* open = BuildAlone({{0, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0.01f}});
+    EXPECT_NEAR(open->angles.front(), 0, 5);
+    EXPECT_NEAR(open->angles.back(), -90, 5);
 }
 
 TEST(RoadNetwork, StraightRoadsKeepOneHeadingAndSpacePointsAtMostTheStep) {
@@ -192,27 +192,27 @@ TEST(RoadNetwork, StraightRoadsKeepOneHeadingAndSpacePointsAtMostTheStep) {
     for (const Case& c : cases) {
         HeadlessRunner run;
         const Vector3 end = c.direction * (3 / c.direction.Magnitude());
-        const DrawPath* path = BuildAlone({{0, 0}, end});
-        ASSERT_EQ(path->lisAngle.size(), path->lisPointSmoot.size());
-        for (float h : path->lisAngle) ASSERT_NEAR(h, c.heading, 1e-3) << c.heading;
-        EXPECT_NEAR(path->lisPointSmoot.size(), 3 / kSpacing, 45) << "about 128 points per unit, plus one per sample";
-        ExpectNear({path->lisPointSmoot.back()}, {end});
+        const RoadPath* path = BuildAlone({{0, 0}, end});
+        ASSERT_EQ(path->angles.size(), path->smoothPoints.size());
+        for (float h : path->angles) ASSERT_NEAR(h, c.heading, 1e-3) << c.heading;
+        EXPECT_NEAR(path->smoothPoints.size(), 3 / kSpacing, 45) << "about 128 points per unit, plus one per sample";
+        ExpectNear({path->smoothPoints.back()}, {end});
     }
 }
 
 TEST(RoadNetwork, ResampledPointsOfACurveAreOneStepApartExceptWhereTheyLandOnASample) {
     HeadlessRunner run;
-    const DrawPath* path = BuildAlone(kRoadC);
-    EXPECT_EQ(path->lisPointMove.size(), 20 * kRoadC.size() + 1);
-    const auto& points = path->lisPointSmoot;
-    ASSERT_EQ(path->lisAngle.size(), points.size());
+    const RoadPath* path = BuildAlone(kRoadC);
+    EXPECT_EQ(path->movePoints.size(), 20 * kRoadC.size() + 1);
+    const auto& points = path->smoothPoints;
+    ASSERT_EQ(path->angles.size(), points.size());
     std::size_t fullSteps = 0;
     for (std::size_t i = 1; i < points.size(); ++i) {
         const float step = Vector3::Distance(points[i - 1], points[i]);
         ASSERT_LE(step, kSpacing + 1e-6f) << i;
         if (std::abs(step - kSpacing) < 1e-5f) ++fullSteps;
     }
-    EXPECT_GE(fullSteps, points.size() - path->lisPointMove.size());
+    EXPECT_GE(fullSteps, points.size() - path->movePoints.size());
     ExpectNear({points.front(), points.back()}, {kRoadC.front(), kRoadC.back()});
 }
 
@@ -228,8 +228,8 @@ TEST(RoadNetwork, AlarmIndexIsTheLastPointAtLeast468UnitsFromTheEnd) {
                           {"longer road", 25, false}};
     for (const Case& c : cases) {
         HeadlessRunner run;
-        const DrawPath* path = BuildAlone({{0, 0}, {c.length, 0}});
-        const auto& points = path->lisPointSmoot;
+        const RoadPath* path = BuildAlone({{0, 0}, {c.length, 0}});
+        const auto& points = path->smoothPoints;
         const Vector3 last = points.back();
         if (c.atStart) {
             EXPECT_EQ(path->alarmIndex, 0) << c.name;
@@ -243,36 +243,36 @@ TEST(RoadNetwork, AlarmIndexIsTheLastPointAtLeast468UnitsFromTheEnd) {
 
 TEST(RoadNetwork, QueriesOutsideThePathListGiveEmptyListsAndAlarmIndexFive) {
     HeadlessRunner run;
-    MakeNetwork<RoundController>({kRoadA, kRoadB, kRoadC});
-    MakeNetwork<RoundControllerFireCracker>({kRoadB});
+    MakeNetwork<EnemyRoads>({kRoadA, kRoadB, kRoadC});
+    MakeNetwork<LandRoads>({kRoadB});
     run.RunFrame();
     for (int i : {-1, 63, 1000}) {
-        EXPECT_TRUE(RoundController::GetPointOnRoad(i).empty()) << i;
-        EXPECT_TRUE(RoundController::GetRotateZ(i).empty()) << i;
-        EXPECT_EQ(RoundController::GetAlarmIndex(i), 5) << i;
+        EXPECT_TRUE(EnemyRoads::GetPointOnRoad(i).empty()) << i;
+        EXPECT_TRUE(EnemyRoads::GetRotateZ(i).empty()) << i;
+        EXPECT_EQ(EnemyRoads::GetAlarmIndex(i), 5) << i;
     }
     for (int i : {-1, 21}) {
-        EXPECT_TRUE(RoundControllerFireCracker::GetPointOnRoad(i).empty()) << i;
-        EXPECT_TRUE(RoundControllerFireCracker::GetRotateZ(i).empty()) << i;
-        EXPECT_EQ(RoundControllerFireCracker::GetAlarmIndex(i), 5) << i;
+        EXPECT_TRUE(LandRoads::GetPointOnRoad(i).empty()) << i;
+        EXPECT_TRUE(LandRoads::GetRotateZ(i).empty()) << i;
+        EXPECT_EQ(LandRoads::GetAlarmIndex(i), 5) << i;
     }
-    EXPECT_FALSE(RoundControllerFireCracker::GetPointOnRoad(20).empty());
-    EXPECT_EQ(RoundControllerFireCracker::GetPointOnRoad(20).size(), RoundControllerFireCracker::GetRotateZ(20).size());
+    EXPECT_FALSE(LandRoads::GetPointOnRoad(20).empty());
+    EXPECT_EQ(LandRoads::GetPointOnRoad(20).size(), LandRoads::GetRotateZ(20).size());
 }
 
 TEST(RoadNetwork, ARoadWithFewerThanTwoControlPointsKeepsItsSlotsButStaysEmpty) {
     HeadlessRunner run;
     LogCapture log;
-    MakeNetwork<RoundController>({{{1, 1}}, kRoadA, {}});
+    MakeNetwork<EnemyRoads>({{{1, 1}}, kRoadA, {}});
     run.RunFrame();
 
-    ASSERT_EQ(RoundController::drawPathScript_Lis.size(), 63u);
+    ASSERT_EQ(EnemyRoads::roadPaths.size(), 63u);
     for (int v = 0; v < 21; ++v) {
-        EXPECT_TRUE(RoundController::GetPointOnRoad(v).empty());
-        EXPECT_TRUE(RoundController::GetPointOnRoad(42 + v).empty());
-        EXPECT_FALSE(RoundController::GetPointOnRoad(21 + v).empty());
+        EXPECT_TRUE(EnemyRoads::GetPointOnRoad(v).empty());
+        EXPECT_TRUE(EnemyRoads::GetPointOnRoad(42 + v).empty());
+        EXPECT_FALSE(EnemyRoads::GetPointOnRoad(21 + v).empty());
     }
-    EXPECT_EQ(RoundController::GetAlarmIndex(0), 0);
+    EXPECT_EQ(EnemyRoads::GetAlarmIndex(0), 0);
     ASSERT_FALSE(log.lines.empty());
     EXPECT_NE(log.lines[0].find("needs at least 2"), std::string::npos) << log.lines[0];
 }
@@ -280,11 +280,11 @@ TEST(RoadNetwork, ARoadWithFewerThanTwoControlPointsKeepsItsSlotsButStaysEmpty) 
 TEST(RoadNetwork, ANetworkWithoutRoadsOnlyLogs) {
     HeadlessRunner run;
     LogCapture log;
-    auto* network = MakeNetwork<RoundControllerFireCracker>({});
+    auto* network = MakeNetwork<LandRoads>({});
     run.RunFrame();
     EXPECT_EQ(log.lines, (std::vector<std::string>{"Ban can Add Road (Co component class <DrawPath>) lam con cua doi "
                                                    "tuong chua class RoundController"}));
-    EXPECT_TRUE(network->roadParent_Lis.empty());
+    EXPECT_TRUE(network->roadParents.empty());
     EXPECT_TRUE(network->gameObject()->activeSelf());
     EXPECT_EQ(network->roadSeaIndexMin, -10);
 }
@@ -303,7 +303,7 @@ TEST(RoadNetwork, SeaRoadsSetTheFirstAndLastSeaPathIndexes) {
                           {{true, false, true}, 0, 62}};
     for (const Case& c : cases) {
         HeadlessRunner run;
-        auto* network = MakeNetwork<RoundController>({});
+        auto* network = MakeNetwork<EnemyRoads>({});
         const std::vector<Points> roads{kRoadA, kRoadB, kRoadC};
         for (std::size_t g = 0; g < roads.size(); ++g) AddRoad(network->gameObject(), roads[g], c.sea[g]);
         run.RunFrame();
@@ -311,7 +311,7 @@ TEST(RoadNetwork, SeaRoadsSetTheFirstAndLastSeaPathIndexes) {
         EXPECT_EQ(network->roadSeaIndexMax, c.max);
         for (int g = 0; g < 3; ++g) {
             EXPECT_EQ(network->IsSeaGroup(g), c.sea[static_cast<std::size_t>(g)]) << g;
-            EXPECT_EQ(RoundController::drawPathScript_Lis[static_cast<std::size_t>(g * 21 + 20)]->isSea,
+            EXPECT_EQ(EnemyRoads::roadPaths[static_cast<std::size_t>(g * 21 + 20)]->isSea,
                       c.sea[static_cast<std::size_t>(g)]);
         }
     }
@@ -319,31 +319,31 @@ TEST(RoadNetwork, SeaRoadsSetTheFirstAndLastSeaPathIndexes) {
 
 TEST(RoadNetwork, TheNextBuildReplacesThePathListButNotALiveInstance) {
     HeadlessRunner run;
-    auto* first = MakeNetwork<RoundController>({kRoadA, kRoadB, kRoadC});
+    auto* first = MakeNetwork<EnemyRoads>({kRoadA, kRoadB, kRoadC});
     run.RunFrame();
-    MakeNetwork<RoundController>({kRoadB});
+    MakeNetwork<EnemyRoads>({kRoadB});
     run.RunFrame();
-    EXPECT_EQ(RoundController::drawPathScript_Lis.size(), 21u);
-    EXPECT_EQ(RoundController::instan.get(), first);
+    EXPECT_EQ(EnemyRoads::roadPaths.size(), 21u);
+    EXPECT_EQ(EnemyRoads::instance.get(), first);
 }
 
 TEST(RoadNetwork, TheLandNetworkIsTheInstanceFromCreation) {
     HeadlessRunner run;
-    auto* network = MakeNetwork<RoundControllerFireCracker>({kRoadA});
-    EXPECT_EQ(RoundControllerFireCracker::instan.get(), network);
-    EXPECT_TRUE(RoundControllerFireCracker::GetPointOnRoad(0).empty()) << "paths come at start";
+    auto* network = MakeNetwork<LandRoads>({kRoadA});
+    EXPECT_EQ(LandRoads::instance.get(), network);
+    EXPECT_TRUE(LandRoads::GetPointOnRoad(0).empty()) << "paths come at start";
 }
 
-TEST(RoadDirection, ArrowsRunAlongEachAuthoredRoadOneSecondApartShowingTheirPictureFromPoint201) {
+TEST(RoadArrows, ArrowsRunAlongEachAuthoredRoadOneSecondApartShowingTheirPictureFromPoint201) {
     HeadlessRunner run;
     const Points west{{-5, 1}, {5, 1}};
     const Points east{{5, -1}, {-5, -1}};
-    MakeNetwork<RoundController>({west, east});
+    MakeNetwork<EnemyRoads>({west, east});
     GameObject* map = engine::Engine::Get().CreateObject("map");
     GameObject* picture = engine::Engine::Get().CreateObject("picture", map);
     picture->SetActive(false);
     GameObject* arrowObject = engine::Engine::Get().CreateObject("arrow", map);
-    arrowObject->AddComponent<RoadDirection>()->obj_RoadDirection = picture;
+    arrowObject->AddComponent<RoadArrows>()->obj_RoadArrows = picture;
 
     auto arrows = [&] { return map->childCount() - 2; };
     run.AdvanceSeconds(0.05);
@@ -351,12 +351,12 @@ TEST(RoadDirection, ArrowsRunAlongEachAuthoredRoadOneSecondApartShowingTheirPict
     run.AdvanceSeconds(0.1);
     ASSERT_EQ(arrows(), 1);
     GameObject* first = map->GetChild(2);
-    EXPECT_TRUE(first->GetComponent<RoadDirection>()->isCreatNewed);
+    EXPECT_TRUE(first->GetComponent<RoadArrows>()->isCreatedNew);
     ASSERT_EQ(first->childCount(), 1);
     EXPECT_FALSE(first->GetChild(0)->activeSelf());
 
     run.RunFrames(20);  // about 120 points in: hidden still
-    const auto& road0 = RoundController::GetPointOnRoad(0);
+    const auto& road0 = EnemyRoads::GetPointOnRoad(0);
     EXPECT_EQ(first->position().y, road0[0].y);
     EXPECT_GT(first->position().x, road0[100].x);
     EXPECT_FALSE(first->GetChild(0)->activeSelf());
@@ -366,7 +366,7 @@ TEST(RoadDirection, ArrowsRunAlongEachAuthoredRoadOneSecondApartShowingTheirPict
     run.AdvanceSeconds(5);
     EXPECT_EQ(arrows(), 6);
     GameObject* fourth = map->GetChild(5);
-    EXPECT_EQ(fourth->position().y, RoundController::GetPointOnRoad(21)[0].y) << "group 1 takes the next three";
+    EXPECT_EQ(fourth->position().y, EnemyRoads::GetPointOnRoad(21)[0].y) << "group 1 takes the next three";
 }
 
 }  // namespace

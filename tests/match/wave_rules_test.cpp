@@ -3,8 +3,8 @@
 #include <set>
 
 #include "match/enemy.h"
-#include "match/enemy_move_controller.h"
-#include "match/round_controller.h"
+#include "match/wave_scheduler.h"
+#include "match/enemy_roads.h"
 #include "platform/circle_collider2d.h"
 #include "scenes/map_template.h"
 #include "support/gameplay_fixture.h"
@@ -37,7 +37,7 @@ protected:
         data.roads.push_back({"South", false, {0, -2, 0}, {{-6, 0, 0}, {6, 0, 0}}});
         data.roads.push_back({"Sea", true, {0, -4, 0}, {{-6, 0, 0}, {6, 0, 0}}});
         GameObject* root = BuildMapTemplate(data);
-        auto* scheduler = root->Find("EnemyMoveController")->AddComponent<EnemyMoveController>();
+        auto* scheduler = root->Find("EnemyMoveController")->AddComponent<WaveScheduler>();
         scheduler->enemyObjects = e.CreateObject("EnemyObjects", root);
         scheduler->gameObjectMove.push_back(Unit(e, "Tank", 0, false));
         scheduler->obj_Sea.push_back(Unit(e, "Boat", kOrdinaryBoatMoney, true));
@@ -57,14 +57,14 @@ protected:
     }
 
     static int GroupOf(const Enemy& enemy) {
-        for (int p = 0; p < static_cast<int>(RoundController::drawPathScript_Lis.size()); ++p)
-            if (enemy.walkPath() == &RoundController::GetPointOnRoad(p)) return p / 21;
+        for (int p = 0; p < static_cast<int>(EnemyRoads::roadPaths.size()); ++p)
+            if (enemy.walkPath() == &EnemyRoads::GetPointOnRoad(p)) return p / 21;
         return -1;
     }
 
     std::vector<Released> ReleaseAllWaves() {
         StartMatch(1);
-        EnemyMoveController& scheduler = *EnemyMoveController::instan;
+        WaveScheduler& scheduler = *WaveScheduler::instance;
         std::vector<Released> released;
         for (int w = 1; w <= kWaves; ++w) {
             scheduler.CallWave();
@@ -73,7 +73,7 @@ protected:
             for (int i = field->childCount() - 1; i >= 0; --i) {
                 auto* unit = field->GetChild(i)->GetComponent<Enemy>();
                 released.push_back({w, GroupOf(*unit), unit->isBoat, unit->getMoney});
-                unit->LossHeartEnemy(1e9f);  // clears the field so the next wave may start
+                unit->LoseHitPoints(1e9f);  // clears the field so the next wave may start
             }
         }
         return released;
@@ -82,7 +82,7 @@ protected:
 
 TEST_F(WaveRules, EarlyWavesKeepOneRoadLateWavesSpreadAndBoatsFollowTheirThresholds) {
     const auto released = ReleaseAllWaves();
-    ASSERT_EQ(RoundController::drawPathScript_Lis.size(), 63u);
+    ASSERT_EQ(EnemyRoads::roadPaths.size(), 63u);
     std::map<int, std::set<int>> landGroups, allGroups;
     std::map<int, int> boats, tanks;
     for (const auto& r : released) {

@@ -12,14 +12,14 @@ using engine::PrefValue;
 class GameDataTest : public ProgressTest {};
 
 TEST_F(GameDataTest, RocketLevelsStopAtFour) {
-    EXPECT_EQ(GameData::GetMultileDamage(4), 1.0f);
-    for (int i = 0; i < 3; ++i) GameData::AddLevelFC(4);
-    EXPECT_NEAR(GameData::GetLevelMultileFC(4), 1.24f, 1e-6f);
+    EXPECT_EQ(GameData::GetDamageMultiplier(4), 1.0f);
+    for (int i = 0; i < 3; ++i) GameData::AddGunLevel(4);
+    EXPECT_NEAR(GameData::GetGunLevelMultiplier(4), 1.24f, 1e-6f);
     EXPECT_EQ(GameData::GetLevelIndex(4), 3);
-    EXPECT_EQ(GameData::GetMultileDamage(4), 1.4f);
-    GameData::AddLevelFC(4);
+    EXPECT_EQ(GameData::GetDamageMultiplier(4), 1.4f);
+    GameData::AddGunLevel(4);
     EXPECT_EQ(GameData::GetLevelIndex(4), 4);
-    GameData::AddLevelFC(4);
+    GameData::AddGunLevel(4);
     EXPECT_EQ(GameData::GetLevelIndex(4), 4);
 }
 
@@ -35,7 +35,7 @@ TEST_F(GameDataTest, EachKindStepsByItsOwnAmount) {
         float expected = 1.0f;
         for (int bought = 0; bought <= 5; ++bought) {
             EXPECT_EQ(GameData::GetLevelIndex(c.kind), std::min(bought, 4)) << bought << " bought";
-            GameData::AddLevelFC(c.kind);
+            GameData::AddGunLevel(c.kind);
             expected += c.step;
             EXPECT_EQ(Stored(key), PrefValue(expected));
         }
@@ -64,14 +64,14 @@ TEST_F(GameDataTest, StoredMultipliersRoundToTheNearestLevelHalvesToEven) {
 
 TEST_F(GameDataTest, SetLevelMapStoresTheNameAndSetsTheMultiplier) {
     struct Case {
-        EnumLevelMap level;
+        Difficulty level;
         const char* name;
         int levelGcoin;
     };
-    const Case cases[] = {{EnumLevelMap::veryHard, "veryHard", 3},
-                          {EnumLevelMap::hard, "hard", 2},
-                          {EnumLevelMap::normal, "normal", 1},
-                          {static_cast<EnumLevelMap>(7), "7", 1}};
+    const Case cases[] = {{Difficulty::veryHard, "veryHard", 3},
+                          {Difficulty::hard, "hard", 2},
+                          {Difficulty::normal, "normal", 1},
+                          {static_cast<Difficulty>(7), "7", 1}};
     for (const Case& c : cases) {
         GameData::SetLevelMap(c.level);
         EXPECT_EQ(Stored("LevelMap"), PrefValue(std::string(c.name)));
@@ -82,14 +82,14 @@ TEST_F(GameDataTest, SetLevelMapStoresTheNameAndSetsTheMultiplier) {
 TEST_F(GameDataTest, GetLevelMapReadsOnlyTheExactNames) {
     struct Case {
         std::optional<std::string> stored;
-        EnumLevelMap level;
+        Difficulty level;
         int levelGcoin;
     };
     const Case cases[] = {
-        {"normal", EnumLevelMap::normal, 1}, {"hard", EnumLevelMap::hard, 2},
-        {"veryHard", EnumLevelMap::veryHard, 3}, {"Hard", EnumLevelMap::normal, 5},
-        {"veryhard", EnumLevelMap::normal, 5}, {"", EnumLevelMap::normal, 5},
-        {std::nullopt, EnumLevelMap::normal, 5},
+        {"normal", Difficulty::normal, 1}, {"hard", Difficulty::hard, 2},
+        {"veryHard", Difficulty::veryHard, 3}, {"Hard", Difficulty::normal, 5},
+        {"veryhard", Difficulty::normal, 5}, {"", Difficulty::normal, 5},
+        {std::nullopt, Difficulty::normal, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.value_or("(nothing)"));
@@ -105,7 +105,7 @@ TEST_F(GameDataTest, GunNamesFallBackToLightning) {
     const std::pair<int, const char*> cases[] = {{1, "MINIGUN"}, {2, "SLOW"},      {3, "LASER"},
                                                  {4, "ROCKET"},  {5, "BURN FIRE"}, {6, "LIGHTNING"},
                                                  {0, "LIGHTNING"}, {7, "LIGHTNING"}, {-3, "LIGHTNING"}};
-    for (const auto& [kind, name] : cases) EXPECT_EQ(GameData::GetNameFC(kind), name) << kind;
+    for (const auto& [kind, name] : cases) EXPECT_EQ(GameData::GetGunName(kind), name) << kind;
 }
 
 }  // namespace

@@ -101,13 +101,13 @@ TEST_F(GameStateTest, FriendsNeedANameAndAPicture) {
     const auto picture = std::make_shared<const engine::Sprite>(engine::Sprite{"friend", 32, 32});
     GameState::AddFriend("", "1", 4, picture);
     GameState::AddFriend("Minh", "2", 4, nullptr);
-    EXPECT_TRUE(GameState::GetLisObjFriend().empty());
+    EXPECT_TRUE(GameState::GetFriends().empty());
 
     GameState::AddFriend("Minh", "2", 4, picture);
     GameState::AddFriend("Minh", "2", 4, picture);
-    ASSERT_EQ(GameState::GetLisObjFriend().size(), 2u) << "duplicates are not checked";
-    EXPECT_EQ(GameState::GetLisObjFriend()[0].score, 4);
-    EXPECT_EQ(GameState::GetLisObjFriend()[0].sprite, picture);
+    ASSERT_EQ(GameState::GetFriends().size(), 2u) << "duplicates are not checked";
+    EXPECT_EQ(GameState::GetFriends()[0].score, 4);
+    EXPECT_EQ(GameState::GetFriends()[0].sprite, picture);
 }
 
 TEST_F(GameStateTest, NewScoreGoesToTheFirstFriendWithTheId) {
@@ -116,7 +116,7 @@ TEST_F(GameStateTest, NewScoreGoesToTheFirstFriendWithTheId) {
     GameState::AddFriend("B", "same", 1, picture);
     GameState::SetFriendNewScore("same", 9);
     GameState::SetFriendNewScore("nobody", 20);
-    const auto& friends = GameState::GetLisObjFriend();
+    const auto& friends = GameState::GetFriends();
     EXPECT_EQ(friends[0].score, 9);
     EXPECT_EQ(friends[1].score, 1);
 }

@@ -7,7 +7,7 @@
 #include "platform/temp_dir.h"
 #include "progress/game_data.h"
 #include "progress/game_state.h"
-#include "progress/save_item.h"
+#include "progress/inventory.h"
 
 namespace {
 
@@ -25,24 +25,24 @@ protected:
 
 TEST_F(ProgressOnDisk, SurvivesARestart) {
     Open();
-    SaveItem::AddCoin(1200);
-    SaveItem::AddNumberItem(NameItem::item3, 4);
+    Inventory::AddCoin(1200);
+    Inventory::AddNumberItem(ItemButtons::item3, 4);
     GameState::SetMapMax(5);
     GameState::SetStar(4, 3);
-    GameData::SetLevelMap(EnumLevelMap::hard);
+    GameData::SetLevelMap(Difficulty::hard);
     GameState::SetStar(2, 4);
-    GameData::AddLevelFC(4);
+    GameData::AddGunLevel(4);
     Close();
 
     GameData::levelGcoin = 1;  // a new run starts at normal until the difficulty is read back
     Open();
-    EXPECT_EQ(SaveItem::GetCoin(), 1200);
-    EXPECT_EQ(SaveItem::GetNumberItem(NameItem::item3), 4);
+    EXPECT_EQ(Inventory::GetCoin(), 1200);
+    EXPECT_EQ(Inventory::GetNumberItem(ItemButtons::item3), 4);
     EXPECT_EQ(GameState::GetMapMax(), 5);
     EXPECT_EQ(GameState::GetStar(4), 3);
-    EXPECT_EQ(GameData::GetLevelMap(), EnumLevelMap::hard);
+    EXPECT_EQ(GameData::GetLevelMap(), Difficulty::hard);
     EXPECT_EQ(GameState::GetStar(2), 4);
-    EXPECT_FLOAT_EQ(GameData::GetLevelMultileFC(4), 1.08f);
+    EXPECT_FLOAT_EQ(GameData::GetGunLevelMultiplier(4), 1.08f);
 }
 
 TEST_F(ProgressOnDisk, ADamagedSaveIsSetAsideAndPlayGoesOnWithAFreshOne) {
@@ -50,11 +50,11 @@ TEST_F(ProgressOnDisk, ADamagedSaveIsSetAsideAndPlayGoesOnWithAFreshOne) {
     auto store = engine::SqliteSettingsStore::Open(file());
     EXPECT_FALSE(store->RecoveryMessage().empty());
     engine::PlayerPrefs::Use(std::shared_ptr<engine::SettingsStore>(std::move(store)));
-    EXPECT_EQ(SaveItem::GetCoin(), 0);
-    SaveItem::AddCoin(40);
+    EXPECT_EQ(Inventory::GetCoin(), 0);
+    Inventory::AddCoin(40);
     Close();
     Open();
-    EXPECT_EQ(SaveItem::GetCoin(), 40);
+    EXPECT_EQ(Inventory::GetCoin(), 40);
     int setAside = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
         setAside += entry.path().filename().string().find(".damaged-") != std::string::npos ? 1 : 0;

@@ -16,14 +16,14 @@ protected:
         engine::PlayerPrefs::Use(store);
         GameData::levelGcoin = 1;
         GameData::xGcoin = 1;
-        GameState::lisObjFriend.clear();
+        GameState::friends.clear();
         GameState::actionSetTarget = nullptr;
         GameState::userSprite = nullptr;
     }
     void TearDown() override {
         engine::PlayerPrefs::Use(nullptr);
         GameData::levelGcoin = 1;
-        GameState::lisObjFriend.clear();
+        GameState::friends.clear();
         GameState::actionSetTarget = nullptr;
     }
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/match_frames.h"
-#include "app/screen_targets.h"
-#include "gameplay_ui/button_game.h"
-#include "guns/menu_button_parameter.h"
-#include "guns/parent_fire_creacker.h"
+#include "bots/match_frames.h"
+#include "bots/screen_targets.h"
+#include "gameplay_ui/match_input.h"
+#include "guns/gun_menu.h"
+#include "guns/gun.h"
 #include "match/game_controller.h"
 #include "platform/box_collider2d.h"
 #include "platform/camera.h"
@@ -150,14 +150,14 @@ TEST_F(FrameRendererTest, EnemyIsDrawnWhereItIs) {
 
 TEST_F(FrameRendererTest, GunMenuAppearsWhenAGunIsSelected) {
     auto menuClosed = [] {
-        const auto* menu = MenuButtonParameter::instan.get();
+        const auto* menu = GunMenu::instance.get();
         return menu && menu->menuButton && menu->menuButton->position().y < -6.5f;
     };
     auto firstGun = []() -> GameObject* {
-        const ButtonGame* buttons = ButtonGame::instan.get();
-        if (!buttons || !buttons->objectFireCreackerParent) return nullptr;
-        for (GameObject* child : buttons->objectFireCreackerParent->children())
-            if (child->activeSelf() && child->GetComponent<ParentFireCreacker>()) return child;
+        const MatchInput* buttons = MatchInput::instance.get();
+        if (!buttons || !buttons->objectGunParent) return nullptr;
+        for (GameObject* child : buttons->objectGunParent->children())
+            if (child->activeSelf() && child->GetComponent<Gun>()) return child;
         return nullptr;
     };
     OffscreenCanvas before(kWidth, kHeight), after(kWidth, kHeight);
@@ -172,8 +172,8 @@ TEST_F(FrameRendererTest, GunMenuAppearsWhenAGunIsSelected) {
             }
             // The idle bot buys nothing: place one gun by dragging from the first slot.
             if (!firstGun() && f.matchSeconds > 1 && f.run.engine().frameCount() % 30 == 0) {
-                const auto slot = ScreenPointOf(*ButtonGame::instan->objectOpenBuyFireCreaker[0]);
-                const auto place = ScreenPointOf(*GameController::instan->lis_PosTutorialPut[0]);
+                const auto slot = ScreenPointOf(*MatchInput::instance->objectOpenBuyGun[0]);
+                const auto place = ScreenPointOf(*GameController::instance->tutorialPutPositions[0]);
                 f.run.PointerDown(*slot);
                 f.run.PointerMove(*slot + (*place - *slot) * 0.5f);
                 f.run.PointerMove(*place);
@@ -189,7 +189,7 @@ TEST_F(FrameRendererTest, GunMenuAppearsWhenAGunIsSelected) {
         },
         [&](MatchFrame& f) {
             Draw(f.run.engine(), after);
-            const GameObject* sell = MenuButtonParameter::instan->menuButton->Find("ButtonSell");
+            const GameObject* sell = GunMenu::instance->menuButton->Find("ButtonSell");
             ASSERT_NE(sell, nullptr);
             const auto at = OutputPointOf(*sell);
             EXPECT_GT(DifferingPixels(before, after, static_cast<int>(at.x), static_cast<int>(at.y), 8), 150)
@@ -240,7 +240,7 @@ TEST_P(PanelTitleTest, ShowsTheTitleOfTheResult) {
         [&](MatchFrame& f) {
             OffscreenCanvas canvas(kWidth, kHeight);
             Draw(f.run.engine(), canvas);
-            const GameObject* title = GameController::instan->youLose->Find("Title");
+            const GameObject* title = GameController::instance->youLose->Find("Title");
             const auto at = OutputPointOf(*title);
             const Rgb drawn = MeanAround([&](int x, int y) { return canvas.PixelAt(x, y); }, static_cast<int>(at.x),
                                          static_cast<int>(at.y), 60, 12);

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "match/enemy_move_controller.h"
+#include "match/wave_scheduler.h"
 #include "match/game_controller.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/memory_settings_store.h"
 #include "platform/player_prefs.h"
 #include "progress/game_data.h"
-#include "progress/save_item.h"
+#include "progress/inventory.h"
 #include "scenes/content_dir.h"
 #include "scenes/gameplay_scene.h"
 
@@ -24,22 +24,22 @@ protected:
         run.engine().scenes().LoadNow("GamePlay");
         run.RunFrame();
     }
-    GameController& game() { return *GameController::instan; }
+    GameController& game() { return *GameController::instance; }
     int enemiesOfMap() const {
         int n = 0;
         for (const auto& wave : content.maps[0].waves.dataMap.parameterMap)
-            for (const auto& entry : wave.lisEnemySortInWave) n += entry.numberEnemy;
+            for (const auto& entry : wave.enemiesSortedInWave) n += entry.numberEnemy;
         return n;
     }
     // Plays until the match is decided, checking the HUD on the way.
     void PlayOut() {
-        EnemyMoveController::instan->CallWave(10);
-        int lastHealth = game().helth;
+        WaveScheduler::instance->CallWave(10);
+        int lastHealth = game().health;
         ASSERT_TRUE(run.RunUntil(
             [&] {
-                EXPECT_LE(game().helth, lastHealth);
-                lastHealth = game().helth;
-                EXPECT_EQ(game().labelHealth->text, std::to_string(game().helth));
+                EXPECT_LE(game().health, lastHealth);
+                lastHealth = game().health;
+                EXPECT_EQ(game().labelHealth->text, std::to_string(game().health));
                 EXPECT_EQ(game().labelWave->text, "WAVE " + std::to_string(game().wave) + "/8");
                 wavesSeen = std::max(wavesSeen, game().wave);
                 return GameController::isEndGame;
@@ -58,19 +58,19 @@ TEST_F(Map1WithoutGuns, HealthRunsOutAndTheMatchIsLost) {
     EXPECT_EQ(game().money, 300);
     EXPECT_EQ(game().labelMap->text, "MAP 1");
     PlayOut();
-    EXPECT_EQ(game().helth, 0);
+    EXPECT_EQ(game().health, 0);
     EXPECT_LT(wavesSeen, 8);
     EXPECT_EQ(game().youLose->GetChild(0)->GetComponent<engine::SpriteRenderer>()->sprite->name, "panel/title_lose");
-    EXPECT_EQ(SaveItem::GetCoin(), 0);
+    EXPECT_EQ(Inventory::GetCoin(), 0);
 }
 
 TEST_F(Map1WithoutGuns, WithHealthToSpareEveryEnemyCostsOnePointAndTheMatchIsWon) {
-    game().helth = 500;
+    game().health = 500;
     PlayOut();
-    EXPECT_EQ(game().helth, 500 - enemiesOfMap());
+    EXPECT_EQ(game().health, 500 - enemiesOfMap());
     EXPECT_EQ(wavesSeen, 8);
     EXPECT_EQ(game().youLose->GetChild(0)->GetComponent<engine::SpriteRenderer>()->sprite->name, "panel/title_win");
-    EXPECT_EQ(SaveItem::GetCoin(), 400) << "the rating compares against the starting health of 30";
+    EXPECT_EQ(Inventory::GetCoin(), 400) << "the rating compares against the starting health of 30";
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "guns/fire_cracker_lightning.h"
-#include "guns/fire_cracker_slow.h"
+#include "guns/lightning_gun.h"
+#include "guns/slow_gun.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/layer_mask.h"
 #include "platform/ray_collider.h"
@@ -35,7 +35,7 @@ TEST(GunContent, TheShippedFileIsSound) {
     EXPECT_TRUE(ValidateGuns(FindContentDir() / "guns.json").empty());
     const GunContent content = LoadGuns(FindContentDir() / "guns.json");
     for (const GunKindData& k : content.kinds)
-        EXPECT_EQ(content.buyBar.fireCreackerPrise[static_cast<std::size_t>(k.indexFC - 1)], k.moneyUpEachLevel[0]);
+        EXPECT_EQ(content.buyBar.gunPrices[static_cast<std::size_t>(k.indexGun - 1)], k.moneyUpEachLevel[0]);
 }
 
 TEST(GunContent, FaultsNameTheFileAndTheJsonPath) {
@@ -50,8 +50,8 @@ TEST(GunContent, FaultsNameTheFileAndTheJsonPath) {
          "kinds[5].lightning.bolts", "10"},
         {"more bolts per tick than bolt objects", [](json& d) { d["kinds"][5]["lightning"]["numberCartrigdeLightEachLevel"][4] = 5; },
          "kinds[5].lightning.numberCartrigdeLightEachLevel[4]", "bolt objects"},
-        {"a kind out of order", [](json& d) { d["kinds"][3]["class"] = "FireCrackerLaze"; },
-         "kinds[3].class", "FireCrackerRocket"},
+        {"a kind out of order", [](json& d) { d["kinds"][3]["class"] = "LaserGun"; },
+         "kinds[3].class", "RocketGun"},
         {"a burst gun without bursts", [](json& d) { d["kinds"][0].erase("burst"); }, "kinds[0].burst", "missing"},
         {"a fractional shot count", [](json& d) { d["kinds"][3]["burst"]["numberCartrigdeOfTurnEachLevel"][0] = 1.5; },
          "kinds[3].burst.numberCartrigdeOfTurnEachLevel[0]", "whole"},
@@ -88,14 +88,14 @@ TEST(GunContent, TemplatesCarryTheNamedPartsTheEnemiesAndTheMenuLookFor) {
         EXPECT_EQ(gun->layer, engine::LayerMask::NameToLayer("FireCreacker"));
         EXPECT_NE(gun->GetComponent<engine::CircleCollider2D>(), nullptr) << "seen by the hand hint";
         EXPECT_NE(gun->GetComponent<engine::RayCollider>(), nullptr) << "seen by taps and crowding";
-        auto* c = gun->GetComponent<ParentFireCreacker>();
+        auto* c = gun->GetComponent<Gun>();
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(c->name, k.name);
         for (int level = 0; level < kGunLevels; ++level) {
             engine::GameObject* body = gun->Find("Body" + std::to_string(level));
             ASSERT_NE(body, nullptr);
             EXPECT_EQ(body->activeSelf(), level == 0);
-            EXPECT_EQ(c->fireCreackerRotat[static_cast<std::size_t>(level)].get(), body->Find("Barrel"));
+            EXPECT_EQ(c->rotatingParts[static_cast<std::size_t>(level)].get(), body->Find("Barrel"));
         }
     }
     engine::GameObject* slow = BuildGunTemplate(content.kind(2), content.gunRadius);

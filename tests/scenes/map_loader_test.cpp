@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "match/draw_path.h"
-#include "match/round_controller.h"
-#include "match/round_controller_fire_cracker.h"
+#include "match/road_path.h"
+#include "match/enemy_roads.h"
+#include "match/land_roads.h"
 #include "platform/box_collider2d.h"
 #include "platform/layer_mask.h"
 #include "platform/headless/headless_runner.h"
@@ -71,7 +71,7 @@ TEST(MapLoader, LoadsMap01WithItsRoadAndEightWaves) {
     ExpectNear(map.roads[0].position, {(-40 - 432) / 100.0f, (240 - 110) / 100.0f, 0});
     EXPECT_TRUE(map.landRoads.empty());
     ASSERT_EQ(content.waves.dataMap.parameterMap.size(), 8u);
-    const ParameterSortEnemy& first = content.waves.dataMap.parameterMap[0].lisEnemySortInWave.at(0);
+    const WaveEntry& first = content.waves.dataMap.parameterMap[0].enemiesSortedInWave.at(0);
     EXPECT_EQ(first.enemySort, 1);
     EXPECT_GE(first.numberEnemy, 1);
     EXPECT_GE(first.timeAppearEnemy, 0.25f);
@@ -87,7 +87,7 @@ TEST(MapLoader, Map01TemplateBuildsOneRoadOfTwentyOnePathsThatFitsTheView) {
     ASSERT_NE(network, nullptr);
     ASSERT_EQ(network->childCount(), 1);
     GameObject* road = network->GetChild(0);
-    ASSERT_NE(road->GetComponent<DrawPath>(), nullptr);
+    ASSERT_NE(road->GetComponent<RoadPath>(), nullptr);
     ASSERT_EQ(road->childCount(), static_cast<int>(content.map.roads[0].controlPoints.size()));
     GameObject* scheduler = root->Find("EnemyMoveController");
     ASSERT_NE(scheduler, nullptr);
@@ -96,8 +96,8 @@ TEST(MapLoader, Map01TemplateBuildsOneRoadOfTwentyOnePathsThatFitsTheView) {
 
     engine::Object::Instantiate(*root, root->position(), 0)->SetActive(true);
     run.RunFrame();
-    ASSERT_EQ(RoundController::drawPathScript_Lis.size(), 21u);
-    const auto& points = RoundController::GetPointOnRoad(0);
+    ASSERT_EQ(EnemyRoads::roadPaths.size(), 21u);
+    const auto& points = EnemyRoads::GetPointOnRoad(0);
     const float length = static_cast<float>(points.size()) * 0.0078f;
     EXPECT_GT(length, 12);
     EXPECT_LT(length, 19);
@@ -114,11 +114,11 @@ TEST(MapLoader, TestMapHasThreeRoadsWithTheSeaLaneLastAndALandLoop) {
 
     BuildMapTemplate(content.map)->SetActive(true);
     run.RunFrame();
-    EXPECT_EQ(RoundController::drawPathScript_Lis.size(), 63u);
-    EXPECT_EQ(RoundController::instan->roadSeaIndexMin, 42);
-    EXPECT_EQ(RoundController::instan->roadSeaIndexMax, 62);
-    ASSERT_EQ(RoundControllerFireCracker::drawPathScript_Lis.size(), 21u);
-    const auto& loop = RoundControllerFireCracker::GetPointOnRoad(0);
+    EXPECT_EQ(EnemyRoads::roadPaths.size(), 63u);
+    EXPECT_EQ(EnemyRoads::instance->roadSeaIndexMin, 42);
+    EXPECT_EQ(EnemyRoads::instance->roadSeaIndexMax, 62);
+    ASSERT_EQ(LandRoads::roadPaths.size(), 21u);
+    const auto& loop = LandRoads::GetPointOnRoad(0);
     ExpectNear(loop.front(), loop.back());
 }
 
@@ -329,7 +329,7 @@ TEST(MapLoader, MissingFilesAndSeaMapsWithoutTwoBoatKindsAreFaults) {
 }
 
 TEST(MapLoader, PoolSizeCountsOnlyTheFirstEntryOfAKindInEachWave) {
-    CrateDataMap data;
+    MapWaves data;
     data.parameterMap = {{{{1, 5, 1}, {2, 3, 1}, {1, 7, 1}}}, {{{1, 4, 1}}}};
     EXPECT_EQ(PoolSizePerKind(data), (std::map<int, int>{{1, 9}, {2, 3}}));
 }

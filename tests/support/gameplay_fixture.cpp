@@ -1,17 +1,17 @@
 #include "support/gameplay_fixture.h"
 
-#include "gameplay_ui/button_game.h"
-#include "gameplay_ui/pobup.h"
-#include "guns/menu_button_parameter.h"
-#include "match/enemy_move_controller.h"
+#include "gameplay_ui/match_input.h"
+#include "gameplay_ui/mission_line.h"
+#include "guns/gun_menu.h"
+#include "match/wave_scheduler.h"
 #include "platform/drawing_components.h"
 #include "scenes/gameplay_scene.h"
 #include "platform/memory_settings_store.h"
 #include "platform/player_prefs.h"
 #include "progress/game_data.h"
 #include "rewards/rate_us.h"
-#include "rewards/video_to_get_heart.h"
-#include "tutorial/tuto_click_video.h"
+#include "rewards/health_video.h"
+#include "tutorial/video_tour.h"
 
 using engine::GameObject;
 
@@ -34,21 +34,21 @@ void GamePlayFixture::TearDown() {
 GameObject* GamePlayFixture::MapTemplate(engine::Engine& e, int map) {
     GameObject* root = e.CreateObject("Map0" + std::to_string(map));
     root->SetActive(false);
-    e.CreateObject("EnemyMoveController", root)->AddComponent<EnemyMoveController>();
+    e.CreateObject("EnemyMoveController", root)->AddComponent<WaveScheduler>();
     return root;
 }
 
 void GamePlayFixture::BuildScene(engine::Engine& e) {
-    if (!EventDispatcher::Instance) {
+    if (!EventDispatcher::instance) {
         auto* bus = e.CreateObject("EventDispatcher")->AddComponent<EventDispatcher>();
-        bus->RegisterListener(EventID::Achie, "test", [this](const EventParam& p) {
-            achievements.push_back(std::get<TypeAchie>(p));
+        bus->RegisterListener(EventID::Achievement, "test", [this](const EventParam& p) {
+            achievements.push_back(std::get<QuestKind>(p));
         });
     }
     AddGunMenu(e);
     std::vector<GameObject*> maps;
     for (int m = 1; m <= 3; ++m) maps.push_back(MapTemplate(e, m));
-    e.CreateObject("MenuButton")->AddComponent<MenuButtonParameter>();
+    e.CreateObject("MenuButton")->AddComponent<GunMenu>();
     const MatchScene scene = BuildMatchController(e, maps, {0, 200, 300});
     rateUs = scene.controller->rateUs.get();
     scene.controller->gameObject()->SetActive(true);

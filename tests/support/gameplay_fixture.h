@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay_ui/event_dispatcher.h"
-#include "match/enemy_move_controller.h"
+#include "match/wave_scheduler.h"
 #include "match/game_controller.h"
 #include "platform/camera.h"
 #include "platform/headless/headless_runner.h"
@@ -24,8 +24,8 @@ protected:
 
     // Stores "Map" and (re)loads the scene, then runs the first frame.
     void StartMatch(int map = 1);
-    GameController& game() { return *GameController::instan; }
-    EnemyMoveController& waves() { return *EnemyMoveController::instan; }
+    GameController& game() { return *GameController::instance; }
+    WaveScheduler& waves() { return *WaveScheduler::instance; }
     engine::HeadlessRunner& run() { return *runner_; }
 
     // Runs frames until the end-game panel shows (or fails after a generous limit).
@@ -33,10 +33,10 @@ protected:
     // Runs frames until the win display has finished (the bonus state ended and the rate popup was told).
     void RunUntilStarsShown();
     std::vector<std::string> PanelButtonNames() const;
-    engine::GameObject* panel() const { return GameController::instan->youLose.get(); }
+    engine::GameObject* panel() const { return GameController::instance->youLose.get(); }
     const engine::Sprite* panelTitle() const;
     int StarsShown() const;
-    std::vector<TypeAchie> achievements;  // every Achie posted, in order
+    std::vector<QuestKind> achievements;  // every Achievement posted, in order
     RateUs* rateUs = nullptr;
     int menuLoads = 0;  // times the (empty) "Menu" scene was loaded
 

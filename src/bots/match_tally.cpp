@@ -1,0 +1,41 @@
+#include "bots/match_tally.h"
+
+#include "replay/state_hash.h"
+#include "gameplay_ui/event_dispatcher.h"
+#include "match/game_controller.h"
+
+bool MatchDecided() {
+    const GameController* game = GameController::instance.get();
+    return game && GameController::isEndGame && game->youLose && game->youLose->activeSelf();
+}
+
+void MatchTally::AfterFrame() {
+    if (!listening_ && EventDispatcher::instance) {
+        EventDispatcher::instance->RegisterListener(EventID::Achievement, "kills", [this](const EventParam& p) {
+            if (std::get_if<QuestKind>(&p) && std::get<QuestKind>(p) == QuestKind::KillEnemy) ++kills_;
+        });
+        listening_ = true;
+    }
+    decided_ = decided_ || MatchDecided();
+}
+
+MatchResult MatchTally::Read(const engine::Engine& engine) const {
+    MatchResult r;
+    r.result = "timeout";
+    if (const GameController* game = GameController::instance.get()) {
+        const bool won = decided_ && game->health > 0;
+        if (decided_) r.result = won ? "win" : "lose";
+        r.stars = won ? GameController::StarsFor(game->health, game->healthDefault) : 0;
+        r.health = game->health;
+        r.healthDefault = game->healthDefault;
+        r.wave = game->wave;
+        r.waves = game->numberWavesInMap;
+        r.moneyTotal = game->GetMoneyTotal();
+        r.money = game->GetMoney();
+    }
+    r.kills = kills_;
+    r.gameSeconds = engine.gameTime();
+    r.frames = engine.frameCount();
+    r.stateHash = MatchStateHash();
+    return r;
+}

@@ -1,0 +1,126 @@
+#include "bots/reference_bot.h"
+
+#include <algorithm>
+
+#include "bots/screen_targets.h"
+#include "gameplay_ui/match_input.h"
+#include "guns/gun_menu.h"
+#include "guns/gun.h"
+#include "match/wave_scheduler.h"
+#include "match/game_controller.h"
+
+namespace {
+
+// Kinds in buying order, one per gun place; the plan repeats when the map has more places.
+constexpr int kPlan[] = {1, 1, 4, 3, 1, 6, 4, 5, 3, 6};
+constexpr int kThinkEvery = 10;    // frames between decisions
+constexpr int kMenuPatience = 90;  // frames to wait for the gun menu to slide in
+
+engine::GameObject* MapCopy() {
+    const WaveScheduler* waves = WaveScheduler::instance.get();
+    return waves ? waves->gameObject()->parent() : nullptr;
+}
+
+std::vector<engine::GameObject*> GunPlaces() {
+    engine::GameObject* map = MapCopy();
+    engine::GameObject* places = map ? map->Find("GunPlaces") : nullptr;
+    return places ? places->children() : std::vector<engine::GameObject*>{};
+}
+
+bool EnemiesOnField() {
+    const WaveScheduler* waves = WaveScheduler::instance.get();
+    return waves && waves->enemyObjects && waves->enemyObjects->childCount() > 0;
+}
+
+bool MenuOpen() {
+    const GunMenu* menu = GunMenu::instance.get();
+    if (!menu || !menu->menuButton || !menu->posMenuButtonAppear) return false;
+    return engine::Vector3::Distance2D(menu->menuButton->position(), menu->posMenuButtonAppear->position()) < 0.01f;
+}
+
+}  // namespace
+
+std::vector<Gun*> ReferenceBot::GunsInPlay() const {
+    std::vector<Gun*> guns;
+    const MatchInput* buttons = MatchInput::instance.get();
+    if (!buttons || !buttons->objectGunParent) return guns;
+    for (engine::GameObject* child : buttons->objectGunParent->children())
+        if (auto* gun = child->GetComponent<Gun>(); gun && child->activeSelf()) guns.push_back(gun);
+    return guns;
+}
+
+void ReferenceBot::Drag(engine::HeadlessRunner& run, const engine::Vector3& from, const engine::Vector3& to) {
+    run.PointerDown(from);
+    run.PointerMove(from + (to - from) * 0.5f);
+    run.PointerMove(to);
+    run.PointerMove(to);
+    run.PointerUp(to);
+    waitFrames_ = 8;
+}
+
+bool ReferenceBot::BuyNextGun(engine::HeadlessRunner& run, int cash) {
+    const auto places = GunPlaces();
+    const MatchInput* buttons = MatchInput::instance.get();
+    if (placesUsed_ >= places.size() || !buttons) return false;
+    const int kind = kPlan[placesUsed_ % std::size(kPlan)];
+    const auto k = static_cast<std::size_t>(kind - 1);
+    if (k >= buttons->gunPrices.size() || cash < buttons->gunPrices[k]) return false;
+    const auto slot = ScreenPointOf(*buttons->objectOpenBuyGun[k]);
+    const auto place = ScreenPointOf(*places[placesUsed_]);
+    if (!slot || !place) return false;
+    Drag(run, *slot, *place);
+    ++placesUsed_;
+    return true;
+}
+
+bool ReferenceBot::UpgradeOrFire(engine::HeadlessRunner& run, int cash) {
+    Gun* pick = nullptr;
+    menuButton_ = nullptr;
+    for (Gun* gun : GunsInPlay()) {
+        if (gun->isUpgrading || gun->isHellFiring) continue;
+        if (gun->hellFire >= 100 && EnemiesOnField()) {
+            pick = gun;
+            menuButton_ = "ButtonHellFire";
+            break;
+        }
+        if (gun->levelIndex < 4 && gun->moneyUpLevel <= cash && (!pick || gun->moneyUpLevel < pick->moneyUpLevel)) {
+            pick = gun;
+            menuButton_ = "ButtonUpgrade";
+        }
+    }
+    if (!pick) return false;
+    const auto at = ScreenPointOf(*pick->gameObject());
+    if (!at) return false;
+    run.Tap(*at);
+    menuTarget_ = *at;
+    step_ = Step::MenuOpening;
+    menuWait_ = kMenuPatience;
+    return true;
+}
+
+void ReferenceBot::PressMenuButton(engine::HeadlessRunner& run) {
+    const GunMenu* menu = GunMenu::instance.get();
+    engine::GameObject* button = menu && menu->menuButton ? menu->menuButton->Find(menuButton_) : nullptr;
+    if (const auto at = button ? ScreenPointOf(*button) : std::nullopt) run.Tap(*at);
+    step_ = Step::Idle;
+    waitFrames_ = 4;
+}
+
+void ReferenceBot::BeforeFrame(engine::HeadlessRunner& run) {
+    if (GameController::isEndGame || !GameController::instance) return;
+    if (waitFrames_ > 0) {
+        --waitFrames_;
+        return;
+    }
+    if (step_ == Step::MenuOpening) {
+        if (MenuOpen()) {
+            PressMenuButton(run);
+        } else if (--menuWait_ <= 0) {
+            step_ = Step::Idle;
+        }
+        return;
+    }
+    if (run.engine().frameCount() % kThinkEvery != 0) return;
+    const int cash = GameController::instance->GetMoney();
+    if (!BuyNextGun(run, cash)) UpgradeOrFire(run, cash);
+}

@@ -1,0 +1,29 @@
+#include "bots/screen_targets.h"
+
+#include <cmath>
+
+#include "platform/camera.h"
+#include "platform/engine.h"
+
+std::optional<engine::Vector3> ScreenPointOf(const engine::GameObject& object) {
+    const engine::Vector3 p = object.position();
+    // Top camera first: what is drawn on top is what a tap reaches.
+    const auto cameras = engine::Camera::all();
+    for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
+        engine::Camera* camera = *it;
+        if (camera->pixelRect().width <= 0 || camera->pixelRect().height <= 0) continue;
+        const engine::Vector3 centre = camera->gameObject()->position();
+        const float halfHeight = camera->orthographicSize;
+        if (std::abs(p.y - centre.y) > halfHeight || std::abs(p.x - centre.x) > halfHeight * camera->aspect()) continue;
+        const engine::Vector3 screen = camera->WorldToScreenPoint(p);
+        return engine::Vector3{screen.x, screen.y, 0};
+    }
+    return std::nullopt;
+}
+
+bool TapHudButton(engine::HeadlessRunner& run, const engine::Button& button) {
+    const auto at = ScreenPointOf(*button.gameObject());
+    if (!at) return false;
+    run.Tap(*at);
+    return true;
+}

@@ -1,0 +1,3 @@
+#include "gameplay_ui/hud_effects.h"
+
+void HudEffects::SpringyObj(engine::GameObject*, float, float) {}

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gameplay_ui/panel_buttons.h"
+#include "platform/audio_clip.h"
+#include "platform/camera.h"
+#include "platform/component.h"
+#include "platform/drawing_components.h"
+#include "platform/object_ref.h"
+#include "platform/ray_world.h"
+#include "platform/ui_button.h"
+
+// The textures of the heads-up buttons that change with their state.
+struct HudButtonTexturesOn {
+    engine::SpriteHandle buttonNewWaveOn, buttonPauseOn, buttonFaster1x, buttonSettingOn;
+};
+struct HudButtonTexturesOff {
+    engine::SpriteHandle buttonNewWaveOff, buttonPauseOff, buttonFaster2x, buttonSettingOff;
+};
+struct HudButtonTextures {
+    HudButtonTexturesOn texturesOn;
+    HudButtonTexturesOff texturesOff;
+};
+
+// The match scene's input hub: the heads-up buttons, the gun-buy bar, the game-wide pause with
+// its single owner, the flags other input handlers read, and the end-game panel's buttons.
+class MatchInput : public engine::Behaviour<MatchInput> {
+public:
+    static engine::Ref<MatchInput> instance;
+    // Set by each wave-button press; the wave scheduler reads and clears it.
+    static bool isClickWave;
+
+    // Scene values.
+    engine::Ref<engine::GameObject> btnGetMoneyInGame;
+    engine::AudioClipHandle clipButton, clipButtonBuyGun, clipNextWave, clipTakeScreenShot;
+    engine::Ref<engine::GameObject> objWatchVideoWhenReplay;
+    engine::Ref<engine::GameObject> obj_WhenScreenShot;
+    int mapUnlockGun7 = 6;
+    float time100Gun7 = 45;
+    float time100Gun8 = 60;
+    std::vector<int> gunPrices;
+    std::vector<engine::Ref<engine::GameObject>> objectOpenBuyGun;
+    std::vector<engine::Ref<engine::GameObject>> gunObjectsStart;
+    std::vector<engine::Ref<engine::GameObject>> positionBuyGun;
+    engine::Ref<engine::SpriteRenderer> textureButtonBomb, textureButtonFly;
+    engine::Ref<engine::Text> percentageGun7, percentageGun8, textNumberGun7;
+    engine::Ref<engine::Camera> cameraButtonGun1;  // renders the buy bar
+    engine::Ref<engine::Camera> cameraButtonGun;   // renders the panel and world buttons
+    engine::Ref<engine::GameObject> objectGunParent;
+    engine::Ref<engine::Button> buttonPause, buttonFaster, buttonWave, buttonSetting;
+    engine::Ref<engine::GameObject> welcomeClose;
+    HudButtonTextures hudButtonTextures;
+    PanelButtons panelButtons;
+    engine::Color colorPanelButtons{0.6f, 0.6f, 0.6f, 1};
+
+    // State.
+    int ClickWaveCount = 0;
+    bool isBomb = false;
+    int percentageFireFight = 0;
+    bool isFlight = false;
+    int numberGun7 = 0;
+    int percentGun7 = 0;
+    bool isSetting = false;
+    bool isPauseGameToAddHealth = false;
+    bool isPause = true;
+    std::optional<std::string> typePauseOld;
+    float timeOld = 1;
+    float timeScaleFaster = 1;
+    std::optional<engine::RayHit> hitBuyGun;
+    float t1 = 0;
+    engine::Color colorObjDefault = engine::Color::White();
+    bool isBuyOnce = false;
+
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void RemapRefs(const engine::ObjectMap& map) override;
+
+    // Pauses or resumes for one owner at a time: another owner's call is ignored, the same
+    // owner's call releases. Whether it pauses or resumes follows the time scale.
+    void PauseGame(const std::string& pauseType);
+    void ButtonWave();
+    void ButtonFaster();
+    void ButtonUpgrade();
+    void ButtonPause();
+    void ButtonSetting();
+    void BuyGun(int slot);  // slots 1..8
+    bool CheckMoney(int gunIndex);
+    engine::GameObject* CreateObj(const engine::GameObject& obj, const engine::Vector3& posAppear);
+    void MinusBomb();
+    void ResetFlyPercent();
+    void CallFly();
+    void CallGunFly();
+    void CallBomb();
+    // "On" shows the wave button as available and lets it be pressed; anything else switches it off.
+    void TextureButtonWaveOnOff(const std::string& type);
+    bool isWaveButtonOn() const { return waveButtonOn_; }
+    void SetMapOpenGuns(int mIndex);
+    void GetMoney();
+    void PauseGameVideoAddHealth();
+    void PauseGameVideoMoney();
+    void CallSoundPlaySingle(const engine::AudioClipHandle& clip);
+    engine::GameObject* GetGunParent() const { return objectGunParent.get(); }
+
+    // The panel and world buttons, by the name of the pressed object.
+    void PressPanelButton(const std::string& name);
+    void StatePanelButtons(engine::GameObject* hit);
+    engine::Routine LoadSceneMenu(std::string nameScene);
+    void ButtonBack();
+
+private:
+    bool InputBlocked() const;
+    bool HudBlocked() const;
+    void PressStep();
+    void BackKeyStep();
+    void TickBomb();
+    void TickFly();
+    void NextMap(int keptMap);
+    void RestartMission();
+    void GetMoneyVideo();
+    engine::Routine PressTint(engine::Ref<engine::GameObject> child);
+
+    bool waveButtonOn_ = true;
+};

@@ -1,3 +1,0 @@
-#include "gameplay_ui/ui_game.h"
-
-void UiGame::SpringyObj(engine::GameObject*, float, float) {}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "platform/game_object.h"
-
-// HUD effects. The label pop waits for the tweening layer; until then labels keep their scale.
-class UiGame {
-public:
-    static void SpringyObj(engine::GameObject* obj, float scaleMax, float speedScale);
-};

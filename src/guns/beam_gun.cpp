@@ -1,0 +1,84 @@
+#include "guns/beam_gun.h"
+
+#include <cmath>
+
+#include "platform/game_object.h"
+
+void BeamGun::RemapRefs(const engine::ObjectMap& map) {
+    Gun::RemapRefs(map);
+    map.Remap(objProjectile);
+    map.Remap(cartridge);
+}
+
+void BeamGun::Update() {
+    ChooseFeature();
+    CommonGunUpdate();
+    FireLaser1();
+}
+
+void BeamGun::FireLaser1() {
+    if (!CheckEnemy()) {
+        if (cartridge && cartridge->activeSelf()) SetOffObj(cartridge.get());
+        return;
+    }
+    if (isUpgrading) {
+        isLaser = false;
+        if (cartridge) SwitchOff();
+        return;
+    }
+    if (isFire) {
+        if (isLaser) return;
+        isLaser = true;
+        Fire();
+        return;
+    }
+    if (!cartridge) return;
+    isLaser = false;
+    SwitchOff();
+}
+
+void BeamGun::SwitchOff() {
+    OnOffAnimationGun("Off");
+    SetOffObj(cartridge.get());
+}
+
+engine::GameObject* BeamGun::TakeBeam() {
+    cartridge = objProjectile.get();
+    return cartridge.get();
+}
+
+bool BeamGun::LockHolds() const {
+    const engine::GameObject* target = targetToFire.get();
+    return isFire && target && gameObject()->activeInHierarchy() && target->activeInHierarchy();
+}
+
+void BeamGun::RotationObj(engine::GameObject*, engine::GameObject* obj) {
+    if (!cartridge || !obj) return;
+    cartridge->SetParent(obj);
+    cartridge->SetRotation(obj->rotation());
+}
+
+void BeamGun::ScaleToTarget(engine::GameObject* origin, engine::GameObject* target) {
+    if (!origin || !target || !CheckEnemy()) return;
+    const float length = engine::Vector3::Distance2D(origin->position(), target->position());
+    origin->SetLocalScale({origin->localScale().x, length / heightProjectile, 0});
+}
+
+void BeamGun::RotationScaleFlowTarget(engine::GameObject* origin, engine::GameObject* target) {
+    if (!origin || !target || !CheckEnemy()) return;
+    const engine::Vector3 from = origin->position(), to = target->position();
+    origin->SetRotation(std::atan2(to.y - from.y, to.x - from.x) / engine::kDegToRad - 90);
+    ScaleToTarget(origin, target);
+}
+
+void BeamGun::SetOnChileObj(engine::GameObject* obj) {
+    if (!obj) return;
+    obj->SetActive(true);
+    for (auto* child : obj->children()) child->SetActive(true);
+}
+
+void BeamGun::SetOffObj(engine::GameObject* obj) {
+    if (!obj) return;
+    for (auto* child : obj->children()) child->SetActive(false);
+    obj->SetActive(false);
+}

@@ -1,4 +1,0 @@
-#pragma once
-
-// The difficulty of the map board; each has its own progress keys.
-enum class EnumLevelMap { normal = 0, hard = 1, veryHard = 2 };

@@ -1,0 +1,16 @@
+#pragma once
+
+// The step reports the first-map tutorial understands.
+enum class TutorialStep : int {
+    ChoseFirecracker = 0,
+    Update = 1,
+    Updated = 2,
+    Hellfire = 3,
+    Hellfired = 4,
+    ChooseTarget = 5,
+    TargetChosen = 6,
+    ChoseOnItem = 7,
+    ItemChosen = 8,
+    ChoseItem1ed = 9,
+    ChoseItem2ed = 10,
+};

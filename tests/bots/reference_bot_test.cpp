@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "bots/reference_bot.h"
+#include "gameplay_ui/match_input.h"
+#include "guns/gun.h"
+#include "match/game_controller.h"
+#include "platform/memory_settings_store.h"
+#include "platform/player_prefs.h"
+#include "progress/game_data.h"
+#include "progress/game_state.h"
+#include "progress/inventory.h"
+#include "scenes/content_dir.h"
+#include "scenes/game_scenes.h"
+
+namespace {
+
+// Map 1 from the start-up scene, played only through the bot's touches.
+TEST(ReferenceBotOnMap1, BuysPlacesAndUpgradesGunsByTouchAndWinsWithStars) {
+    engine::PlayerPrefs::Use(std::make_shared<engine::MemorySettingsStore>());
+    GameData::xGcoin = 1;
+    GameData::SetLevelMap(Difficulty::normal);
+    engine::PlayerPrefs::SetInt("Map", 1);
+    const GameContent content = LoadGameContent(FindContentDir());
+    engine::HeadlessRunner run;
+    RegisterGameScenes(run.engine(), content);
+    run.engine().scenes().LoadNow("Start");
+    ReferenceBot bot;
+    int mostGuns = 0, highestLevel = 0;
+    const bool decided = run.RunUntil(
+        [&] {
+            if (GameController::instance) bot.BeforeFrame(run);
+            if (MatchInput::instance && MatchInput::instance->objectGunParent) {
+                int guns = 0;
+                for (auto* child : MatchInput::instance->objectGunParent->children())
+                    if (auto* gun = child->GetComponent<Gun>(); gun && child->activeSelf()) {
+                        ++guns;
+                        highestLevel = std::max(highestLevel, gun->levelIndex);
+                        EXPECT_EQ(child->name().rfind("FireCreacker", 0), 0u);
+                    }
+                mostGuns = std::max(mostGuns, guns);
+            }
+            return GameController::isEndGame && GameController::instance->youLose->activeSelf();
+        },
+        60 * 60 * 10);
+    ASSERT_TRUE(decided);
+    EXPECT_GT(GameController::instance->health, 0) << "won";
+    EXPECT_GE(mostGuns, 3) << "guns were dragged from the buy bar onto the land";
+    EXPECT_GE(highestLevel, 1) << "and upgraded through their menu";
+    EXPECT_GE(GameState::GetStar(1), 3);
+    EXPECT_GT(Inventory::GetCoin(), 0) << "Gcoin paid and stored";
+    EXPECT_GT(GameController::instance->GetMoneyTotal(), 0) << "kills paid cash";
+}
+
+}  // namespace
