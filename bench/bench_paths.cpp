@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "match/road_path.h"
 #include "match/enemy_roads.h"
+#include "match/road_path.h"
 #include "platform/headless/headless_runner.h"
 
 namespace {

@@ -305,7 +305,7 @@ def gun_icon(kind):
     return f'<g transform="scale(0.5)">{inner}</g>'
 
 
-def write_buybar():
+def write_buy_bar():
     for slot in range(1, 9):
         if slot <= 6:
             icon = f'<g transform="translate(9,4)">{gun_icon(slot)}</g>'
@@ -427,7 +427,7 @@ def main():
     write_enemies(radii)
     write_guns(guns)
     write_effects()
-    write_buybar()
+    write_buy_bar()
     write_hud()
     write_panel()
     write_menu()

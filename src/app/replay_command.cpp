@@ -3,9 +3,9 @@
 #include <optional>
 #include <ostream>
 
-#include "replay/content_hash.h"
 #include "bots/invariant_checker.h"
 #include "bots/replay_bot.h"
+#include "replay/content_hash.h"
 #include "replay/replay_file.h"
 #include "scenes/content_dir.h"
 #include "scenes/content_error.h"

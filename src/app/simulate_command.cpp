@@ -7,8 +7,8 @@
 
 #include "bots/invariant_checker.h"
 #include "bots/match_session.h"
-#include "replay/replay_recorder.h"
 #include "platform/sqlite_settings_store.h"
+#include "replay/replay_recorder.h"
 #include "scenes/content_dir.h"
 #include "scenes/content_error.h"
 

@@ -3,8 +3,8 @@
 #include "gameplay_ui/match_input.h"
 #include "guns/gun.h"
 #include "match/enemy.h"
-#include "match/wave_scheduler.h"
 #include "match/game_controller.h"
+#include "match/wave_scheduler.h"
 #include "platform/engine.h"
 #include <cstdio>
 

@@ -104,8 +104,8 @@ std::string MatchResultJson(const MatchOptions& o, const MatchResult& r) {
     j["bot"] = o.bot;
     j["result"] = r.result;
     j["stars"] = r.stars;
-    j["helth"] = r.health;
-    j["helthDefault"] = r.healthDefault;
+    j["health"] = r.health;
+    j["healthDefault"] = r.healthDefault;
     j["wave"] = r.wave;
     j["waves"] = r.waves;
     j["kills"] = r.kills;

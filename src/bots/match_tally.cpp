@@ -1,8 +1,8 @@
 #include "bots/match_tally.h"
 
-#include "replay/state_hash.h"
 #include "gameplay_ui/event_dispatcher.h"
 #include "match/game_controller.h"
+#include "replay/state_hash.h"
 
 bool MatchDecided() {
     const GameController* game = GameController::instance.get();

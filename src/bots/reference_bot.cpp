@@ -4,10 +4,10 @@
 
 #include "bots/screen_targets.h"
 #include "gameplay_ui/match_input.h"
-#include "guns/gun_menu.h"
 #include "guns/gun.h"
-#include "match/wave_scheduler.h"
+#include "guns/gun_menu.h"
 #include "match/game_controller.h"
+#include "match/wave_scheduler.h"
 
 namespace {
 

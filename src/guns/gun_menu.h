@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "match/kind_names.h"
 #include "guns/gun.h"
+#include "match/kind_names.h"
 #include "platform/camera.h"
 #include "platform/component.h"
 #include "platform/drawing_components.h"

@@ -1,8 +1,8 @@
 #include "guns/placement_ghost.h"
 
 #include "audio/sound_manager.h"
-#include "match/wave_scheduler.h"
 #include "match/game_controller.h"
+#include "match/wave_scheduler.h"
 #include "platform/drawing_components.h"
 #include "platform/engine.h"
 #include "platform/input.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "audio/sound_manager.h"
-#include "gameplay_ui/panel_buttons.h"
-#include "gameplay_ui/match_input.h"
 #include "gameplay_ui/camera_controller.h"
 #include "gameplay_ui/coroutine_util.h"
 #include "gameplay_ui/event_dispatcher.h"
-#include "gameplay_ui/mission_line.h"
 #include "gameplay_ui/hud_effects.h"
+#include "gameplay_ui/match_input.h"
+#include "gameplay_ui/mission_line.h"
+#include "gameplay_ui/panel_buttons.h"
 #include "guns/gun_menu.h"
 #include "match/wave_scheduler.h"
 #include "platform/engine.h"
@@ -19,8 +19,8 @@
 #include "progress/game_data.h"
 #include "progress/game_state.h"
 #include "progress/inventory.h"
-#include "rewards/rate_us.h"
 #include "rewards/health_video.h"
+#include "rewards/rate_us.h"
 #include "services/ads.h"
 #include "tutorial/video_tour.h"
 

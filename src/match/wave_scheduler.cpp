@@ -6,8 +6,8 @@
 #include "audio/sound_manager.h"
 #include "gameplay_ui/match_input.h"
 #include "match/enemy.h"
-#include "match/game_controller.h"
 #include "match/enemy_roads.h"
+#include "match/game_controller.h"
 #include "platform/engine.h"
 #include "platform/player_prefs.h"
 

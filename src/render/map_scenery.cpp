@@ -3,8 +3,8 @@
 #include <cctype>
 #include <cmath>
 
-#include "match/road_path.h"
 #include "match/enemy_roads.h"
+#include "match/road_path.h"
 #include "platform/box_collider2d.h"
 #include "platform/layer_mask.h"
 

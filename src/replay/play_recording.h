@@ -5,8 +5,8 @@
 
 #include "bots/match_session.h"
 #include "bots/match_tally.h"
-#include "replay/replay_recorder.h"
 #include "platform/engine.h"
+#include "replay/replay_recorder.h"
 
 // The replay of the first match played in the window (`roadguard play --record FILE`): every frame
 // from the start-up scene until that match is won or lost, or the window closes first. The game

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "replay/content_hash.h"
 
@@ -105,6 +106,20 @@ std::optional<Json> CloseCutShort(const std::string& text) {
     return std::nullopt;
 }
 
+// Recordings made before the outcome's keys were renamed still compare with today's outcome.
+void RenameOldOutcomeKeys(Json& outcome) {
+    static const std::pair<const char*, const char*> kRenamed[] = {{"helth", "health"}, {"helthDefault", "healthDefault"}};
+    if (!outcome.is_object()) return;
+    Json renamed = Json::object();
+    for (auto& [key, value] : outcome.items()) {
+        std::string name = key;
+        for (const auto& [old, now] : kRenamed)
+            if (key == old && !outcome.contains(now)) name = now;
+        renamed[name] = std::move(value);
+    }
+    outcome = std::move(renamed);
+}
+
 }  // namespace
 
 std::string ReplayBuildId() { return ROADGUARD_VERSION; }
@@ -123,6 +138,7 @@ Replay ParseReplay(const std::string& text) {
         ReadEvents(j.at("events"), r);
         if (!r.cutShort && j.contains("outcome")) {
             r.outcome = j.at("outcome");
+            RenameOldOutcomeKeys(*r.outcome);
             if (r.outcome->contains("frames")) r.stopFrame = r.outcome->at("frames").get<std::uint64_t>();
         }
     } catch (const Json::exception& e) {

@@ -1,12 +1,12 @@
 #include "replay/state_hash.h"
 
-#include "replay/fnv_hash.h"
 #include "gameplay_ui/match_input.h"
 #include "guns/gun.h"
 #include "match/enemy.h"
-#include "match/wave_scheduler.h"
 #include "match/game_controller.h"
+#include "match/wave_scheduler.h"
 #include "platform/engine.h"
+#include "replay/fnv_hash.h"
 
 namespace {
 

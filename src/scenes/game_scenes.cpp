@@ -3,8 +3,8 @@
 #include "audio/sound_manager.h"
 #include "guns/gun_roster.h"
 #include "match/frame_time_probe.h"
-#include "menu/menu_controller.h"
 #include "menu/loading_scene.h"
+#include "menu/menu_controller.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/sound_setup.h"
 

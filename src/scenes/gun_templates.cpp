@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <memory>
 
-#include "guns/rocket.h"
 #include "guns/flame_gun.h"
+#include "guns/ghost_range_ring.h"
+#include "guns/gun_roster.h"
 #include "guns/laser_gun.h"
 #include "guns/lightning_gun.h"
 #include "guns/minigun.h"
+#include "guns/placement_ghost.h"
+#include "guns/rocket.h"
 #include "guns/rocket_gun.h"
 #include "guns/slow_gun.h"
-#include "guns/placement_ghost.h"
-#include "guns/ghost_range_ring.h"
-#include "guns/gun_roster.h"
 #include "platform/box_collider2d.h"
 #include "platform/circle_collider2d.h"
 #include "platform/drawing_components.h"

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "match/road_path.h"
-#include "match/road_arrows.h"
 #include "match/enemy_roads.h"
 #include "match/land_roads.h"
+#include "match/road_arrows.h"
+#include "match/road_path.h"
 #include "platform/box_collider2d.h"
 #include "platform/drawing_components.h"
-#include "platform/layer_mask.h"
 #include "platform/engine.h"
+#include "platform/layer_mask.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "gameplay_ui/match_input.h"
 #include "gameplay_ui/camera_controller.h"
 #include "gameplay_ui/camera_shake.h"
+#include "gameplay_ui/match_input.h"
 #include "match/game_controller.h"
 #include "platform/camera.h"
 #include "platform/drawing_components.h"

@@ -37,8 +37,8 @@ TEST(Simulate, TheReferenceBotWinsMap1ByTouchesAndTheSaveKeepsTheResult) {
     EXPECT_GT(r["gcoinAfter"].get<int>(), r["gcoinBefore"].get<int>());
     std::vector<std::string> keys;
     for (const auto& [key, value] : r.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"map", "difficulty", "seed", "bot", "result", "stars", "helth",
-                                              "helthDefault", "wave", "waves", "kills", "moneyTotal", "money",
+    EXPECT_EQ(keys, (std::vector<std::string>{"map", "difficulty", "seed", "bot", "result", "stars", "health",
+                                              "healthDefault", "wave", "waves", "kills", "moneyTotal", "money",
                                               "gcoinBefore", "gcoinAfter", "gameSeconds", "frames", "wallMs"}));
 
     auto store = engine::SqliteSettingsStore::Open(dir.path() / engine::SqliteSettingsStore::kFileName);
@@ -54,7 +54,7 @@ TEST(Simulate, TheIdleBotLoses) {
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.result["result"], "lose");
     EXPECT_EQ(run.result["stars"], 0);
-    EXPECT_EQ(run.result["helth"], 0);
+    EXPECT_EQ(run.result["health"], 0);
     EXPECT_EQ(run.result["gcoinAfter"], 0);
 }
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "audio/menu_sound.h"
-#include "audio/menu_curtain_sound.h"
 #include "audio/match_curtain_sound.h"
+#include "audio/menu_curtain_sound.h"
+#include "audio/menu_sound.h"
 #include "platform/audio_log.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/memory_settings_store.h"

@@ -4,18 +4,18 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/replay_command.h"
+#include "app/simulate_command.h"
 #include "bots/invariant_checker.h"
 #include "bots/match_session.h"
-#include "app/replay_command.h"
-#include "replay/replay_file.h"
-#include "replay/replay_recorder.h"
-#include "app/simulate_command.h"
 #include "gameplay_ui/match_input.h"
 #include "guns/gun.h"
 #include "match/enemy.h"
-#include "match/wave_scheduler.h"
 #include "match/game_controller.h"
+#include "match/wave_scheduler.h"
 #include "platform/temp_dir.h"
+#include "replay/replay_file.h"
+#include "replay/replay_recorder.h"
 #include "scenes/content_dir.h"
 
 namespace {

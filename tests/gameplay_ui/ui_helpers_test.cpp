@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "gameplay_ui/anchor_points.h"
-#include "gameplay_ui/coroutine_util.h"
 #include "gameplay_ui/buttons_in_front.h"
+#include "gameplay_ui/coroutine_util.h"
 #include "gameplay_ui/stored_date_time.h"
-#include "progress/extension.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/local_clock.h"
 #include "platform/memory_settings_store.h"
 #include "platform/player_prefs.h"
 #include "platform/screen.h"
+#include "progress/extension.h"
 
 namespace {
 

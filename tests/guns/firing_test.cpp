@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "gameplay_ui/camera_shake.h"
-#include "guns/shell.h"
-#include "guns/rocket.h"
+#include "guns/gun_field.h"
 #include "guns/lightning_gun.h"
 #include "guns/minigun.h"
+#include "guns/rocket.h"
 #include "guns/rocket_gun.h"
-#include "guns/gun_field.h"
+#include "guns/shell.h"
 
 namespace {
 

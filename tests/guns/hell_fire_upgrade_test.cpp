@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "guns/slow_gun.h"
 #include "guns/gun_field.h"
+#include "guns/slow_gun.h"
 #include "progress/game_data.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "gameplay_ui/match_input.h"
 #include "guns/gun.h"
-#include "guns/placement_ghost.h"
 #include "guns/gun_field.h"
+#include "guns/placement_ghost.h"
 #include "match/wave_scheduler.h"
 #include "platform/box_collider2d.h"
 #include "platform/drawing_components.h"

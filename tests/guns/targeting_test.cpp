@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "guns/minigun.h"
 #include "guns/gun_field.h"
+#include "guns/minigun.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "progress/game_data.h"
 #include "progress/game_state.h"
 #include "progress/inventory.h"
-#include "rewards/rate_us.h"
 #include "rewards/health_video.h"
+#include "rewards/rate_us.h"
 #include "services/ads.h"
 #include "support/gameplay_fixture.h"
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "match/road_path.h"
-#include "match/road_arrows.h"
 #include "match/enemy_roads.h"
 #include "match/land_roads.h"
+#include "match/road_arrows.h"
+#include "match/road_path.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/log.h"
 

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "match/enemy.h"
-#include "match/wave_scheduler.h"
 #include "match/enemy_roads.h"
+#include "match/wave_scheduler.h"
 #include "platform/circle_collider2d.h"
 #include "scenes/map_template.h"
 #include "support/gameplay_fixture.h"

@@ -3,8 +3,8 @@
 #include <climits>
 #include <string>
 
-#include "progress/progress_test.h"
 #include "progress/inventory.h"
+#include "progress/progress_test.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/replay_command.h"
 #include "bots/match_bot.h"
 #include "bots/replay_bot.h"
-#include "app/replay_command.h"
-#include "replay/replay_file.h"
 #include "platform/memory_settings_store.h"
 #include "platform/player_prefs.h"
 #include "platform/temp_dir.h"
 #include "progress/game_data.h"
+#include "replay/replay_file.h"
 #include "scenes/content_dir.h"
 #include "scenes/game_scenes.h"
 

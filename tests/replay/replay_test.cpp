@@ -6,11 +6,11 @@
 #include <sstream>
 
 #include "app/replay_command.h"
-#include "replay/replay_file.h"
-#include "replay/replay_recorder.h"
 #include "app/simulate_command.h"
 #include "platform/sqlite_settings_store.h"
 #include "platform/temp_dir.h"
+#include "replay/replay_file.h"
+#include "replay/replay_recorder.h"
 #include "scenes/content_dir.h"
 
 namespace {
@@ -162,6 +162,30 @@ TEST_F(RecordedMatch, AMatchThatGoesDifferentlyFailsAndNamesWhatChanged) {
     EXPECT_EQ(replay.code, 5);
     EXPECT_NE(replay.err.find("kills: recorded 999, replayed"), std::string::npos) << replay.err;
     EXPECT_NE(replay.err.find("stateHash: recorded \"ffffffffffffffff\""), std::string::npos) << replay.err;
+}
+
+TEST_F(RecordedMatch, AnEarlyRecordingWithTheOldHealthKeysStillComparesEqual) {
+    Json j = Json::parse(ReadText(File()));
+    Json outcome = Json::object();
+    for (const auto& [key, value] : j["outcome"].items()) {
+        if (key == "health") outcome["helth"] = value;
+        else if (key == "healthDefault") outcome["helthDefault"] = value;
+        else outcome[key] = value;
+    }
+    j["outcome"] = outcome;
+    const auto early = dir_->path() / "early.json";
+    WriteText(early, j.dump());
+    ASSERT_TRUE(ReadReplay(early).outcome->contains("health"));
+    const Outcome replay = Replay(early);
+    EXPECT_EQ(replay.code, 0) << replay.err;
+    EXPECT_TRUE(replay.result.contains("health"));
+    EXPECT_FALSE(replay.result.contains("helth"));
+
+    j["outcome"]["helth"] = 1;
+    WriteText(early, j.dump());
+    const Outcome changed = Replay(early);
+    EXPECT_EQ(changed.code, 5);
+    EXPECT_NE(changed.err.find("health: recorded 1, replayed"), std::string::npos) << changed.err;
 }
 
 TEST_F(RecordedMatch, AFileCutShortPlaysTheEventsItHolds) {

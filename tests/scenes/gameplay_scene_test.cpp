@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "match/wave_scheduler.h"
 #include "match/game_controller.h"
+#include "match/wave_scheduler.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/memory_settings_store.h"
 #include "platform/player_prefs.h"

@@ -7,10 +7,10 @@
 
 #include "guns/lightning_gun.h"
 #include "guns/slow_gun.h"
+#include "platform/circle_collider2d.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/layer_mask.h"
 #include "platform/ray_collider.h"
-#include "platform/circle_collider2d.h"
 #include "platform/temp_dir.h"
 #include "scenes/content_dir.h"
 #include "scenes/gun_templates.h"

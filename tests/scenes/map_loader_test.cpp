@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "match/road_path.h"
 #include "match/enemy_roads.h"
 #include "match/land_roads.h"
+#include "match/road_path.h"
 #include "platform/box_collider2d.h"
-#include "platform/layer_mask.h"
 #include "platform/headless/headless_runner.h"
+#include "platform/layer_mask.h"
 #include "platform/temp_dir.h"
 #include "scenes/game_content.h"
 #include "scenes/map_template.h"

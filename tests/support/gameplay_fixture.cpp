@@ -5,12 +5,12 @@
 #include "guns/gun_menu.h"
 #include "match/wave_scheduler.h"
 #include "platform/drawing_components.h"
-#include "scenes/gameplay_scene.h"
 #include "platform/memory_settings_store.h"
 #include "platform/player_prefs.h"
 #include "progress/game_data.h"
-#include "rewards/rate_us.h"
 #include "rewards/health_video.h"
+#include "rewards/rate_us.h"
+#include "scenes/gameplay_scene.h"
 #include "tutorial/video_tour.h"
 
 using engine::GameObject;

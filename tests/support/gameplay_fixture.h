@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "gameplay_ui/event_dispatcher.h"
-#include "match/wave_scheduler.h"
 #include "match/game_controller.h"
+#include "match/wave_scheduler.h"
 #include "platform/camera.h"
 #include "platform/headless/headless_runner.h"
 
