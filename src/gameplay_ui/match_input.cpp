@@ -67,7 +67,7 @@ void MatchInput::Start() {
     if (!instance) instance = this;
     isBuyOnce = false;
     engine::Time::SetTimeScale(1);
-    if (OnMap1()) time100Gun8 = 30;
+    if (OnMap1()) time100AirStrike = 30;
     if (objWatchVideoWhenReplay) objWatchVideoWhenReplay->SetActive(GameData::xGcoin != 1);
     if (Game()) SetMapOpenGuns(Game()->mapIndex);
     if (Game()) {
@@ -179,7 +179,7 @@ void MatchInput::BuyGun(int slot) {
     const engine::Vector3 at =
         i < positionBuyGun.size() && positionBuyGun[i] ? positionBuyGun[i]->position() : engine::Vector3{};
     if (slot == 7) {
-        if (numberGun7 > 0 && spawnable) CreateObj(*gunObjectsStart[i], at);
+        if (numberBombs > 0 && spawnable) CreateObj(*gunObjectsStart[i], at);
         return;
     }
     if (!EndGame()) CallSoundPlaySingle(clipButtonBuyGun);
@@ -193,8 +193,8 @@ engine::GameObject* MatchInput::CreateObj(const engine::GameObject& obj, const e
 }
 
 void MatchInput::MinusBomb() {
-    --numberGun7;
-    if (textNumberGun7) textNumberGun7->text = std::to_string(numberGun7);
+    --numberBombs;
+    if (textNumberBombs) textNumberBombs->text = std::to_string(numberBombs);
 }
 
 void MatchInput::ResetFlyPercent() {
@@ -203,14 +203,14 @@ void MatchInput::ResetFlyPercent() {
 }
 
 void MatchInput::CallBomb() {
-    if (isBomb || !Game() || Game()->mapIndex < mapUnlockGun7) return;
+    if (isBomb || !Game() || Game()->mapIndex < mapUnlockBomb) return;
     isBomb = true;
-    InvokeRepeating(&MatchInput::TickBomb, time100Gun7 / 100, time100Gun7 / 100);
+    InvokeRepeating(&MatchInput::TickBomb, time100Bomb / 100, time100Bomb / 100);
 }
 
 void MatchInput::CallGunFly() {
     CallBomb();
-    if (percentageFireFight == 0) InvokeRepeating(&MatchInput::TickFly, time100Gun8 / 100, time100Gun8 / 100);
+    if (percentageFireFight == 0) InvokeRepeating(&MatchInput::TickFly, time100AirStrike / 100, time100AirStrike / 100);
 }
 
 void MatchInput::CallFly() {
@@ -221,12 +221,12 @@ void MatchInput::CallFly() {
 
 // The charge of the time-bomb slot: one more bomb in stock each full charge.
 void MatchInput::TickBomb() {
-    if (++percentGun7 >= 100) {
-        percentGun7 = 0;
-        ++numberGun7;
-        if (textNumberGun7) textNumberGun7->text = std::to_string(numberGun7);
+    if (++percentBomb >= 100) {
+        percentBomb = 0;
+        ++numberBombs;
+        if (textNumberBombs) textNumberBombs->text = std::to_string(numberBombs);
     }
-    if (percentageGun7) percentageGun7->text = std::to_string(percentGun7) + "%";
+    if (percentageBomb) percentageBomb->text = std::to_string(percentBomb) + "%";
 }
 
 // The charge of the air-strike slot: ready at 100 %, then it waits for the strike.
@@ -234,7 +234,7 @@ void MatchInput::TickFly() {
     if (isFlight) return;
     percentageFireFight = std::min(percentageFireFight + 1, 100);
     if (percentageFireFight == 100) isFlight = true;
-    if (percentageGun8) percentageGun8->text = std::to_string(percentageFireFight) + "%";
+    if (percentageAirStrike) percentageAirStrike->text = std::to_string(percentageFireFight) + "%";
 }
 
 void MatchInput::ButtonWave() {
@@ -313,7 +313,7 @@ void MatchInput::SetMapOpenGuns(int mIndex) {
     if (n < 3) return;
     for (int j = 2; j < n; ++j) {
         engine::GameObject* slot = objectOpenBuyGun[static_cast<std::size_t>(j)].get();
-        if (!slot || (j == count - 1 && mIndex < mapUnlockGun7)) continue;
+        if (!slot || (j == count - 1 && mIndex < mapUnlockBomb)) continue;
         auto* collider = slot->AddComponent<engine::RayCollider>();
         collider->size = {0.68f, 0.86f, 0};
         for (auto* cover : slot->children()) engine::Object::Destroy(cover);

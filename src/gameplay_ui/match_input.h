@@ -38,15 +38,15 @@ public:
     engine::AudioClipHandle clipButton, clipButtonBuyGun, clipNextWave, clipTakeScreenShot;
     engine::Ref<engine::GameObject> objWatchVideoWhenReplay;
     engine::Ref<engine::GameObject> obj_WhenScreenShot;
-    int mapUnlockGun7 = 6;
-    float time100Gun7 = 45;
-    float time100Gun8 = 60;
+    int mapUnlockBomb = 6;
+    float time100Bomb = 45;
+    float time100AirStrike = 60;
     std::vector<int> gunPrices;
     std::vector<engine::Ref<engine::GameObject>> objectOpenBuyGun;
     std::vector<engine::Ref<engine::GameObject>> gunObjectsStart;
     std::vector<engine::Ref<engine::GameObject>> positionBuyGun;
     engine::Ref<engine::SpriteRenderer> textureButtonBomb, textureButtonFly;
-    engine::Ref<engine::Text> percentageGun7, percentageGun8, textNumberGun7;
+    engine::Ref<engine::Text> percentageBomb, percentageAirStrike, textNumberBombs;
     engine::Ref<engine::Camera> cameraButtonGun1;  // renders the buy bar
     engine::Ref<engine::Camera> cameraButtonGun;   // renders the panel and world buttons
     engine::Ref<engine::GameObject> objectGunParent;
@@ -61,8 +61,8 @@ public:
     bool isBomb = false;
     int percentageFireFight = 0;
     bool isFlight = false;
-    int numberGun7 = 0;
-    int percentGun7 = 0;
+    int numberBombs = 0;
+    int percentBomb = 0;
     bool isSetting = false;
     bool isPauseGameToAddHealth = false;
     bool isPause = true;

@@ -30,8 +30,8 @@
 //                 frame counts from 0, the first frame of the start-up scene; the events of a frame are
 //                 that frame's input, applied in order (a release then a press, say)
 //   "outcome"     how the recording ended: the keys of `roadguard simulate` but wallMs, then "stateHash",
-//                 and "failure" for a match stopped by a broken invariant; early recordings name
-//                 "health" and "healthDefault" "helth" and "helthDefault", and read as the new names
+//                 and "failure" for a match stopped by a broken invariant; "helth" and "helthDefault"
+//                 in early recordings read as "health" and "healthDefault"
 //
 // The recorder writes the header at the start and each event as it happens, the outcome last. A run
 // that dies on the way leaves a file that stops inside "events"; it reads as cut short, with every

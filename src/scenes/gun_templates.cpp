@@ -191,9 +191,9 @@ void ReadBuyBar(Faults& faults, const json& doc, GunContent& content) {
             b.gunPrices[i] =
                 static_cast<int>(AsInt(faults, (*prices)[i], Index("buyBar.fireCreackerPrise", i)).value_or(0));
     }
-    b.mapUnlockGun7 = ReadInt(faults, *bar, "buyBar", "mapUnlockFireCracker7", true).value_or(0);
-    b.time100Gun7 = ReadPositive(faults, *bar, "buyBar", "time100FireCreacker7", b.time100Gun7);
-    b.time100Gun8 = ReadPositive(faults, *bar, "buyBar", "time100FireCreacker8", b.time100Gun8);
+    b.mapUnlockBomb = ReadInt(faults, *bar, "buyBar", "mapUnlockFireCracker7", true).value_or(0);
+    b.time100Bomb = ReadPositive(faults, *bar, "buyBar", "time100FireCreacker7", b.time100Bomb);
+    b.time100AirStrike = ReadPositive(faults, *bar, "buyBar", "time100FireCreacker8", b.time100AirStrike);
 }
 
 void CheckBuyPrices(Faults& faults, const GunContent& content) {

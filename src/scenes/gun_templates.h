@@ -39,9 +39,9 @@ struct GunKindData {
 
 struct GunBuyBarData {
     std::array<int, 6> gunPrices{};
-    int mapUnlockGun7 = 6;
-    float time100Gun7 = 45;
-    float time100Gun8 = 60;
+    int mapUnlockBomb = 6;
+    float time100Bomb = 45;
+    float time100AirStrike = 60;
 };
 
 struct GunContent {

@@ -140,9 +140,9 @@ void BuildEndGamePanel(engine::Engine& e, GameController& gc) {
 void BuildBuyBar(engine::Engine& e, GameController& gc, MatchInput& buttons, const GunContent& guns) {
     const GunBuyBarData& bar = guns.buyBar;
     buttons.gunPrices.assign(bar.gunPrices.begin(), bar.gunPrices.end());
-    buttons.mapUnlockGun7 = bar.mapUnlockGun7;
-    buttons.time100Gun7 = bar.time100Gun7;
-    buttons.time100Gun8 = bar.time100Gun8;
+    buttons.mapUnlockBomb = bar.mapUnlockBomb;
+    buttons.time100Bomb = bar.time100Bomb;
+    buttons.time100AirStrike = bar.time100AirStrike;
     buttons.objectGunParent = e.CreateObject("FireCreackerParent");
     const float first = MatchLayout::kBuyBarX - MatchLayout::kSlotSpacing * (MatchLayout::kSlots - 1) / 2;
     for (int k = 1; k <= MatchLayout::kSlots; ++k) {

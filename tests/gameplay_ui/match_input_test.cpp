@@ -118,7 +118,7 @@ TEST_F(InputHub, BuySlotsOpenWithMapProgress) {
             slots.push_back(slot);
         }
         buttons().objectOpenBuyGun = slots;
-        buttons().mapUnlockGun7 = c.unlock;
+        buttons().mapUnlockBomb = c.unlock;
         buttons().SetMapOpenGuns(c.map);
         run().RunFrame();
         for (std::size_t j = 2; j < 6; ++j) {
