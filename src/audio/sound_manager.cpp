@@ -65,11 +65,11 @@ void SoundManager::StopLoop(engine::AudioSource* source, int owner, int id) {
 }
 
 void SoundManager::PlayLaserLoop(const engine::AudioClipHandle& clip, int id) {
-    PlayLoop(sourceLoopLaser.get(), lazeOldIndex, clip, id);
+    PlayLoop(sourceLoopLaser.get(), laserOldIndex, clip, id);
 }
 
 void SoundManager::StopLaserLoop(const engine::AudioClipHandle&, int id) {
-    StopLoop(sourceLoopLaser.get(), lazeOldIndex, id);
+    StopLoop(sourceLoopLaser.get(), laserOldIndex, id);
 }
 
 void SoundManager::PlaySlowLoop(const engine::AudioClipHandle& clip, int id) {

@@ -29,7 +29,7 @@ public:
     engine::AudioClipHandle clipButtonSell;
     engine::Ref<engine::Text> textButtonSoundNormal;
     static engine::Ref<SoundManager> instance;
-    int lazeOldIndex = -10;
+    int laserOldIndex = -10;
     int slowOldIndex = -10;
     int burnFireOldIndex = -10;
     int lightOldIndex = -10;

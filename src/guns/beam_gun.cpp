@@ -6,8 +6,8 @@
 
 void BeamGun::RemapRefs(const engine::ObjectMap& map) {
     Gun::RemapRefs(map);
-    map.Remap(objProjectile);
-    map.Remap(cartridge);
+    map.Remap(beamTemplate);
+    map.Remap(currentBeam);
 }
 
 void BeamGun::Update() {
@@ -18,12 +18,12 @@ void BeamGun::Update() {
 
 void BeamGun::FireLaser1() {
     if (!CheckEnemy()) {
-        if (cartridge && cartridge->activeSelf()) SetOffObj(cartridge.get());
+        if (currentBeam && currentBeam->activeSelf()) SetOffObj(currentBeam.get());
         return;
     }
     if (isUpgrading) {
         isLaser = false;
-        if (cartridge) SwitchOff();
+        if (currentBeam) SwitchOff();
         return;
     }
     if (isFire) {
@@ -32,19 +32,19 @@ void BeamGun::FireLaser1() {
         Fire();
         return;
     }
-    if (!cartridge) return;
+    if (!currentBeam) return;
     isLaser = false;
     SwitchOff();
 }
 
 void BeamGun::SwitchOff() {
     OnOffAnimationGun("Off");
-    SetOffObj(cartridge.get());
+    SetOffObj(currentBeam.get());
 }
 
 engine::GameObject* BeamGun::TakeBeam() {
-    cartridge = objProjectile.get();
-    return cartridge.get();
+    currentBeam = beamTemplate.get();
+    return currentBeam.get();
 }
 
 bool BeamGun::LockHolds() const {
@@ -53,15 +53,15 @@ bool BeamGun::LockHolds() const {
 }
 
 void BeamGun::RotationObj(engine::GameObject*, engine::GameObject* obj) {
-    if (!cartridge || !obj) return;
-    cartridge->SetParent(obj);
-    cartridge->SetRotation(obj->rotation());
+    if (!currentBeam || !obj) return;
+    currentBeam->SetParent(obj);
+    currentBeam->SetRotation(obj->rotation());
 }
 
 void BeamGun::ScaleToTarget(engine::GameObject* origin, engine::GameObject* target) {
     if (!origin || !target || !CheckEnemy()) return;
     const float length = engine::Vector3::Distance2D(origin->position(), target->position());
-    origin->SetLocalScale({origin->localScale().x, length / heightProjectile, 0});
+    origin->SetLocalScale({origin->localScale().x, length / beamHeight, 0});
 }
 
 void BeamGun::RotationScaleFlowTarget(engine::GameObject* origin, engine::GameObject* target) {

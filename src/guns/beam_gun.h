@@ -6,10 +6,10 @@
 // that applies the damage or the effect.
 class BeamGun : public Gun {
 public:
-    float heightProjectile = 1;
-    engine::Ref<engine::GameObject> objProjectile;
+    float beamHeight = 1;
+    engine::Ref<engine::GameObject> beamTemplate;
     bool isLaser = false;
-    engine::Ref<engine::GameObject> cartridge;
+    engine::Ref<engine::GameObject> currentBeam;
 
     void RemapRefs(const engine::ObjectMap& map) override;
     void Update() override;

@@ -18,7 +18,7 @@ void BurstGun::FireStraight1() {
         return;
     }
     if (isUpgrading) {
-        numberProjectile = 0;
+        numberShots = 0;
         isTurnGun = false;
         timeTurnGun = now;
         return;
@@ -29,22 +29,22 @@ void BurstGun::FireStraight1() {
     }
     if (!isTurnGun) {
         if (now <= timeTurnGun) return;
-        numberProjectile = 0;
+        numberShots = 0;
         isTurnGun = true;
         timeTurnGun = now + timeDelayTurnGunEachLevel[level];
     }
-    const float shots = numberProjectileOfTurnEachLevel[level];
-    if (now > timeGun && static_cast<float>(numberProjectile) < shots) {
+    const float shots = numberShotsOfTurnEachLevel[level];
+    if (now > timeGun && static_cast<float>(numberShots) < shots) {
         const float fitted = (timeDelayTurnGunEachLevel[level] - 0.001f) / shots;
-        timeGun = now + std::min(timeDelayOneProjectileInTurn[level], fitted);
-        ++numberProjectile;
+        timeGun = now + std::min(timeDelayOneShotInTurn[level], fitted);
+        ++numberShots;
         OnOffAnimationGun("On");
         Fire();
         CallSoundSingle(clipFire);
     } else if (now > 0.5f * timeGun) {
         OnOffAnimationGun("Off");
     }
-    if (static_cast<float>(numberProjectile) >= shots) {
+    if (static_cast<float>(numberShots) >= shots) {
         isTurnGun = false;
         OnOffAnimationGun("Off");
         timeTurnGun = now + timeDelayTurnGunEachLevel[level];

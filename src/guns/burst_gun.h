@@ -6,12 +6,12 @@
 class BurstGun : public Gun {
 public:
     PerLevel<float> timeDelayTurnGunEachLevel{};
-    PerLevel<float> timeDelayOneProjectileInTurn{};
-    PerLevel<float> numberProjectileOfTurnEachLevel{};
+    PerLevel<float> timeDelayOneShotInTurn{};
+    PerLevel<float> numberShotsOfTurnEachLevel{};
     float timeTurnGun = 0;
     float timeGun = 0;
     bool isTurnGun = false;
-    int numberProjectile = 0;
+    int numberShots = 0;
 
     void Update() override;
     void FireStraight1();

@@ -37,7 +37,7 @@ void FlameGun::FireBurnRepeat() {
     }
     StopBurnFireLoop();
     OnOffAnimationGun("Off");
-    if (cartridge) cartridge->SetActive(false);
+    if (currentBeam) currentBeam->SetActive(false);
     CancelInvoke(&FlameGun::FireBurnRepeat);
 }
 
@@ -46,9 +46,9 @@ void FlameGun::SetOffObj(engine::GameObject* obj) {
 }
 
 void FlameGun::CallBurnFireLoop() {
-    if (SoundManager::instance) SoundManager::instance->PlayBurnFireLoop(clipFire, fireCrackerIndex);
+    if (SoundManager::instance) SoundManager::instance->PlayBurnFireLoop(clipFire, gunIndex);
 }
 
 void FlameGun::StopBurnFireLoop() {
-    if (SoundManager::instance) SoundManager::instance->StopBurnFireLoop(clipFire, fireCrackerIndex);
+    if (SoundManager::instance) SoundManager::instance->StopBurnFireLoop(clipFire, gunIndex);
 }

@@ -82,7 +82,7 @@ void Gun::Start() {
         CallFly();
         if (MatchInput::instance) MatchInput::instance->TextureButtonWaveOnOff("Off");
     }
-    fireCrackerIndex = ++fireCrackerIndexStatic;
+    gunIndex = ++gunIndexStatic;
     if (const SoundManager* sound = SoundManager::instance.get()) {
         clipUpLevel = sound->clipUpLevel;
         clipUpComplete = sound->clipUpComplete;

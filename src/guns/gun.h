@@ -30,8 +30,8 @@ public:
     int hellFire = 0;
     std::string nameTargetOldRotate = "TargetNearest";
     int levelIndex = 0;
-    static inline int fireCrackerIndexStatic = 0;
-    int fireCrackerIndex = 0;
+    static inline int gunIndexStatic = 0;
+    int gunIndex = 0;
     engine::AudioClipHandle clipFire;
     engine::AudioClipHandle clipUpLevel, clipUpComplete, clipHellFire, clipButtonTargetNearest,
         clipButtonTargetStrongest, clipButtonTargetWeakest, clipButtonSell;

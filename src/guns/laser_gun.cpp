@@ -36,19 +36,19 @@ void LaserGun::Fire() {
 void LaserGun::FireLaserRepeat() {
     if (LockHolds()) {
         LoseHitPointsTarget(damagePerLevel[static_cast<std::size_t>(levelIndex)], targetToFire.get());
-        ScaleToTarget(cartridge.get(), targetToFire.get());
+        ScaleToTarget(currentBeam.get(), targetToFire.get());
         return;
     }
     StopLaserLoop();
     OnOffAnimationGun("Off");
-    if (cartridge) cartridge->SetActive(false);
+    if (currentBeam) currentBeam->SetActive(false);
     CancelInvoke(&LaserGun::FireLaserRepeat);
 }
 
 void LaserGun::CallLaserLoop() {
-    if (SoundManager::instance) SoundManager::instance->PlayLaserLoop(clipFire, fireCrackerIndex);
+    if (SoundManager::instance) SoundManager::instance->PlayLaserLoop(clipFire, gunIndex);
 }
 
 void LaserGun::StopLaserLoop() {
-    if (SoundManager::instance) SoundManager::instance->StopLaserLoop(clipFire, fireCrackerIndex);
+    if (SoundManager::instance) SoundManager::instance->StopLaserLoop(clipFire, gunIndex);
 }

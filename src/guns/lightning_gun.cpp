@@ -47,7 +47,7 @@ void LightningGun::Fire() {
 // slot on its own bolt, however often they are detached and put back.
 void LightningGun::TakeBolts() {
     boltsTaken_ = true;
-    engine::GameObject* beam = cartridge.get();
+    engine::GameObject* beam = currentBeam.get();
     for (int k = 0; k < kBolts && k < beam->childCount(); ++k) rayLight[static_cast<std::size_t>(k)] = beam->GetChild(k);
     if (rayLight[0]) {
         rayLight[0]->SetLocalPosition({});
@@ -56,7 +56,7 @@ void LightningGun::TakeBolts() {
 }
 
 void LightningGun::FireRepeat() {
-    if (!LockHolds() || !cartridge) {
+    if (!LockHolds() || !currentBeam) {
         StopBolts();
         return;
     }
@@ -82,7 +82,7 @@ void LightningGun::SearchForks() {
     listEnemy.clear();
     engine::GameObject* target = targetToFire.get();
     const auto found = engine::Engine::Get().physics().OverlapCircleAll(
-        target->position(), sphereProjectileLight[static_cast<std::size_t>(levelIndex)], layerEnemy);
+        target->position(), boltForkRadius[static_cast<std::size_t>(levelIndex)], layerEnemy);
     listEnemy.assign(found.begin(), found.end());
     if (listEnemy.size() <= 1) {
         ClearForks();
@@ -111,7 +111,7 @@ void LightningGun::RunForks() {
         return;
     }
     for (int k = 1; k < kBolts; ++k) PutBack(k);
-    const int bolts = numberProjectileLightEachLevel[static_cast<std::size_t>(levelIndex)];
+    const int bolts = boltsEachLevel[static_cast<std::size_t>(levelIndex)];
     for (int k = 1; k < bolts && k < static_cast<int>(listEnemy.size()); ++k) {
         engine::GameObject* bolt = rayLight[static_cast<std::size_t>(k)].get();
         if (!targetToFire) {
@@ -139,8 +139,8 @@ void LightningGun::RunForks() {
 
 void LightningGun::PutBack(int slot) {
     engine::GameObject* bolt = rayLight[static_cast<std::size_t>(slot)].get();
-    if (!bolt || !cartridge) return;
-    bolt->SetParent(cartridge.get());
+    if (!bolt || !currentBeam) return;
+    bolt->SetParent(currentBeam.get());
     bolt->SetLocalPosition({});
     bolt->SetActive(false);
 }
@@ -158,9 +158,9 @@ void LightningGun::ClearForks() {
 }
 
 void LightningGun::CallLightLoop() {
-    if (SoundManager::instance) SoundManager::instance->PlayLightLoop(clipFire, fireCrackerIndex);
+    if (SoundManager::instance) SoundManager::instance->PlayLightLoop(clipFire, gunIndex);
 }
 
 void LightningGun::StopLightLoop() {
-    if (SoundManager::instance) SoundManager::instance->StopLightLoop(clipFire, fireCrackerIndex);
+    if (SoundManager::instance) SoundManager::instance->StopLightLoop(clipFire, gunIndex);
 }

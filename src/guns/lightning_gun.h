@@ -15,8 +15,8 @@ public:
     // Forks never reach further than this from the target.
     static constexpr float kForkReach = 2.4f;
 
-    PerLevel<int> numberProjectileLightEachLevel{};
-    PerLevel<float> sphereProjectileLight{};
+    PerLevel<int> boltsEachLevel{};
+    PerLevel<float> boltForkRadius{};
     std::array<engine::Ref<engine::GameObject>, kBolts> rayLight;
     std::vector<engine::Ref<engine::Collider2D>> listEnemy;
     engine::LayerMask layerEnemy;

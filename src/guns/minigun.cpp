@@ -31,7 +31,7 @@ void Minigun::Start() {
     isCancelInvokeWeakest = false;
     clickIndex = 0;
     if (GameController::instance) GameController::instance->OffHand();
-    if (Tutorial::instance) Tutorial::instance->ClickIndex(TutorialStep::ChoseFirecracker, gameObject()->position());
+    if (Tutorial::instance) Tutorial::instance->ClickIndex(TutorialStep::ChooseGun, gameObject()->position());
 }
 
 void Minigun::Update() {
@@ -111,7 +111,7 @@ void Minigun::CheckTargetTutorialHellfire() {
         if (!collider || HitPointsOf(collider->gameObject()) <= kLessonHitPoints) continue;
         if (++strong > 2 && clickIndex == 1) {
             isStopParametersTutorialStatic = true;
-            if (Tutorial::instance) Tutorial::instance->ClickIndex(TutorialStep::ChoseFirecracker, gameObject()->position());
+            if (Tutorial::instance) Tutorial::instance->ClickIndex(TutorialStep::ChooseGun, gameObject()->position());
             clickIndex = 2;
             return;
         }
@@ -127,7 +127,7 @@ void Minigun::TargetWeakest() {
         if (!collider || HitPointsOf(collider->gameObject()) >= HitPointsOf(targetToFire.get()) - kWeakerBy) continue;
         isStopParametersTutorialStatic = true;
         isCancelInvokeWeakest = true;
-        if (Tutorial::instance) Tutorial::instance->ClickIndex(TutorialStep::ChoseFirecracker, gameObject()->position());
+        if (Tutorial::instance) Tutorial::instance->ClickIndex(TutorialStep::ChooseGun, gameObject()->position());
         clickIndex = 4;
         return;
     }

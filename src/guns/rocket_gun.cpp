@@ -5,8 +5,8 @@
 
 void RocketGun::RemapRefs(const engine::ObjectMap& map) {
     BurstGun::RemapRefs(map);
-    for (auto& rocket : projectileObject) map.Remap(rocket);
-    map.Remap(cartridge);
+    for (auto& rocket : rocketObjects) map.Remap(rocket);
+    map.Remap(currentBeam);
 }
 
 void RocketGun::RefreshTables() { FillTablesFromRoster(indexGun); }
@@ -24,10 +24,10 @@ void RocketGun::OnMouseDown() {
 // The first rocket at rest among all but the last; when all of those fly, the last one, even in
 // flight (it is then sent at the new target).
 engine::GameObject* RocketGun::NextRocket() const {
-    if (projectileObject.empty()) return nullptr;
-    for (std::size_t i = 0; i + 1 < projectileObject.size(); ++i)
-        if (projectileObject[i] && !projectileObject[i]->activeSelf()) return projectileObject[i].get();
-    return projectileObject.back().get();
+    if (rocketObjects.empty()) return nullptr;
+    for (std::size_t i = 0; i + 1 < rocketObjects.size(); ++i)
+        if (rocketObjects[i] && !rocketObjects[i]->activeSelf()) return rocketObjects[i].get();
+    return rocketObjects.back().get();
 }
 
 void RocketGun::Fire() {
@@ -39,9 +39,9 @@ void RocketGun::Fire() {
     engine::GameObject* rocket = NextRocket();
     auto* flight = rocket ? rocket->GetComponent<Rocket>() : nullptr;
     if (!flight) return;
-    cartridge = rocket;
+    currentBeam = rocket;
     flight->damage = damagePerLevel[static_cast<std::size_t>(levelIndex)];
     flight->targetObject = targetToFire.get();
-    flight->speedMove = speedMoveProjectile;
+    flight->speedMove = speedMoveRocket;
     rocket->SetActive(true);
 }

@@ -11,9 +11,9 @@ class Rocket;
 class RocketGun : public engine::Behaviour<RocketGun, BurstGun>, public FollowsPermanentLevels {
 public:
     static constexpr int indexGun = 4;
-    std::vector<engine::Ref<engine::GameObject>> projectileObject;
-    float speedMoveProjectile = 1.2468f;
-    engine::Ref<engine::GameObject> cartridge;
+    std::vector<engine::Ref<engine::GameObject>> rocketObjects;
+    float speedMoveRocket = 1.2468f;
+    engine::Ref<engine::GameObject> currentBeam;
 
     void RemapRefs(const engine::ObjectMap& map) override;
     void RefreshTables() override;

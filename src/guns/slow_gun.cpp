@@ -42,8 +42,8 @@ void SlowGun::CheckEnemyTarget() {
     damageSlow = damagePerLevel[static_cast<std::size_t>(levelIndex)];
     if (LockHolds()) return;
     StopSlowLoop();
-    if (cartridge) cartridge->SetActive(false);
-    SetOffObj(cartridge.get());
+    if (currentBeam) currentBeam->SetActive(false);
+    SetOffObj(currentBeam.get());
     CancelInvoke(&SlowGun::CheckEnemyTarget);
 }
 
@@ -52,9 +52,9 @@ void SlowGun::SetOffObj(engine::GameObject* obj) {
 }
 
 void SlowGun::CallSlowLoop() {
-    if (SoundManager::instance) SoundManager::instance->PlaySlowLoop(clipFire, fireCrackerIndex);
+    if (SoundManager::instance) SoundManager::instance->PlaySlowLoop(clipFire, gunIndex);
 }
 
 void SlowGun::StopSlowLoop() {
-    if (SoundManager::instance) SoundManager::instance->StopSlowLoop(clipFire, fireCrackerIndex);
+    if (SoundManager::instance) SoundManager::instance->StopSlowLoop(clipFire, gunIndex);
 }

@@ -390,7 +390,7 @@ void GameController::CallSoundSingle(const engine::AudioClipHandle& clip) {
     if (SoundManager::instance) SoundManager::instance->PlaySingle(clip);
 }
 
-int GameController::PosPutFirecrackerIndex() const {
+int GameController::PosPutGunIndex() const {
     const engine::Physics2D& physics = engine::Engine::Get().physics();
     for (std::size_t i = 0; i < tutorialPutPositions.size(); ++i) {
         if (!tutorialPutPositions[i]) continue;
@@ -401,7 +401,7 @@ int GameController::PosPutFirecrackerIndex() const {
 }
 
 void GameController::OnHandTest() {
-    const int place = PosPutFirecrackerIndex();
+    const int place = PosPutGunIndex();
     if (place == -1) {
         OffHand();
         return;

@@ -92,7 +92,7 @@ public:
     void DisplayMoneyEnoughBuyFire(int money);
     void CallSoundSingle(const engine::AudioClipHandle& clip);
     // 1-based number of the first hint place with no gun within 1 unit, or -1 when all are taken.
-    int PosPutFirecrackerIndex() const;
+    int PosPutGunIndex() const;
     void OnHandTest();
     void OffHand();
     void OffHandTest();

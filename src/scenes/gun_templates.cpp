@@ -112,11 +112,11 @@ void ReadBurst(Faults& faults, const json& o, const std::string& path, GunKindDa
     if (!burst) return;
     const std::string at = Key(path, "burst");
     Assign(ReadLevels<float>(faults, *burst, at, "timeDelayTurnGunEachLevel"), k.burst.timeDelayTurnGunEachLevel);
-    Assign(ReadLevels<float>(faults, *burst, at, "timeDelayOneCartrigdeInTurn"), k.burst.timeDelayOneProjectileInTurn);
+    Assign(ReadLevels<float>(faults, *burst, at, "timeDelayOneCartrigdeInTurn"), k.burst.timeDelayOneShotInTurn);
     Assign(ReadLevels<float>(faults, *burst, at, "numberCartrigdeOfTurnEachLevel"),
-           k.burst.numberProjectileOfTurnEachLevel);
+           k.burst.numberShotsOfTurnEachLevel);
     for (std::size_t level = 0; level < kGunLevels; ++level) {
-        const float shots = k.burst.numberProjectileOfTurnEachLevel[level];
+        const float shots = k.burst.numberShotsOfTurnEachLevel[level];
         if (shots < 1 || shots != static_cast<float>(static_cast<int>(shots)))
             faults.Add(Index(Key(at, "numberCartrigdeOfTurnEachLevel"), level), "must be a whole number of shots, 1 or more");
         if (k.burst.timeDelayTurnGunEachLevel[level] <= 0.001f)
@@ -126,7 +126,7 @@ void ReadBurst(Faults& faults, const json& o, const std::string& path, GunKindDa
 
 void ReadBeam(Faults& faults, const json& o, const std::string& path, GunKindData& k) {
     const json* beam = Section(faults, o, path, "beam", IsBeam(k.indexGun), "a beam gun needs its beam length");
-    if (beam) k.heightProjectile = ReadPositive(faults, *beam, Key(path, "beam"), "heightCartrigde", 1);
+    if (beam) k.beamHeight = ReadPositive(faults, *beam, Key(path, "beam"), "heightCartrigde", 1);
 }
 
 void ReadRockets(Faults& faults, const json& o, const std::string& path, GunKindData& k) {
@@ -135,20 +135,20 @@ void ReadRockets(Faults& faults, const json& o, const std::string& path, GunKind
     const std::string at = Key(path, "rockets");
     k.rocketPool = ReadInt(faults, *rockets, at, "pool", true).value_or(1);
     if (k.rocketPool < 1) faults.Add(Key(at, "pool"), "needs at least one rocket");
-    k.speedMoveProjectile = ReadPositive(faults, *rockets, at, "speedMoveCartrigde", k.speedMoveProjectile);
+    k.speedMoveRocket = ReadPositive(faults, *rockets, at, "speedMoveCartrigde", k.speedMoveRocket);
 }
 
 void ReadLightning(Faults& faults, const json& o, const std::string& path, GunKindData& k) {
     const json* light = Section(faults, o, path, "lightning", k.indexGun == 6, "the lightning gun needs its bolts");
     if (!light) return;
     const std::string at = Key(path, "lightning");
-    Assign(ReadLevels<int>(faults, *light, at, "numberCartrigdeLightEachLevel"), k.numberProjectileLightEachLevel);
-    Assign(ReadLevels<float>(faults, *light, at, "sphereCartrideLight"), k.sphereProjectileLight);
+    Assign(ReadLevels<int>(faults, *light, at, "numberCartrigdeLightEachLevel"), k.boltsEachLevel);
+    Assign(ReadLevels<float>(faults, *light, at, "sphereCartrideLight"), k.boltForkRadius);
     k.bolts = ReadInt(faults, *light, at, "bolts", true).value_or(0);
     if (k.bolts < 1 || k.bolts > kMaxLightningBolts)
         faults.Add(Key(at, "bolts"), "must be from 1 to 10 bolt objects");
     for (std::size_t level = 0; level < kGunLevels; ++level) {
-        const int n = k.numberProjectileLightEachLevel[level];
+        const int n = k.boltsEachLevel[level];
         if (n < 1 || n > std::min(k.bolts, kMaxLightningBolts))
             faults.Add(Index(Key(at, "numberCartrigdeLightEachLevel"), level),
                        "must be from 1 to the number of bolt objects (" + std::to_string(k.bolts) + ", at most 10)");
@@ -256,16 +256,16 @@ GameObject* TriggerBeam(engine::Engine& e, const std::string& name, GameObject* 
     if (layer) beam->layer = engine::LayerMask::NameToLayer(layer);
     auto* box = beam->AddComponent<engine::BoxCollider2D>();
     box->isTrigger = true;
-    box->size = {kBeamWidth, k.heightProjectile};
-    box->offset = {0, k.heightProjectile / 2};
+    box->size = {kBeamWidth, k.beamHeight};
+    box->offset = {0, k.beamHeight / 2};
     return beam;
 }
 
 template <class GunKind>
 GunKind* AddBeamGun(engine::Engine& e, GameObject* gun, const GunKindData& k, GameObject* beam) {
     auto* c = gun->AddComponent<GunKind>();
-    c->heightProjectile = k.heightProjectile;
-    c->objProjectile = beam ? beam : Picture(e, "Laze", gun, ArtName(k, "beam"), false);
+    c->beamHeight = k.beamHeight;
+    c->beamTemplate = beam ? beam : Picture(e, "Laze", gun, ArtName(k, "beam"), false);
     return c;
 }
 
@@ -273,21 +273,21 @@ template <class GunKind>
 GunKind* AddBurstGun(GameObject* gun, const GunKindData& k) {
     auto* c = gun->AddComponent<GunKind>();
     c->timeDelayTurnGunEachLevel = k.burst.timeDelayTurnGunEachLevel;
-    c->timeDelayOneProjectileInTurn = k.burst.timeDelayOneProjectileInTurn;
-    c->numberProjectileOfTurnEachLevel = k.burst.numberProjectileOfTurnEachLevel;
+    c->timeDelayOneShotInTurn = k.burst.timeDelayOneShotInTurn;
+    c->numberShotsOfTurnEachLevel = k.burst.numberShotsOfTurnEachLevel;
     return c;
 }
 
 Gun* AddRocketGun(engine::Engine& e, GameObject* gun, const GunKindData& k) {
     auto* c = AddBurstGun<RocketGun>(gun, k);
-    c->speedMoveProjectile = k.speedMoveProjectile;
+    c->speedMoveRocket = k.speedMoveRocket;
     for (int i = 0; i < k.rocketPool; ++i) {
         GameObject* rocket = Picture(e, "Rocket" + std::to_string(i), gun, ArtName(k, "rocket"), false);
         auto* flight = rocket->AddComponent<Rocket>();
-        flight->speedMove = k.speedMoveProjectile;
+        flight->speedMove = k.speedMoveRocket;
         flight->clip = engine::ClipNamed("sfx/rocket_hit");
         Picture(e, "Trail", rocket, "efx/rocket_trail");
-        c->projectileObject.push_back(rocket);
+        c->rocketObjects.push_back(rocket);
     }
     return c;
 }
@@ -297,8 +297,8 @@ Gun* AddLightningGun(engine::Engine& e, GameObject* gun, const GunKindData& k) {
     beam->SetActive(false);
     for (int i = 0; i < k.bolts; ++i) Picture(e, "Bolt" + std::to_string(i), beam, ArtName(k, "bolt"), false);
     auto* c = AddBeamGun<LightningGun>(e, gun, k, beam);
-    c->numberProjectileLightEachLevel = k.numberProjectileLightEachLevel;
-    c->sphereProjectileLight = k.sphereProjectileLight;
+    c->boltsEachLevel = k.boltsEachLevel;
+    c->boltForkRadius = k.boltForkRadius;
     return c;
 }
 

@@ -15,8 +15,8 @@
 
 struct GunBurstData {
     PerLevel<float> timeDelayTurnGunEachLevel{};
-    PerLevel<float> timeDelayOneProjectileInTurn{};
-    PerLevel<float> numberProjectileOfTurnEachLevel{};
+    PerLevel<float> timeDelayOneShotInTurn{};
+    PerLevel<float> numberShotsOfTurnEachLevel{};
 };
 
 struct GunKindData {
@@ -29,11 +29,11 @@ struct GunKindData {
     PerLevel<float> timeHellfire{};
     float speedRotation = 360;
     GunBurstData burst;               // minigun and rocket gun
-    float heightProjectile = 1;        // beam kinds
+    float beamHeight = 1;             // beam kinds
     int rocketPool = 0;               // rocket gun
-    float speedMoveProjectile = 1.2468f;
-    PerLevel<int> numberProjectileLightEachLevel{};  // lightning: bolts per tick, main bolt included
-    PerLevel<float> sphereProjectileLight{};
+    float speedMoveRocket = 1.2468f;
+    PerLevel<int> boltsEachLevel{};   // lightning: bolts per tick, main bolt included
+    PerLevel<float> boltForkRadius{};
     int bolts = 0;                    // lightning: bolt objects under the beam
 };
 

@@ -2,7 +2,7 @@
 
 // The step reports the first-map tutorial understands.
 enum class TutorialStep : int {
-    ChoseFirecracker = 0,
+    ChooseGun = 0,
     Update = 1,
     Updated = 2,
     Hellfire = 3,

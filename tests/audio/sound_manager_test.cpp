@@ -155,7 +155,7 @@ TEST_F(SoundManagerTest, LoopChannelsAreStoppedOnlyByTheGunThatStartedThemLast) 
     };
     const LoopCase cases[] = {
         {"laser", &SoundManager::PlayLaserLoop, &SoundManager::StopLaserLoop, &SoundManager::sourceLoopLaser,
-         &SoundManager::lazeOldIndex},
+         &SoundManager::laserOldIndex},
         {"slow", &SoundManager::PlaySlowLoop, &SoundManager::StopSlowLoop, &SoundManager::sourceLoopSlow,
          &SoundManager::slowOldIndex},
         {"burn", &SoundManager::PlayBurnFireLoop, &SoundManager::StopBurnFireLoop,

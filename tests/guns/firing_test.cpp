@@ -40,7 +40,7 @@ TEST_F(Firing, BurstShotsComeAtTheWantedGapOrTheTighterOneThatFitsTheBurstInItsP
     for (const Case& c : cases) {
         StartMatch(1);
         auto* gun = Place<Minigun>(1, {0, 0});
-        gun->timeDelayOneProjectileInTurn[0] = c.wantedGap;
+        gun->timeDelayOneShotInTurn[0] = c.wantedGap;
         Enemy* foe = AddEnemy({0.2f, 0.8f}, 1e6f);
         const std::vector<double> hits = HitTimes(run(), foe, 3.0);
         ASSERT_GE(hits.size(), 5u) << c.wantedGap;
@@ -57,7 +57,7 @@ TEST_F(Firing, TheGunHoldsFireWhileItUpgrades) {
     StartMatch(1);
     auto* gun = Place<Minigun>(1, {0, 0});
     Enemy* foe = AddEnemy({0.2f, 0.8f}, 1e6f);
-    ASSERT_TRUE(run().RunUntil([&] { return gun->numberProjectile == 2; }, 120));
+    ASSERT_TRUE(run().RunUntil([&] { return gun->numberShots == 2; }, 120));
     gun->UpLevel();
     const float hitPoints = foe->hitPoints;
     run().AdvanceSeconds(2.9);
@@ -71,11 +71,11 @@ TEST_F(Firing, AnExhaustedRocketPoolSendsTheLastRocketAgainAtTheNewTargetWithThe
     Enemy* first = AddEnemy({2, 0});
     Enemy* second = AddEnemy({-2, 0});
     run().RunFrame();
-    ASSERT_EQ(gun->projectileObject.size(), 4u);
+    ASSERT_EQ(gun->rocketObjects.size(), 4u);
     gun->targetToFire = first->gameObject();
     for (int shot = 0; shot < 4; ++shot) gun->Fire();
-    for (auto& rocket : gun->projectileObject) EXPECT_TRUE(rocket->activeSelf());
-    Rocket* last = gun->projectileObject.back()->GetComponent<Rocket>();
+    for (auto& rocket : gun->rocketObjects) EXPECT_TRUE(rocket->activeSelf());
+    Rocket* last = gun->rocketObjects.back()->GetComponent<Rocket>();
     EXPECT_EQ(last->targetObject.get(), first->gameObject());
     EXPECT_EQ(last->damage, 100);
     EXPECT_FLOAT_EQ(last->speedMove, 1.2468f);
@@ -85,8 +85,8 @@ TEST_F(Firing, AnExhaustedRocketPoolSendsTheLastRocketAgainAtTheNewTargetWithThe
     gun->Fire();
     EXPECT_EQ(last->targetObject.get(), second->gameObject()) << "the last rocket is re-aimed in flight";
     EXPECT_EQ(last->damage, 200);
-    for (std::size_t i = 0; i + 1 < gun->projectileObject.size(); ++i)
-        EXPECT_EQ(gun->projectileObject[i]->GetComponent<Rocket>()->targetObject.get(), first->gameObject());
+    for (std::size_t i = 0; i + 1 < gun->rocketObjects.size(); ++i)
+        EXPECT_EQ(gun->rocketObjects[i]->GetComponent<Rocket>()->targetObject.get(), first->gameObject());
 }
 
 TEST_F(Firing, ARocketHitsItsTargetThenRetargetsTheNearestLivingEnemyWhenTheTargetDies) {
@@ -98,7 +98,7 @@ TEST_F(Firing, ARocketHitsItsTargetThenRetargetsTheNearestLivingEnemyWhenTheTarg
     run().RunFrame();
     gun->targetToFire = doomed->gameObject();
     gun->Fire();
-    engine::GameObject* rocket = gun->projectileObject[0].get();
+    engine::GameObject* rocket = gun->rocketObjects[0].get();
     run().RunFrames(2);
     doomed->LoseHitPoints(1000);
     ASSERT_TRUE(run().RunUntil([&] { return nearTie->hitPoints < 500 || farTie->hitPoints < 500; }, 60 * 20));
@@ -152,7 +152,7 @@ TEST_F(Firing, LightningForksFromTheTargetAndStopAtTheFirstCandidateBeyondReach)
         StartMatch(1);
         auto* gun = Place<LightningGun>(6, {-3, 0});
         gun->levelIndex = 4;  // four bolts: the main one and three forks
-        gun->sphereProjectileLight[4] = 3;
+        gun->boltForkRadius[4] = 3;
         const Vector3 t{-2, 0};
         Enemy* target = AddEnemy(t);
         std::vector<Enemy*> others;

@@ -48,7 +48,7 @@ TEST_F(HellFireAndUpgrades, TheSlowBeamSlowsTwiceAsMuchFromItsNextCheck) {
     EXPECT_FLOAT_EQ(gun->damageSlow, 0.8f) << "not before the next check";
     run().AdvanceSeconds(0.55);
     EXPECT_FLOAT_EQ(gun->damageSlow, 1.6f);
-    engine::GameObject* beam = gun->cartridge.get();
+    engine::GameObject* beam = gun->currentBeam.get();
     EXPECT_EQ(beam->name(), "Dan Slow");
     EXPECT_EQ(beam->parent()->parent()->parent(), gun->gameObject()) << "the enemy finds the gun three levels up";
 }

@@ -318,7 +318,7 @@ TEST_F(MatchController, HandHintPointsAtTheFirstFreeGunPlace) {
         run().RunFrame();
     };
     game().OnHandTest();
-    EXPECT_EQ(game().PosPutFirecrackerIndex(), 1);
+    EXPECT_EQ(game().PosPutGunIndex(), 1);
     EXPECT_FALSE(game().isOffHand);
     EXPECT_TRUE(hand->activeSelf());
     gunAt(0);
@@ -326,7 +326,7 @@ TEST_F(MatchController, HandHintPointsAtTheFirstFreeGunPlace) {
     EXPECT_EQ(hand->GetChild(0)->GetComponent<engine::Animator>()->GetInteger("TypeHand"), 2);
     gunAt(3.2f);
     game().OnHandTest();
-    EXPECT_EQ(game().PosPutFirecrackerIndex(), -1);
+    EXPECT_EQ(game().PosPutGunIndex(), -1);
     EXPECT_FALSE(hand->activeSelf());
     EXPECT_TRUE(game().isOffHand);
 }
