@@ -59,7 +59,7 @@ void BM_TargetSearchAmongTwoThousandEnemies(benchmark::State& state) {
     gun->SetActive(true);
     run.RunFrame();
     auto* searcher = gun->GetComponent<Gun>();
-    for (auto _ : state) benchmark::DoNotOptimize(searcher->ChoseTarget("TargetNearest"));
+    for (auto _ : state) benchmark::DoNotOptimize(searcher->ChooseTarget("TargetNearest"));
     state.counters["candidates"] = static_cast<double>(searcher->ListEnemyCollider.size());
 }
 BENCHMARK(BM_TargetSearchAmongTwoThousandEnemies)->Unit(benchmark::kMicrosecond);

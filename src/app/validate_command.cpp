@@ -90,11 +90,11 @@ void CheckKinds(const WaveFile& waves, const std::map<int, EnemyKindData>& kinds
     for (std::size_t i = 0; i < list.size(); ++i) {
         const auto& entries = list[i].enemiesSortedInWave;
         for (std::size_t j = 0; j < entries.size(); ++j) {
-            const auto it = kinds.find(entries[j].enemySort);
+            const auto it = kinds.find(entries[j].enemyKind);
             if (it == kinds.end() || it->second.isBoat)
                 faults.push_back({file.generic_string(),
                                   "waves[" + std::to_string(i) + "].entries[" + std::to_string(j) + "].kind",
-                                  "kind " + std::to_string(entries[j].enemySort) + " is no land kind of enemies.json"});
+                                  "kind " + std::to_string(entries[j].enemyKind) + " is no land kind of enemies.json"});
         }
     }
     for (std::size_t b = 0; b < waves.boats.size(); ++b) {

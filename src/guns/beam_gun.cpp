@@ -71,7 +71,7 @@ void BeamGun::RotationScaleFlowTarget(engine::GameObject* origin, engine::GameOb
     ScaleToTarget(origin, target);
 }
 
-void BeamGun::SetOnChileObj(engine::GameObject* obj) {
+void BeamGun::SetOnChildObj(engine::GameObject* obj) {
     if (!obj) return;
     obj->SetActive(true);
     for (auto* child : obj->children()) child->SetActive(true);

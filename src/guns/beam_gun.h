@@ -19,7 +19,7 @@ public:
     void RotationObj(engine::GameObject* begin, engine::GameObject* obj);
     void ScaleToTarget(engine::GameObject* origin, engine::GameObject* target);
     void RotationScaleFlowTarget(engine::GameObject* origin, engine::GameObject* target);
-    void SetOnChileObj(engine::GameObject* obj);
+    void SetOnChildObj(engine::GameObject* obj);
 
 protected:
     BeamGun() = default;

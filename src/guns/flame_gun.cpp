@@ -22,7 +22,7 @@ void FlameGun::Fire() {
     flame->SetParent(gameObject());
     flame->SetPosition(gameObject()->position());
     RotationObj(nullptr, barrel());
-    SetOnChileObj(flame);
+    SetOnChildObj(flame);
     CallBurnFireLoop();
     flame->SetActive(true);
     // One tick per lock: a quick re-lock would otherwise leave the old tick beside the new one.

@@ -138,7 +138,7 @@ void Gun::CommonGunUpdate() {
     if (!Live(targetToFire.get())) {
         isFire = false;
         isTypeRotation = false;
-        targetToFire.Reset(ChoseTarget(nameTargetOldRotate));
+        targetToFire.Reset(ChooseTarget(nameTargetOldRotate));
         return;
     }
     if (IsTargetInSights(-epsilon)) {
@@ -157,7 +157,7 @@ void Gun::CommonGunUpdate() {
     if (!IsTargetInSights(distancePlusSphereGunToRotate)) targetToFire.Reset();
 }
 
-GameObject* Gun::ChoseTarget(const std::string& modeName) {
+GameObject* Gun::ChooseTarget(const std::string& modeName) {
     ListEnemy();
     nameTargetOldRotate = modeName;
     if (modeName == "TargetNearest") return TargetNearest();
@@ -384,7 +384,7 @@ engine::Routine Gun::HellFirePercent() {
     SetShown(objHellfire, true);
 }
 
-void Gun::ChoseHellFire() {
+void Gun::ChooseHellFire() {
     if (hellFire < 100 || isHellFiring) return;
     SetShown(objHellfire, false);
     CallSoundSingle(clipHellFire);
@@ -430,34 +430,34 @@ void Gun::FiredItem6(int perLoad) {
 
 // ---- target modes -----------------------------------------------------------------------------
 
-void Gun::ChoseMode(const char* mode, const engine::AudioClipHandle& clip, engine::Text* label) {
+void Gun::ChooseMode(const char* mode, const engine::AudioClipHandle& clip, engine::Text* label) {
     nameTargetOldRotate = mode;
     CallSoundSingle(clip);
     PateColorTarget(label);
     targetToFire.Reset();
 }
 
-void Gun::ChoseTargetNearest() {
+void Gun::ChooseTargetNearest() {
     GunMenu* menu = GunMenu::instance.get();
-    ChoseMode("TargetNearest", clipButtonTargetNearest, menu ? menu->textTargetNearest.get() : nullptr);
+    ChooseMode("TargetNearest", clipButtonTargetNearest, menu ? menu->textTargetNearest.get() : nullptr);
 }
 
-void Gun::ChoseTargetStrongest() {
+void Gun::ChooseTargetStrongest() {
     GunMenu* menu = GunMenu::instance.get();
-    ChoseMode("TargetStrong", clipButtonTargetStrongest, menu ? menu->textTargetStrongest.get() : nullptr);
+    ChooseMode("TargetStrong", clipButtonTargetStrongest, menu ? menu->textTargetStrongest.get() : nullptr);
 }
 
-void Gun::ChoseTargetWeakest() {
+void Gun::ChooseTargetWeakest() {
     if (OnTutorialMap()) UpgradeTutorial(TutorialStep::TargetChosen);
     GunMenu* menu = GunMenu::instance.get();
-    ChoseMode("TargetWeak", clipButtonTargetWeakest, menu ? menu->textTargetWeak.get() : nullptr);
+    ChooseMode("TargetWeak", clipButtonTargetWeakest, menu ? menu->textTargetWeak.get() : nullptr);
 }
 
 void Gun::PateColorTarget(engine::Text* textColor) {
     GunMenu* menu = GunMenu::instance.get();
     if (!menu) return;
     menu->ResetColorTextTarget();
-    menu->PateColorTextCanChose(textColor);
+    menu->PaintColorTextCanChoose(textColor);
 }
 
 // ---- selection and the menu -------------------------------------------------------------------
@@ -535,14 +535,14 @@ void Gun::ActOnMenuButton(const std::string& button) {
     } else if (button == "ButtonHellFire") {
         if (open) {
             WhenClickFireItem6();
-            ChoseHellFire();
+            ChooseHellFire();
         }
     } else if (button == "ButtonTargetNearest") {
-        ChoseTargetNearest();
+        ChooseTargetNearest();
     } else if (button == "ButtonTargetStrong") {
-        ChoseTargetStrongest();
+        ChooseTargetStrongest();
     } else if (button == "ButtonTargetWeakest") {
-        ChoseTargetWeakest();
+        ChooseTargetWeakest();
     }
 }
 

@@ -88,7 +88,7 @@ public:
 
     // Targeting and aiming, once a frame.
     void CommonGunUpdate();
-    engine::GameObject* ChoseTarget(const std::string& modeName);
+    engine::GameObject* ChooseTarget(const std::string& modeName);
     void ListEnemy();
     engine::GameObject* TargetNearest();
     engine::GameObject* TargetWeak();
@@ -113,12 +113,12 @@ public:
     // Hell Fire.
     void HoldHellfire();
     void HellFireReset();
-    void ChoseHellFire();
+    void ChooseHellFire();
 
     // Target modes.
-    void ChoseTargetNearest();
-    void ChoseTargetStrongest();
-    void ChoseTargetWeakest();
+    void ChooseTargetNearest();
+    void ChooseTargetStrongest();
+    void ChooseTargetWeakest();
 
     // Selection and the gun menu.
     void ClickTutorial();
@@ -151,7 +151,7 @@ private:
     void ChangeBody(int from, int to);
     void ActOnMenuButton(const std::string& button);
     void ActOnWorldTap();
-    void ChoseMode(const char* mode, const engine::AudioClipHandle& clip, engine::Text* label);
+    void ChooseMode(const char* mode, const engine::AudioClipHandle& clip, engine::Text* label);
     engine::GameObject* ByHitPoints(bool weakest);
     float DistanceTo(const engine::GameObject* o) const;
 

@@ -58,8 +58,8 @@ void GunMenu::PateColorTextNormal(engine::Text* text) const {
     if (text) text->color = colorText;
 }
 
-void GunMenu::PateColorTextCanChose(engine::Text* text) const {
-    if (text) text->color = colorTextChose;
+void GunMenu::PaintColorTextCanChoose(engine::Text* text) const {
+    if (text) text->color = colorTextChosen;
 }
 
 void GunMenu::Paint(const engine::Ref<engine::Text>& text, const engine::Color& color) const {
@@ -97,11 +97,11 @@ void GunMenu::GunParameters(const std::string& gunName, const std::string& nTarg
     SetText(textDamageUpNumber, engine::FormatFloat(damageUp));
     const bool ready = !isHellFire && pHellFire >= 100;
     if (obj_picHellfireItem6) obj_picHellfireItem6->SetActive(ready);
-    Paint(textHellFire, ready ? colorTextChose : colorText);
+    Paint(textHellFire, ready ? colorTextChosen : colorText);
     ResetColorTextTarget();
-    if (nTarget == "TargetNearest") PateColorTextCanChose(textTargetNearest.get());
-    if (nTarget == "TargetWeak") PateColorTextCanChose(textTargetWeak.get());
-    if (nTarget == "TargetStrong") PateColorTextCanChose(textTargetStrongest.get());
+    if (nTarget == "TargetNearest") PaintColorTextCanChoose(textTargetNearest.get());
+    if (nTarget == "TargetWeak") PaintColorTextCanChoose(textTargetWeak.get());
+    if (nTarget == "TargetStrong") PaintColorTextCanChoose(textTargetStrongest.get());
     OnOffMenuButton(true);
 }
 
@@ -118,7 +118,7 @@ void GunMenu::PaintUpgrade(int mUpgrade, bool isUpgrade, bool isHellFire, int le
         return;
     }
     const bool refused = money < mUpgrade || isUpgrade || isHellFire;
-    const engine::Color next = refused ? colorText : colorTextChose;
+    const engine::Color next = refused ? colorText : colorTextChosen;
     Paint(textUpgrade, next);
     Paint(textDamageUpNumber, next);
     Paint(textSpeedFireNumberUp, next);

@@ -27,7 +27,7 @@ public:
     engine::Ref<engine::Text> textMultiplierDamageHellfire;
     engine::Ref<engine::Text> textName, textPriceSell, textUpgrade, textHellFire;
     engine::Ref<engine::Text> textTargetNearest, textTargetStrongest, textTargetWeak;
-    engine::Color colorTextChose{1.0f, 0.85f, 0.2f, 1.0f};
+    engine::Color colorTextChosen{1.0f, 0.85f, 0.2f, 1.0f};
     engine::Color colorText = engine::Color::White();
     engine::Color color_TextMultiplierDamage{1.0f, 0.3f, 0.1f, 1.0f};
     engine::Color color_TextDamageNormal = engine::Color::White();
@@ -54,7 +54,7 @@ public:
                               const std::string& textHellfire);
     void OnOffMenuButton(bool on);
     void PateColorTextNormal(engine::Text* text) const;
-    void PateColorTextCanChose(engine::Text* text) const;
+    void PaintColorTextCanChoose(engine::Text* text) const;
     void ResetColorTextTarget() const;
     // The panel stands within `tolerance` (2D) of its open place.
     bool IsOpen(float tolerance) const;

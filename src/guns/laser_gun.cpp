@@ -25,7 +25,7 @@ void LaserGun::Fire() {
     if (!beam) return;
     RotationObj(nullptr, barrel());
     ScaleToTarget(beam, targetToFire.get());
-    SetOnChileObj(beam);
+    SetOnChildObj(beam);
     CallLaserLoop();
     beam->SetActive(true);
     // One tick per lock: a quick re-lock would otherwise leave the old tick beside the new one.

@@ -30,7 +30,7 @@ void SlowGun::Fire() {
     if (!beam) return;
     beam->SetParent(gameObject());
     RotationObj(nullptr, barrel());
-    SetOnChileObj(beam);
+    SetOnChildObj(beam);
     CallSlowLoop();
     beam->SetActive(true);
     // One check per lock: a re-lock must not leave an older check running beside the new one.

@@ -364,7 +364,7 @@ void GameController::ChangeColorTextGetHeal(bool isNormal) {
         if (availableGetMoney) availableGetMoney->enabled = false;
         return;
     }
-    if (menu) menu->PateColorTextCanChose(textGetHealth.get());
+    if (menu) menu->PaintColorTextCanChoose(textGetHealth.get());
     StopCoroutine(delayAnimation_);
     delayAnimation_ = StartCoroutine(DelayAnimation());
 }

@@ -4,10 +4,10 @@
 
 // A map's wave data, wave by wave.
 
-// One entry of a wave: `numberEnemy` enemies of kind `enemySort` (1-based), leaving
+// One entry of a wave: `numberEnemy` enemies of kind `enemyKind` (1-based), leaving
 // `timeAppearEnemy` seconds apart.
 struct WaveEntry {
-    int enemySort = 0;
+    int enemyKind = 0;
     int numberEnemy = 0;
     float timeAppearEnemy = 0;
 };

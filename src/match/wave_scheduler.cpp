@@ -50,9 +50,9 @@ std::vector<int> WaveScheduler::PoolSizes(const MapWaves& data, int kinds) {
     for (const auto& wave : data.parameterMap) {
         std::set<int> seen;
         for (const auto& entry : wave.enemiesSortedInWave) {
-            if (!seen.insert(entry.enemySort).second) continue;
-            if (entry.enemySort >= 1 && entry.enemySort <= kinds)
-                sizes[static_cast<std::size_t>(entry.enemySort - 1)] += entry.numberEnemy;
+            if (!seen.insert(entry.enemyKind).second) continue;
+            if (entry.enemyKind >= 1 && entry.enemyKind <= kinds)
+                sizes[static_cast<std::size_t>(entry.enemyKind - 1)] += entry.numberEnemy;
         }
     }
     return sizes;
@@ -142,7 +142,7 @@ void WaveScheduler::CallNewTurnEnemy() {
     queuedEntries.clear();
     numberEnemyInWave = 0;
     for (const auto& e : dataMap.parameterMap[static_cast<std::size_t>(turnIndex - 1)].enemiesSortedInWave) {
-        queuedEntries.push_back({e.enemySort, e.numberEnemy, e.timeAppearEnemy});
+        queuedEntries.push_back({e.enemyKind, e.numberEnemy, e.timeAppearEnemy});
         numberEnemyInWave += e.numberEnemy;
     }
     DisplayNumberEnemyInWave();

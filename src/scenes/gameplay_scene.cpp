@@ -77,7 +77,7 @@ GameObject* BuildPlayableMap(const MapContent& map, const std::map<int, GameObje
     scheduler->dataMap = map.waves.dataMap;
     int lastLandKind = 0;
     for (const auto& wave : map.waves.dataMap.parameterMap)
-        for (const auto& entry : wave.enemiesSortedInWave) lastLandKind = std::max(lastLandKind, entry.enemySort);
+        for (const auto& entry : wave.enemiesSortedInWave) lastLandKind = std::max(lastLandKind, entry.enemyKind);
     for (int kind = 1; kind <= lastLandKind; ++kind) {
         auto it = enemies.find(kind);
         scheduler->gameObjectMove.push_back(it == enemies.end() ? nullptr : it->second);

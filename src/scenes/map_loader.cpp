@@ -289,8 +289,8 @@ Wave ReadWave(Faults& faults, const json& wave, const std::string& path) {
         const std::string item = Index(Key(path, "entries"), j);
         const auto entry = ReadEntry(faults, (*entries)[j], item);
         if (!entry) continue;
-        if (!kinds.insert(entry->enemySort).second)
-            faults.Add(Key(item, "kind"), "kind " + std::to_string(entry->enemySort) +
+        if (!kinds.insert(entry->enemyKind).second)
+            faults.Add(Key(item, "kind"), "kind " + std::to_string(entry->enemyKind) +
                                               " already has an entry in this wave; only a kind's first entry "
                                               "per wave is pooled, so these enemies would be missing");
         read.enemiesSortedInWave.push_back(*entry);
@@ -390,7 +390,7 @@ std::map<int, int> PoolSizePerKind(const MapWaves& data) {
     for (const auto& wave : data.parameterMap) {
         std::set<int> seen;
         for (const auto& entry : wave.enemiesSortedInWave)
-            if (seen.insert(entry.enemySort).second) pool[entry.enemySort] += entry.numberEnemy;
+            if (seen.insert(entry.enemyKind).second) pool[entry.enemyKind] += entry.numberEnemy;
     }
     return pool;
 }

@@ -9,8 +9,8 @@ enum class TutorialStep : int {
     Hellfired = 4,
     ChooseTarget = 5,
     TargetChosen = 6,
-    ChoseOnItem = 7,
+    ChooseItem = 7,
     ItemChosen = 8,
-    ChoseItem1ed = 9,
-    ChoseItem2ed = 10,
+    Item1Chosen = 9,
+    Item2Chosen = 10,
 };

@@ -50,7 +50,7 @@ TEST_F(GunMenuTest, LabelsShowTheSelectedGun) {
         EXPECT_EQ(menu().textSpeedFireNumber->text, c.pause) << c.what;
         EXPECT_EQ(menu().textSpeedFireNumberUp->text, c.pauseUp) << c.what;
         EXPECT_EQ(menu().textMultiplierDamageHellfire->text, "Damage * 2") << c.what;
-        EXPECT_EQ(menu().textTargetNearest->color, menu().colorTextChose) << c.what << ": the gun's mode";
+        EXPECT_EQ(menu().textTargetNearest->color, menu().colorTextChosen) << c.what << ": the gun's mode";
         EXPECT_EQ(menu().textTargetWeak->color, menu().colorText) << c.what;
     }
 }
@@ -79,9 +79,9 @@ TEST_F(GunMenuTest, TheHellFireMarkerShowsAtAFullChargeOnly) {
         Select(gun);
         EXPECT_EQ(menu().obj_picHellfireItem6->activeSelf(), c.marker) << c.charge << " " << c.active;
         EXPECT_EQ(menu().textHellFire->text, c.label);
-        EXPECT_EQ(menu().textHellFire->color, c.marker ? menu().colorTextChose : menu().colorText);
+        EXPECT_EQ(menu().textHellFire->color, c.marker ? menu().colorTextChosen : menu().colorText);
         EXPECT_EQ(menu().obj_ScaleHellfire->activeSelf(), c.active) << "the bar of the boost's time left";
-        EXPECT_EQ(menu().textUpgrade->color, c.active ? menu().colorText : menu().colorTextChose)
+        EXPECT_EQ(menu().textUpgrade->color, c.active ? menu().colorText : menu().colorTextChosen)
             << "no upgrade during Hell Fire";
     }
 }
@@ -103,7 +103,7 @@ TEST_F(GunMenuTest, TappingTheGunOpensTheMenuAndItsButtonsWorkOnceItHasSlidIn) {
     run().Tap(MenuScreen("ButtonTargetStrong"));
     run().RunFrames(2);
     EXPECT_EQ(gun->nameTargetOldRotate, "TargetStrong");
-    EXPECT_EQ(menu().textTargetStrongest->color, menu().colorTextChose);
+    EXPECT_EQ(menu().textTargetStrongest->color, menu().colorTextChosen);
     const int money = game().GetMoney();
     run().Tap(MenuScreen("ButtonSell"));
     run().RunFrames(2);

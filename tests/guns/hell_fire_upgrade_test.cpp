@@ -23,7 +23,7 @@ TEST_F(HellFireAndUpgrades, HellFireDoublesEveryKindsDamageFor7Point6SecondsThen
         StartMatch(1);
         Gun* gun = Charged(kind);
         const float normal = gun->damagePerLevel[0];
-        gun->ChoseHellFire();
+        gun->ChooseHellFire();
         EXPECT_TRUE(gun->isHellFiring) << kind;
         EXPECT_EQ(gun->damagePerLevel[0], 2 * normal) << kind;
         EXPECT_TRUE(gun->objectPictureHellFire->activeSelf()) << kind;
@@ -44,7 +44,7 @@ TEST_F(HellFireAndUpgrades, TheSlowBeamSlowsTwiceAsMuchFromItsNextCheck) {
     AddEnemy({0.3f, 0.6f});
     ASSERT_TRUE(run().RunUntil([&] { return gun->isLaser; }, 120));
     EXPECT_FLOAT_EQ(gun->damageSlow, 0.8f);
-    gun->ChoseHellFire();
+    gun->ChooseHellFire();
     EXPECT_FLOAT_EQ(gun->damageSlow, 0.8f) << "not before the next check";
     run().AdvanceSeconds(0.55);
     EXPECT_FLOAT_EQ(gun->damageSlow, 1.6f);
@@ -57,12 +57,12 @@ TEST_F(HellFireAndUpgrades, HellFireNeedsAFullChargeAndCannotBeFiredTwice) {
     StartMatch(1);
     Gun* gun = PlaceGun(1, {0, 0});
     gun->hellFire = 99;
-    gun->ChoseHellFire();
+    gun->ChooseHellFire();
     EXPECT_FALSE(gun->isHellFiring);
     gun->hellFire = 100;
-    gun->ChoseHellFire();
+    gun->ChooseHellFire();
     const float boosted = gun->damagePerLevel[0];
-    gun->ChoseHellFire();
+    gun->ChooseHellFire();
     EXPECT_EQ(gun->damagePerLevel[0], boosted);
 }
 

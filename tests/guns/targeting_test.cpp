@@ -44,7 +44,7 @@ TEST_F(Targeting, ModesPickByDistanceOrHealthWithTiesInQueryOrderAndFallBackToTh
         std::vector<engine::GameObject*> foes;
         for (const Foe& f : c.foes) foes.push_back(AddEnemy(f.at, f.hitPoints)->gameObject());
         run().RunFrame();
-        engine::GameObject* chosen = gun->ChoseTarget(c.mode);
+        engine::GameObject* chosen = gun->ChooseTarget(c.mode);
         EXPECT_EQ(chosen, c.expected < 0 ? nullptr : foes[static_cast<std::size_t>(c.expected)]) << c.what;
         EXPECT_EQ(gun->nameTargetOldRotate, c.mode) << c.what;
     }

@@ -72,7 +72,7 @@ TEST(MapLoader, LoadsMap01WithItsRoadAndEightWaves) {
     EXPECT_TRUE(map.landRoads.empty());
     ASSERT_EQ(content.waves.dataMap.parameterMap.size(), 8u);
     const WaveEntry& first = content.waves.dataMap.parameterMap[0].enemiesSortedInWave.at(0);
-    EXPECT_EQ(first.enemySort, 1);
+    EXPECT_EQ(first.enemyKind, 1);
     EXPECT_GE(first.numberEnemy, 1);
     EXPECT_GE(first.timeAppearEnemy, 0.25f);
 }
