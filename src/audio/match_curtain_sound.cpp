@@ -2,10 +2,10 @@
 
 #include "audio/sound_manager.h"
 
-void MatchCurtainSound::SoundOpenWellCome() {
-    if (SoundManager::instance) SoundManager::instance->PlaySingle(clipOpenWellCome);
+void MatchCurtainSound::SoundOpenWelcome() {
+    if (SoundManager::instance) SoundManager::instance->PlaySingle(clipOpenWelcome);
 }
 
-void MatchCurtainSound::SoundCloseWellCome() {
-    if (SoundManager::instance) SoundManager::instance->PlaySingle(clipCloseWellCome);
+void MatchCurtainSound::SoundCloseWelcome() {
+    if (SoundManager::instance) SoundManager::instance->PlaySingle(clipCloseWelcome);
 }

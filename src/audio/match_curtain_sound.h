@@ -6,9 +6,9 @@
 // The match side's curtain sounds, called by the curtain's open and close animations.
 class MatchCurtainSound : public engine::Behaviour<MatchCurtainSound> {
 public:
-    engine::AudioClipHandle clipCloseWellCome;
-    engine::AudioClipHandle clipOpenWellCome;
+    engine::AudioClipHandle clipCloseWelcome;
+    engine::AudioClipHandle clipOpenWelcome;
 
-    void SoundOpenWellCome();
-    void SoundCloseWellCome();
+    void SoundOpenWelcome();
+    void SoundCloseWelcome();
 };

@@ -2,10 +2,10 @@
 
 #include "audio/menu_sound.h"
 
-void MenuCurtainSound::SoundOpenWellCome() {
-    if (MenuSound::instance) MenuSound::instance->PlaySingle(clipOpenWellCome);
+void MenuCurtainSound::SoundOpenWelcome() {
+    if (MenuSound::instance) MenuSound::instance->PlaySingle(clipOpenWelcome);
 }
 
-void MenuCurtainSound::SoundCloseWellCome() {
-    if (MenuSound::instance) MenuSound::instance->PlaySingle(clipCloseWellCome);
+void MenuCurtainSound::SoundCloseWelcome() {
+    if (MenuSound::instance) MenuSound::instance->PlaySingle(clipCloseWelcome);
 }

@@ -6,9 +6,9 @@
 // The menu side's curtain sounds, called by the curtain's open and close animations.
 class MenuCurtainSound : public engine::Behaviour<MenuCurtainSound> {
 public:
-    engine::AudioClipHandle clipCloseWellCome;
-    engine::AudioClipHandle clipOpenWellCome;
+    engine::AudioClipHandle clipCloseWelcome;
+    engine::AudioClipHandle clipOpenWelcome;
 
-    void SoundOpenWellCome();
-    void SoundCloseWellCome();
+    void SoundOpenWelcome();
+    void SoundCloseWelcome();
 };

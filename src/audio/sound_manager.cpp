@@ -37,14 +37,14 @@ void SoundManager::Start() {
 void SoundManager::RemapRefs(const engine::ObjectMap& map) {
     for (auto* ref : {&sourceLoopLaser, &sourceLoopSlow, &sourceLoopBurnFire, &sourceLoopLight, &musicSource})
         map.Remap(*ref);
-    for (auto& ref : arrSourceSinger) map.Remap(ref);
+    for (auto& ref : singleSources) map.Remap(ref);
     map.Remap(textButtonSoundNormal);
 }
 
 void SoundManager::PlaySingle(const engine::AudioClipHandle& clip) {
-    if (CheckOffSoundNormal() || arrSourceSinger.empty()) return;
-    if (countSound < 0 || countSound >= static_cast<int>(arrSourceSinger.size())) countSound = 0;
-    if (auto* channel = arrSourceSinger[static_cast<std::size_t>(countSound)].get()) {
+    if (CheckOffSoundNormal() || singleSources.empty()) return;
+    if (countSound < 0 || countSound >= static_cast<int>(singleSources.size())) countSound = 0;
+    if (auto* channel = singleSources[static_cast<std::size_t>(countSound)].get()) {
         channel->clip = clip;
         channel->Play();
     }
@@ -132,7 +132,7 @@ void SoundManager::CheckMusic() {
 void SoundManager::OnSoundNormal() {
     PlayerPrefs::SetInt("SoundNormal", 1);
     for (auto* loop : LoopChannels()) loop->enabled = true;
-    for (auto& single : arrSourceSinger)
+    for (auto& single : singleSources)
         if (single) single->enabled = true;
 }
 
@@ -142,7 +142,7 @@ void SoundManager::OffSoundNormal() {
         loop->enabled = false;
         loop->clip = nullptr;
     }
-    for (auto& single : arrSourceSinger)
+    for (auto& single : singleSources)
         if (single) single->enabled = false;
 }
 

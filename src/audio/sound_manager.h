@@ -18,7 +18,7 @@ public:
     engine::Ref<engine::AudioSource> sourceLoopBurnFire;
     engine::Ref<engine::AudioSource> sourceLoopLight;
     engine::Ref<engine::AudioSource> musicSource;
-    std::vector<engine::Ref<engine::AudioSource>> arrSourceSinger;
+    std::vector<engine::Ref<engine::AudioSource>> singleSources;
     std::vector<engine::AudioClipHandle> clipMusic;
     engine::AudioClipHandle clipUpLevel;
     engine::AudioClipHandle clipUpComplete;

@@ -27,13 +27,13 @@ void AnchorPoints::Start() {
         case 2:
         case 4:
         case 5:
-            p.x = k * (p.x - disCameraView) + disCameraView;
+            p.x = k * (p.x - distanceCameraView) + distanceCameraView;
             if (typeAnchor == 5) p.y += (heightSprite - k * heightSprite) * 0.5f;
             o.SetLocalPosition(p);
             if (typeAnchor != 2) ScaleBy(o, k, k);
             break;
         case 3:
-            p.x = (p.x - disCameraView) / k + disCameraView + 0.2f;
+            p.x = (p.x - distanceCameraView) / k + distanceCameraView + 0.2f;
             o.SetLocalPosition(p);
             break;
         default:

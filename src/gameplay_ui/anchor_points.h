@@ -6,7 +6,7 @@
 class AnchorPoints : public engine::Behaviour<AnchorPoints> {
 public:
     int typeAnchor = 0;
-    float disCameraView = 28.79111f;
+    float distanceCameraView = 28.79111f;
     float widthDefault = 854;
     float heightDefault = 480;
     float heightSprite = 4.48f;

@@ -325,7 +325,7 @@ void MatchInput::GetMoney() {
     isBuyOnce = true;
     if (Game()) {
         Game()->AddMoney(Inventory::moneyWhenSceneVideo, true);
-        Game()->ChangeColorTextGetHeal(true);
+        Game()->ChangeColorTextGetHealth(true);
     }
 }
 

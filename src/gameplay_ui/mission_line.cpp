@@ -27,9 +27,9 @@ void MissionLine::SetStarMission(int numberStar) { engine::PlayerPrefs::SetInt(D
 
 int MissionLine::GetStarMission() { return engine::PlayerPrefs::GetInt(DifficultyKey("starMission"), nothingRecorded); }
 
-void MissionLine::SetMapWined(int m) { engine::PlayerPrefs::SetInt(DifficultyKey("Wined"), m); }
+void MissionLine::SetMapWon(int m) { engine::PlayerPrefs::SetInt(DifficultyKey("Wined"), m); }
 
-int MissionLine::GetMapWined() { return engine::PlayerPrefs::GetInt(DifficultyKey("Wined"), 0); }
+int MissionLine::GetMapWon() { return engine::PlayerPrefs::GetInt(DifficultyKey("Wined"), 0); }
 
 int MissionLine::LastRegularMap() { return GameData::GetBonusMapIndex() - 1; }
 
@@ -43,11 +43,11 @@ int MissionLine::numberStartNeed() {
 void MissionLine::SetAddMap(int mapIndex) {
     const int mapMax = GameState::GetMapMax();
     if (mapIndex == mapMax) {
-        SetMapWined(mapMax);
+        SetMapWon(mapMax);
         CheckStar();
         return;
     }
-    if (GetMapWined() != mapMax) {
+    if (GetMapWon() != mapMax) {
         SetStarMission(mapNotMax);
         return;
     }

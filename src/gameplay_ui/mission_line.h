@@ -28,8 +28,8 @@ public:
 
     static void SetStarMission(int numberStar);
     static int GetStarMission();
-    static void SetMapWined(int m);
-    static int GetMapWined();
+    static void SetMapWon(int m);
+    static int GetMapWon();
     // Stars still missing before the map after the highest open one opens.
     static int numberStartNeed();
     // After a won regular map whose stars are already stored.

@@ -297,7 +297,7 @@ void Gun::UpgradeGun() {
     StopUpdateParameter();
     if (GunMenu* menu = GunMenu::instance.get()) {
         menu->OnOffMenuButton(false);
-        menu->PateColorTextNormal(menu->textUpgrade.get());
+        menu->PaintColorTextNormal(menu->textUpgrade.get());
     }
     if (OnTutorialMap()) UpgradeTutorial(TutorialStep::Updated);
     UpLevel();
@@ -391,7 +391,7 @@ void Gun::ChooseHellFire() {
     HellFire();
     if (OnTutorialMap()) UpgradeTutorial(TutorialStep::Hellfired);
     if (GunMenu* menu = GunMenu::instance.get())
-        menu->PateColorTextNormal(menu->textHellFire.get());
+        menu->PaintColorTextNormal(menu->textHellFire.get());
 }
 
 void Gun::HellFire() {
@@ -433,7 +433,7 @@ void Gun::FiredItem6(int perLoad) {
 void Gun::ChooseMode(const char* mode, const engine::AudioClipHandle& clip, engine::Text* label) {
     nameTargetOldRotate = mode;
     CallSoundSingle(clip);
-    PateColorTarget(label);
+    PaintColorTarget(label);
     targetToFire.Reset();
 }
 
@@ -453,7 +453,7 @@ void Gun::ChooseTargetWeakest() {
     ChooseMode("TargetWeak", clipButtonTargetWeakest, menu ? menu->textTargetWeak.get() : nullptr);
 }
 
-void Gun::PateColorTarget(engine::Text* textColor) {
+void Gun::PaintColorTarget(engine::Text* textColor) {
     GunMenu* menu = GunMenu::instance.get();
     if (!menu) return;
     menu->ResetColorTextTarget();

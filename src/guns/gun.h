@@ -126,7 +126,7 @@ public:
     void StopUpdateParameter();
     void StopParameterUpdateTutorial();
     void OnOffSphereFire(bool on);
-    void PateColorTarget(engine::Text* textColor);
+    void PaintColorTarget(engine::Text* textColor);
     void SphereFire();
     void SetPosToBonus();
     void CallSoundSingle(const engine::AudioClipHandle& c);

@@ -54,7 +54,7 @@ void GunMenu::RemapRefs(const engine::ObjectMap& map) {
     map.Remap(cameraZoomMove);
 }
 
-void GunMenu::PateColorTextNormal(engine::Text* text) const {
+void GunMenu::PaintColorTextNormal(engine::Text* text) const {
     if (text) text->color = colorText;
 }
 
@@ -67,9 +67,9 @@ void GunMenu::Paint(const engine::Ref<engine::Text>& text, const engine::Color& 
 }
 
 void GunMenu::ResetColorTextTarget() const {
-    PateColorTextNormal(textTargetNearest.get());
-    PateColorTextNormal(textTargetStrongest.get());
-    PateColorTextNormal(textTargetWeak.get());
+    PaintColorTextNormal(textTargetNearest.get());
+    PaintColorTextNormal(textTargetStrongest.get());
+    PaintColorTextNormal(textTargetWeak.get());
 }
 
 bool GunMenu::IsOpen(float tolerance) const {

@@ -53,7 +53,7 @@ public:
                               float multiplierDamageHellfire, float hellfirePercent, int level,
                               const std::string& textHellfire);
     void OnOffMenuButton(bool on);
-    void PateColorTextNormal(engine::Text* text) const;
+    void PaintColorTextNormal(engine::Text* text) const;
     void PaintColorTextCanChoose(engine::Text* text) const;
     void ResetColorTextTarget() const;
     // The panel stands within `tolerance` (2D) of its open place.

@@ -6,9 +6,9 @@
 
 namespace {
 
-GunRosterRow Row(int index, std::array<int, 5> ranger, std::array<int, 5> damage,
+GunRosterRow Row(int index, std::array<int, 5> ranges, std::array<int, 5> damage,
                            std::array<int, 5> speedGun) {
-    return {KindNames::gunNames[static_cast<std::size_t>(index - 1)], ranger, damage, speedGun};
+    return {KindNames::gunNames[static_cast<std::size_t>(index - 1)], ranges, damage, speedGun};
 }
 
 GunRosterRow GunRow1() {

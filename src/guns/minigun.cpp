@@ -45,7 +45,7 @@ void Minigun::LessonFrame() {
         StopParameterUpdateTutorial();
     }
     if (!isStopParametersTutorialStatic) isStopParametersNoStatic = true;
-    if (Tutorial::Running() && Tutorial::instance->choseItemIndex != 0) StopUpdateParameter();
+    if (Tutorial::Running() && Tutorial::instance->chosenItemIndex != 0) StopUpdateParameter();
     if (isCancelInvokeWeakest) CancelInvoke(&Minigun::TargetWeakest);
 }
 

@@ -40,9 +40,9 @@ void PlacementGhost::Update() {
         mousePosition.z = 0;
         gameObject()->SetPosition(mousePosition);
     }
-    if (isFist) {
+    if (isFirst) {
         posAppear = gameObject()->position();
-        isFist = false;
+        isFirst = false;
     }
     PlaceGun(mousePosition);
 }

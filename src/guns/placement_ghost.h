@@ -27,7 +27,7 @@ public:
     engine::LayerMask layerMaskForbid = engine::LayerMask::GetMask("Land");
     // Guns placed since the program started; names them. Never reset.
     static inline int placedGunCount = 0;
-    bool isFist = true;
+    bool isFirst = true;
     engine::Vector3 posAppear;
     engine::Vector3 mousePosition;
     engine::Ref<engine::Collider2D> landPutGunCollider;

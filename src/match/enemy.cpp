@@ -79,7 +79,7 @@ void Enemy::TurnToward(float degrees) {
 }
 
 engine::Routine Enemy::Walk(float timeDelay, float testDevice) {
-    co_await engine::WaitForSeconds{timeWaiteBoat};
+    co_await engine::WaitForSeconds{timeWaitBoat};
     const float s0 = speedMove;
     co_await engine::WaitForSeconds{timeDelay};
     if (WaveScheduler* scheduler = WaveScheduler::instance.get()) {

@@ -22,7 +22,7 @@ public:
     std::function<void()> checkTargetNullCallback;
     float speedMove = 6;
     float speedRotation = 10;
-    float timeWaiteBoat = 0;
+    float timeWaitBoat = 0;
     float hitPoints = 100;
     bool isBoat = false;
     int getMoney = 10;

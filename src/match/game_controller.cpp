@@ -249,7 +249,7 @@ void GameController::ShowPanel(const engine::SpriteHandle& title) {
 }
 
 engine::Routine GameController::ButtonWinPauseFail(std::string type) {
-    if (BuyOnceUsed()) ChangeColorTextGetHeal(true);
+    if (BuyOnceUsed()) ChangeColorTextGetHealth(true);
     if (youLose && youLose->activeSelf()) {
         TellVideoTour(VideoTourEvent::clickOffSetting);
         isUseItem = true;
@@ -284,7 +284,7 @@ engine::Routine GameController::ButtonWinPauseFail(std::string type) {
     } else if (type == "Fail") {
         PostAchievement(QuestKind::PlayGame);
         if (tex_GCoin) tex_GCoin->gameObject()->SetActive(false);
-        ChangeColorTextGetHeal(true);
+        ChangeColorTextGetHealth(true);
         ShowPanel(spriteYouLose);
         CallSoundSingle(clipFalse);
         NameButtons(names.restartMission);
@@ -292,11 +292,11 @@ engine::Routine GameController::ButtonWinPauseFail(std::string type) {
     } else {
         if (tex_GCoin) tex_GCoin->gameObject()->SetActive(false);
         if (BuyOnceUsed()) {
-            ChangeColorTextGetHeal(true);
+            ChangeColorTextGetHealth(true);
         } else {
             // No ads service counts as an error while asking, which highlights the caption.
             const bool ready = !Ads::instance || Ads::instance->IsRewardVideoAvailable();
-            ChangeColorTextGetHeal(!ready);
+            ChangeColorTextGetHealth(!ready);
         }
         TellVideoTour(VideoTourEvent::clickOnSetting);
         ShowPanel(spritePause);
@@ -357,10 +357,10 @@ void GameController::DisplayTextGcoin(int gcoin) {
     Pop(labelGcoin.get(), 0.2f);
 }
 
-void GameController::ChangeColorTextGetHeal(bool isNormal) {
+void GameController::ChangeColorTextGetHealth(bool isNormal) {
     GunMenu* menu = GunMenu::instance.get();
     if (isNormal) {
-        if (menu) menu->PateColorTextNormal(textGetHealth.get());
+        if (menu) menu->PaintColorTextNormal(textGetHealth.get());
         if (availableGetMoney) availableGetMoney->enabled = false;
         return;
     }

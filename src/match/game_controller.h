@@ -83,7 +83,7 @@ public:
     void Alarm();
     void OffAlarm();
     void OnOffAlarm(const std::string& type);
-    void ChangeColorTextGetHeal(bool isNormal);
+    void ChangeColorTextGetHealth(bool isNormal);
     void DisplayTextGcoin(int gcoin);
     engine::Routine DisplayGCoinToCoin(int coinTarget, int gcoinCurrent, int step, bool isScale,
                                        engine::Text* label = nullptr);

@@ -59,14 +59,14 @@ void RoadNetwork::MakeJitteredCopy(engine::GameObject& authored, engine::GameObj
     engine::GameObject* copy =
         engine::Engine::Get().Instantiate(authored, authored.position(), gameObject()->rotation());
     RoadPath* path = copy->GetComponent<RoadPath>();
-    engine::GameObject* holder = path ? path->tranPosInRoundParent.get() : nullptr;
+    engine::GameObject* holder = path ? path->pointHolder.get() : nullptr;
     if (!holder || holder->childCount() < 2) {
         Jitter(*copy);
     } else {
         engine::GameObject* ownHolder =
             engine::Engine::Get().Instantiate(*holder, holder->position(), holder->rotation(), copy);
         Jitter(*ownHolder);
-        path->tranPosInRoundParent = ownHolder;
+        path->pointHolder = ownHolder;
     }
     copy->SetParent(&group);
 }

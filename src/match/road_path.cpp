@@ -64,7 +64,7 @@ float PolylineLength(const std::vector<Vector3>& points) {
 }  // namespace
 
 engine::GameObject* RoadPath::ControlPointHolder() const {
-    engine::GameObject* holder = tranPosInRoundParent.get();
+    engine::GameObject* holder = pointHolder.get();
     return holder && holder->childCount() >= 2 ? holder : gameObject();
 }
 

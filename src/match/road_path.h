@@ -15,7 +15,7 @@ public:
     engine::Color pathColor{0, 0, 0, 0};
     // Holds the control points when it has at least two children; otherwise the road's own
     // children are the control points.
-    engine::Ref<engine::GameObject> tranPosInRoundParent;
+    engine::Ref<engine::GameObject> pointHolder;
     int alarmIndex = 0;
     std::vector<float> angles;
     std::vector<engine::Vector3> smoothPoints;
@@ -29,7 +29,7 @@ public:
     // Builds the three lists and the alarm index from the control points' world positions.
     void DrawPathNew();
 
-    void RemapRefs(const engine::ObjectMap& map) override { map.Remap(tranPosInRoundParent); }
+    void RemapRefs(const engine::ObjectMap& map) override { map.Remap(pointHolder); }
 
 private:
     void SampleCurve(const std::vector<engine::Vector3>& controlPoints);

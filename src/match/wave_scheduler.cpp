@@ -211,7 +211,7 @@ engine::Routine WaveScheduler::CallEnemyEachTurn() {
     while (!queuedEntries.empty()) {
         const QueuedEntry element = queuedEntries.front();
         queuedEntries.pop_front();
-        const int kindRow = element.sortEnemy - 1;
+        const int kindRow = element.enemyKind - 1;
         if (kindRow < 0 || kindRow >= kinds) break;
         timeOneEnemyDelay = element.timeCallOneEnemy;
         for (int i = 0; i < element.numberEnemy; ++i) {

@@ -10,7 +10,7 @@
 
 // One queued wave entry being released.
 struct QueuedEntry {
-    int sortEnemy = 1;
+    int enemyKind = 1;
     int numberEnemy = 0;
     float timeCallOneEnemy = 1.2f;
 };

@@ -72,9 +72,9 @@ void GameState::SetUserSprite(engine::SpriteHandle sprite) { userSprite = std::m
 
 engine::SpriteHandle GameState::GetUserSprite() { return userSprite; }
 
-void GameState::AddFriend(const std::string& name, const std::string& id, int scoreF, engine::SpriteHandle sprite) {
+void GameState::AddFriend(const std::string& name, const std::string& id, int score, engine::SpriteHandle sprite) {
     if (!sprite || name.empty()) return;
-    friends.push_back({name, id, scoreF, std::move(sprite)});
+    friends.push_back({name, id, score, std::move(sprite)});
 }
 
 void GameState::SetFriendNewScore(const std::string& id, int newScore) {

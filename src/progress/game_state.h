@@ -32,7 +32,7 @@ public:
     static void SetUserSprite(engine::SpriteHandle sprite);
     static engine::SpriteHandle GetUserSprite();
 
-    static void AddFriend(const std::string& name, const std::string& id, int scoreF, engine::SpriteHandle sprite);
+    static void AddFriend(const std::string& name, const std::string& id, int score, engine::SpriteHandle sprite);
     static void SetFriendNewScore(const std::string& id, int newScore);
     static std::vector<Friend>& GetFriends();
 };

@@ -29,7 +29,7 @@ EnemyKindData ReadKind(Faults& faults, const json& o, const std::string& path, i
     k.speedMove = Positive(faults, o, path, "speedMove", 1, true);
     if (k.speedMove == 0) faults.Add(Key(path, "speedMove"), "an enemy must move");
     k.speedRotation = Positive(faults, o, path, "speedRotation", k.speedRotation, false);
-    k.timeWaiteBoat = Positive(faults, o, path, "timeWaiteBoat", 0, false);
+    k.timeWaitBoat = Positive(faults, o, path, "timeWaiteBoat", 0, false);
     k.getMoney = ReadInt(faults, o, path, "getMoney", true).value_or(0);
     k.timeBurn = Positive(faults, o, path, "timeBurn", k.timeBurn, false);
     k.radius = Positive(faults, o, path, "radius", k.radius, false);
@@ -99,7 +99,7 @@ engine::GameObject* BuildEnemyTemplate(const EnemyKindData& kind) {
     unit->hitPoints = kind.hitPoints;
     unit->speedMove = kind.speedMove;
     unit->speedRotation = kind.speedRotation;
-    unit->timeWaiteBoat = kind.timeWaiteBoat;
+    unit->timeWaitBoat = kind.timeWaitBoat;
     unit->isBoat = kind.isBoat;
     unit->getMoney = kind.getMoney;
     unit->timeBurn = kind.timeBurn;

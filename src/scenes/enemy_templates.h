@@ -13,7 +13,7 @@ struct EnemyKindData {
     float hitPoints = 0;
     float speedMove = 0;
     float speedRotation = 8;
-    float timeWaiteBoat = 0;
+    float timeWaitBoat = 0;
     bool isBoat = false;
     int getMoney = 0;
     float timeBurn = 3;

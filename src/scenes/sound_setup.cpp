@@ -21,7 +21,7 @@ void BuildSoundManager(engine::Engine& e) {
     engine::GameObject* root = e.CreateObject("SoundManager");
     root->SetActive(false);
     auto* sound = root->AddComponent<SoundManager>();
-    for (int i = 0; i < kOneShotChannels; ++i) sound->arrSourceSinger.push_back(Channel(e, root, "Single" + std::to_string(i), false));
+    for (int i = 0; i < kOneShotChannels; ++i) sound->singleSources.push_back(Channel(e, root, "Single" + std::to_string(i), false));
     sound->sourceLoopLaser = Channel(e, root, "LoopLaser", true);
     sound->sourceLoopSlow = Channel(e, root, "LoopSlow", true);
     sound->sourceLoopBurnFire = Channel(e, root, "LoopFlame", true);

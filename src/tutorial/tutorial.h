@@ -16,7 +16,7 @@ public:
     bool isTutorialHellFireTarget = false;
     bool isMinigun = false;
     bool isAddGun = false;
-    int choseItemIndex = 0;
+    int chosenItemIndex = 0;
 
     void Awake() override;
 

@@ -43,7 +43,7 @@ public:
         m->sourceLoopBurnFire = Channel(o, "burn", true);
         m->sourceLoopLight = Channel(o, "light", true);
         m->musicSource = Channel(o, "music", false);
-        for (int i = 0; i < 4; ++i) m->arrSourceSinger.push_back(Channel(o, "single" + std::to_string(i), false));
+        for (int i = 0; i < 4; ++i) m->singleSources.push_back(Channel(o, "single" + std::to_string(i), false));
         m->clipMusic = {Clip("track1", 30), Clip("track2", 30)};
         m->textButtonSoundNormal = run.engine().CreateObject("caption", o)->AddComponent<engine::Text>();
         return m;
@@ -119,7 +119,7 @@ TEST(SoundManagerStart, SwitchesComeFromTheStoreAfterAOneTimeReset) {
         EXPECT_EQ(m->textButtonSoundNormal->text, c.caption);
         EXPECT_EQ(m->musicSource->volume, c.musicVolume);
         EXPECT_EQ(m->sourceLoopLight->enabled, c.normal == 1);
-        EXPECT_EQ(m->arrSourceSinger[3]->enabled, c.normal == 1);
+        EXPECT_EQ(m->singleSources[3]->enabled, c.normal == 1);
     }
 }
 
@@ -263,24 +263,24 @@ TEST(MenuSoundTest, TheMenuPlayerFollowsTheSwitchesAtStart) {
 
 TEST_F(SoundManagerTest, CurtainHooksPlayThroughTheirScenesPlayer) {
     MenuCurtainSound menuHook;
-    menuHook.clipOpenWellCome = Clip("open");
-    menuHook.SoundOpenWellCome();
+    menuHook.clipOpenWelcome = Clip("open");
+    menuHook.SoundOpenWelcome();
     EXPECT_TRUE(audio.Played().empty()) << "no menu player yet";
 
     BuildMenuPlayer();
     SoundManager* m = BuildManager();
     run.RunFrame();
     audio.Clear();
-    menuHook.clipCloseWellCome = Clip("close");
-    menuHook.SoundOpenWellCome();
-    menuHook.SoundCloseWellCome();
+    menuHook.clipCloseWelcome = Clip("close");
+    menuHook.SoundOpenWelcome();
+    menuHook.SoundCloseWelcome();
     EXPECT_EQ(PlayedOn("menuSingle"), (Names{"open", "close"}));
 
     MatchCurtainSound matchHook;
-    matchHook.clipOpenWellCome = Clip("matchOpen");
-    matchHook.SoundOpenWellCome();
+    matchHook.clipOpenWelcome = Clip("matchOpen");
+    matchHook.SoundOpenWelcome();
     m->ControlSoundNormal();
-    matchHook.SoundOpenWellCome();
+    matchHook.SoundOpenWelcome();
     EXPECT_EQ(PlayedOn("single0"), (Names{"matchOpen"})) << "the match side obeys the effects switch";
 }
 

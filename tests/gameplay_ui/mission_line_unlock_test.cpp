@@ -26,7 +26,7 @@ TEST_F(UnlockRule, WinningMapOneWithAnyStarsOpensMapTwo) {
     Stars({1});
     MissionLine::SetAddMap(1);
     EXPECT_EQ(GameState::GetMapMax(), 2);
-    EXPECT_EQ(MissionLine::GetMapWined(), 1);
+    EXPECT_EQ(MissionLine::GetMapWon(), 1);
     EXPECT_EQ(MissionLine::GetStarMission(), MissionLine::youWin);
     EXPECT_EQ(GameState::GetUserScore(), 2);
 }
@@ -38,7 +38,7 @@ TEST_F(UnlockRule, TooFewStarsRecordsWhatIsMissing) {
     EXPECT_EQ(GameState::GetMapMax(), 2);
     EXPECT_EQ(MissionLine::numberStartNeed(), 1);
     EXPECT_EQ(MissionLine::GetStarMission(), 1);
-    EXPECT_EQ(MissionLine::GetMapWined(), 2);
+    EXPECT_EQ(MissionLine::GetMapWon(), 2);
 }
 
 TEST_F(UnlockRule, LowerMapWonWhileTheHighestIsUnwonRecordsMapNotMax) {
@@ -51,7 +51,7 @@ TEST_F(UnlockRule, LowerMapWonWhileTheHighestIsUnwonRecordsMapNotMax) {
 
 TEST_F(UnlockRule, LowerMapWonAfterTheHighestWasWonRunsTheStarCheck) {
     GameState::SetMapMax(3);
-    MissionLine::SetMapWined(3);
+    MissionLine::SetMapWon(3);
     Stars({5, 3, 3});  // 11 stars: map 3 needs 11
     MissionLine::SetAddMap(2);
     EXPECT_EQ(GameState::GetMapMax(), 4);
@@ -71,7 +71,7 @@ TEST_F(UnlockRule, RecordsAreKeptPerDifficulty) {
     MissionLine::SetStarMission(MissionLine::youLose);
     GameData::levelGcoin = 3;
     EXPECT_EQ(MissionLine::GetStarMission(), MissionLine::nothingRecorded);
-    MissionLine::SetMapWined(2);
+    MissionLine::SetMapWon(2);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Wined_3"), 2);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("starMission"), MissionLine::youLose);
     // Hard and very hard start with maps 1 and 2 open; map 1 counts 5 stars there.

@@ -129,12 +129,12 @@ TEST(RoadNetwork, ACopyWhosePointsSitInAHolderGetsItsOwnJitteredHolder) {
     GameObject* road = AddRoad(object, {});
     GameObject* holder = engine::Engine::Get().CreateObject("holder", road);
     AddPoints(holder, kRoadB);
-    road->GetComponent<RoadPath>()->tranPosInRoundParent = holder;
+    road->GetComponent<RoadPath>()->pointHolder = holder;
     run.RunFrame();
 
     ExpectNear(ControlPoints(*road), kRoadB);
     const GameObject* copy = EnemyRoads::instance->roadParents[0]->GetChild(1);
-    const GameObject* ownHolder = copy->GetComponent<RoadPath>()->tranPosInRoundParent.get();
+    const GameObject* ownHolder = copy->GetComponent<RoadPath>()->pointHolder.get();
     ASSERT_NE(ownHolder, nullptr);
     EXPECT_NE(ownHolder, holder);
     EXPECT_EQ(ownHolder->parent(), copy);
