@@ -4,6 +4,7 @@
 
 #include "gameplay_ui/hud_effects.h"
 #include "match/game_controller.h"
+#include "match/kind_names.h"
 #include "platform/format.h"
 #include "platform/log.h"
 #include "progress/game_data.h"
@@ -134,8 +135,8 @@ void GunMenu::PaintUpgrade(int mUpgrade, bool isUpgrade, bool isHellFire, int le
 void GunMenu::ShowPauses(const std::string& gunName, int level) {
     float now = kBeamPause, next = kBeamPause;
     const PerLevel<float>* table = nullptr;
-    if (gunName == kindNames.nameFireNormal) table = &timeDelayTurnGunEachLevelNormal;
-    if (gunName == kindNames.nameFireRocket) table = &timeDelayTurnGunEachLevelRocket;
+    if (gunName == KindNames::nameFireNormal) table = &timeDelayTurnGunEachLevelNormal;
+    if (gunName == KindNames::nameFireRocket) table = &timeDelayTurnGunEachLevelRocket;
     if (table && level >= 0 && level < kGunLevels) {
         now = (*table)[static_cast<std::size_t>(level)];
         next = (*table)[static_cast<std::size_t>(level < kGunLevels - 1 ? level + 1 : level)];

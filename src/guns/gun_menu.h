@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "guns/gun.h"
-#include "match/kind_names.h"
 #include "platform/camera.h"
 #include "platform/component.h"
 #include "platform/drawing_components.h"
@@ -32,7 +31,6 @@ public:
     engine::Color color_TextMultiplierDamage{1.0f, 0.3f, 0.1f, 1.0f};
     engine::Color color_TextDamageNormal = engine::Color::White();
     engine::Ref<engine::GameObject> obj_picHellfireItem6;
-    KindNames kindNames;
     engine::Ref<engine::SpriteRenderer> obj_Level;
     PerLevel<float> timeDelayTurnGunEachLevelNormal{};
     PerLevel<float> timeDelayTurnGunEachLevelRocket{};

@@ -10,10 +10,9 @@ struct KindNames {
         "AIR-MONSTER",       "BIG-TRASPORT",     "MF-BATTLE TANK", "LASER AVENGER",    "KING TANK",
         "MEGATANK",          "BULLDOZER DESTROY", "BULLDOZER REAPER", "DEVIL TANK",     "X-HEADQUARTER",
         "B-MEGADESTROY",     "SHIP GUARD",       "ULTRA CARRIER"};
-    static constexpr std::array<const char*, 6> gunNames = {"MINIGUN",   "SLOW",      "LASER",
-                                                                    "ROCKET",    "BURN FIRE", "LIGHTNING"};
+    static constexpr std::array<const char*, 6> gunNames = {"MINIGUN", "SLOW",      "LASER",
+                                                            "ROCKET",  "BURN FIRE", "LIGHTNING"};
     static constexpr const char* upgradePricesKey = "PRICE_UPLEVELFC";
-    static constexpr const char* nameFireNormal = "MINIGUN";
-    static constexpr const char* nameFireRocket = "ROCKET";
-    static constexpr const char* nameFireSlow = "SLOW";
+    static constexpr const char* nameFireNormal = gunNames[0];
+    static constexpr const char* nameFireRocket = gunNames[3];
 };

@@ -109,15 +109,11 @@ std::optional<Json> CloseCutShort(const std::string& text) {
 // Recordings made before the outcome's keys were renamed still compare with today's outcome.
 void RenameOldOutcomeKeys(Json& outcome) {
     static const std::pair<const char*, const char*> kRenamed[] = {{"helth", "health"}, {"helthDefault", "healthDefault"}};
-    if (!outcome.is_object()) return;
-    Json renamed = Json::object();
-    for (auto& [key, value] : outcome.items()) {
-        std::string name = key;
-        for (const auto& [old, now] : kRenamed)
-            if (key == old && !outcome.contains(now)) name = now;
-        renamed[name] = std::move(value);
+    for (const auto& [old, now] : kRenamed) {
+        if (!outcome.is_object() || !outcome.contains(old) || outcome.contains(now)) continue;
+        outcome[now] = outcome[old];
+        outcome.erase(old);
     }
-    outcome = std::move(renamed);
 }
 
 }  // namespace
