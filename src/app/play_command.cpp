@@ -7,8 +7,10 @@
 #include <memory>
 #include <optional>
 
+#include "app/data_folder.h"
 #include "app/desktop_flags.h"
 #include "app/game_window.h"
+#include "app/map_number.h"
 #include "bots/match_bot.h"
 #include "platform/player_prefs.h"
 #include "platform/sqlite_settings_store.h"
@@ -43,7 +45,7 @@ std::optional<std::string> ParsePlay(const std::vector<std::string>& args, PlayO
     using desktop_flags::ParseNumber;
     return desktop_flags::Parse(
         args,
-        {{"--map", [&](const std::string& v) { int m = 0; return ParseNumber(v, m) && m >= 1 && (o.map = m, true); }},
+        {{"--map", [&](const std::string& v) { int m = 0; return ParseNumber(v, m) && (o.map = m, true); }},
          {"--difficulty", [&](const std::string& v) { return (o.difficulty = desktop_flags::ParseDifficulty(v)).has_value(); }},
          {"--data-dir", [&](const std::string& v) { return (o.dataDir = v, !v.empty()); }},
          {"--content", [&](const std::string& v) { return (o.contentDir = v, !v.empty()); }},
@@ -135,16 +137,20 @@ int RunPlayCommand(const std::vector<std::string>& args, std::ostream& out, std:
         err << "roadguard play: " << *problem << '\n' << kUsage;
         return 2;
     }
-    if (!engine::sdl::DesktopWindow::HasDisplay()) {
-        err << "roadguard play: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set).\n"
-               "Without a display, use the headless commands: \"roadguard simulate --map N\" plays a match\n"
-               "and prints its result; \"roadguard screenshot --map N --out FILE.png\" saves a frame.\n";
-        return 1;
-    }
-    if (o.dataDir.empty()) o.dataDir = engine::SqliteSettingsStore::DefaultDataFolder();
     if (o.contentDir.empty()) o.contentDir = FindContentDir();
-    std::filesystem::create_directories(o.dataDir);
+    if (const auto problem = o.map ? MapNumberProblem(*o.map, o.contentDir) : std::nullopt) {
+        err << "roadguard play: " << *problem << '\n';
+        return 2;
+    }
     try {
+        const DataFolder data(o.dataDir, DataFolder::Default::playerSave);
+        o.dataDir = data.path();
+        if (!engine::sdl::DesktopWindow::HasDisplay()) {
+            err << "roadguard play: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set).\n"
+                   "Without a display, use the headless commands: \"roadguard simulate --map N\" plays a match\n"
+                   "and prints its result; \"roadguard screenshot --map N --out FILE.png\" saves a frame.\n";
+            return 1;
+        }
         return RunWindow(o, started, err);
     } catch (const ContentError& e) {
         err << "roadguard play: bad content:\n" << e.what() << '\n';

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "app/data_folder.h"
 #include "platform/sqlite_settings_store.h"
 #include "progress/pref_keys.h"
 
@@ -52,7 +53,7 @@ std::optional<PrefKind> KindFlag(const std::string& arg) {
 void ReadFlag(const std::vector<std::string>& args, std::size_t& index, Options& options) {
     const std::string& arg = args[index];
     if (arg == "--data-dir") {
-        if (index + 1 >= args.size()) throw UsageError("--data-dir needs a folder");
+        if (index + 1 >= args.size() || args[index + 1].empty()) throw UsageError("--data-dir needs a folder");
         options.dataDir = args[++index];
     } else if (const auto kind = KindFlag(arg)) {
         if (options.kind && *options.kind != *kind) throw UsageError("give at most one of --int, --float, --string");
@@ -83,9 +84,8 @@ void ExpectWords(const Options& options, std::size_t count) {
 }
 
 fs::path StoreFile(const Options& options) {
-    const fs::path folder = options.dataDir ? *options.dataDir : SqliteSettingsStore::DefaultDataFolder();
-    fs::create_directories(folder);
-    return folder / SqliteSettingsStore::kFileName;
+    const DataFolder folder(options.dataDir.value_or(fs::path()), DataFolder::Default::playerSave);
+    return folder.path() / SqliteSettingsStore::kFileName;
 }
 
 std::unique_ptr<SqliteSettingsStore> OpenStore(const Options& options, std::ostream& err) {

@@ -4,9 +4,10 @@
 #include <functional>
 #include <filesystem>
 #include <optional>
-#include <unistd.h>
 
+#include "app/data_folder.h"
 #include "app/desktop_flags.h"
+#include "app/map_number.h"
 #include "bots/match_frames.h"
 #include "bots/screen_targets.h"
 #include "gameplay_ui/match_input.h"
@@ -54,7 +55,7 @@ std::optional<std::string> ParseShot(const std::vector<std::string>& args, ShotO
     using desktop_flags::ParseNumber;
     const auto problem = desktop_flags::Parse(
         args,
-        {{"--map", [&](const std::string& v) { return mapGiven = ParseNumber(v, o.match.map) && o.match.map >= 1; }},
+        {{"--map", [&](const std::string& v) { return mapGiven = ParseNumber(v, o.match.map); }},
          {"--difficulty",
           [&](const std::string& v) {
               const auto d = desktop_flags::ParseDifficulty(v);
@@ -117,10 +118,6 @@ bool PlayToMoment(const ShotOptions& o, const std::function<void(const engine::E
     return drawn;
 }
 
-std::filesystem::path FreshDataDir() {
-    return std::filesystem::temp_directory_path() / ("roadguard-shot-" + std::to_string(::getpid()));
-}
-
 }  // namespace
 
 int RunScreenshotCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -133,11 +130,15 @@ int RunScreenshotCommand(const std::vector<std::string>& args, std::ostream& out
         err << "roadguard screenshot: " << *problem << '\n' << kUsage;
         return 2;
     }
-    const bool freshSave = o.match.dataDir.empty();
-    if (freshSave) o.match.dataDir = FreshDataDir();
     if (o.match.contentDir.empty()) o.match.contentDir = FindContentDir();
+    if (const auto problem = MapNumberProblem(o.match.map, o.match.contentDir)) {
+        err << "roadguard screenshot: " << *problem << '\n';
+        return 2;
+    }
     int code = 1;
     try {
+        const DataFolder data(o.match.dataDir, DataFolder::Default::scratch);
+        o.match.dataDir = data.path();
         engine::sdl::OffscreenCanvas canvas(o.width, o.height);
         std::string problem;
         const auto draw = [&](const engine::Engine& e) {
@@ -156,6 +157,5 @@ int RunScreenshotCommand(const std::vector<std::string>& args, std::ostream& out
     } catch (const std::exception& e) {
         err << "roadguard screenshot: " << e.what() << '\n';
     }
-    if (freshSave) std::filesystem::remove_all(o.match.dataDir);
     return code;
 }

@@ -5,9 +5,10 @@
 #include <optional>
 #include <ostream>
 
+#include "app/data_folder.h"
+#include "app/map_number.h"
 #include "bots/invariant_checker.h"
 #include "bots/match_session.h"
-#include "platform/sqlite_settings_store.h"
 #include "replay/replay_recorder.h"
 #include "scenes/content_dir.h"
 #include "scenes/content_error.h"
@@ -19,6 +20,7 @@ const char* kUsage =
     "                          [--seed S] [--data-dir DIR] [--content DIR] [--max-seconds T]\n"
     "                          [--record FILE] [--check]\n"
     "Plays one match headless and prints its result as one JSON object.\n"
+    "  --data-dir DIR   the save to play with (default: a fresh one, removed afterwards)\n"
     "  --max-seconds T  stops the match as a timeout after T seconds of game time, or of real time\n"
     "                   when the game is left paused (default 3600)\n"
     "  --record FILE    writes the match as a replay (play it again with \"roadguard replay FILE\")\n"
@@ -41,7 +43,7 @@ bool ParseNumber(const std::string& text, T& value) {
 // Reads one option that takes a value; false when the value is wrong.
 bool ParseValue(const std::string& flag, const std::string& value, SimulateOptions& s) {
     MatchOptions& o = s.match;
-    if (flag == "--map") return (s.mapGiven = true) && ParseNumber(value, o.map) && o.map >= 1;
+    if (flag == "--map") return (s.mapGiven = true) && ParseNumber(value, o.map);
     if (flag == "--difficulty") {
         const auto d = ParseDifficulty(value);
         if (d) o.difficulty = *d;
@@ -106,9 +108,14 @@ int RunSimulateCommand(const std::vector<std::string>& args, std::ostream& out, 
         err << "roadguard simulate: " << *problem << '\n' << kUsage;
         return 2;
     }
-    if (s.match.dataDir.empty()) s.match.dataDir = engine::SqliteSettingsStore::DefaultDataFolder();
     if (s.match.contentDir.empty()) s.match.contentDir = FindContentDir();
+    if (const auto problem = MapNumberProblem(s.match.map, s.match.contentDir)) {
+        err << "roadguard simulate: " << *problem << '\n';
+        return 2;
+    }
     try {
+        const DataFolder data(s.match.dataDir, DataFolder::Default::scratch);
+        s.match.dataDir = data.path();
         return Play(s, out, err);
     } catch (const ContentError& e) {
         err << "roadguard simulate: bad content:\n" << e.what() << '\n';

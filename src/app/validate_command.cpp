@@ -12,6 +12,7 @@
 #include "platform/headless/headless_runner.h"
 #include "scenes/content_dir.h"
 #include "scenes/enemy_templates.h"
+#include "scenes/game_content.h"
 #include "scenes/gun_templates.h"
 #include "scenes/map_loader.h"
 #include "scenes/map_template.h"
@@ -25,9 +26,10 @@ const char* kUsage =
     "usage: roadguard validate [DIR] [--summary [--json]]\n"
     "\n"
     "Checks every map (DIR/maps/*.tmj) and its waves (DIR/waves/*.json) and prints each fault as\n"
-    "\"FILE: PATH: message\". DIR defaults to the game's content folder.\n"
+    "\"FILE: PATH: message\". DIR defaults to the game's content folder. The game's maps are\n"
+    "map01, map02, ... up to the first missing number; other map files are checked and named apart.\n"
     "\n"
-    "  --summary   per map: roads, sea roads, paths, waves and enemies\n"
+    "  --summary   per map: roads, sea roads, paths, waves and enemies (the other map files last)\n"
     "  --json      with --summary: the summary as JSON, with points and alarm index per path\n"
     "              and the pool size per enemy kind\n";
 
@@ -70,7 +72,9 @@ std::set<std::string> Stems(const fs::path& folder, const std::string& extension
 }
 
 struct Checked {
-    std::vector<MapContent> maps;
+    std::vector<MapContent> gameMaps;   // map01 ... in order
+    std::vector<MapContent> otherMaps;  // map files the game does not play (test maps)
+    std::vector<std::string> otherNames;
     std::vector<ContentFault> faults;
 };
 
@@ -114,12 +118,18 @@ Checked CheckContent(const fs::path& dir) {
     const auto maps = Stems(dir / "maps", ".tmj");
     const auto waves = Stems(dir / "waves", ".json");
     if (maps.empty()) checked.faults.push_back({(dir / "maps").generic_string(), "$", "no map files (*.tmj)"});
+    const int gameMaps = CampaignMapCount(dir);
+    if (!maps.empty() && gameMaps == 0)
+        checked.faults.push_back({(dir / "maps").generic_string(), "$", "no campaign map (maps/map01.tmj)"});
+    std::set<std::string> gameNames;
+    for (int m = 1; m <= gameMaps; ++m) gameNames.insert(CampaignMapName(m));
     for (const std::string& name : maps) {
         if (waves.contains(name)) {
             Collect(checked, [&] {
-                checked.maps.push_back(LoadMapContent(dir, name));
-                if (!kinds.empty())
-                    CheckKinds(checked.maps.back().waves, kinds, dir / "waves" / (name + ".json"), checked.faults);
+                auto& into = gameNames.contains(name) ? checked.gameMaps : checked.otherMaps;
+                into.push_back(LoadMapContent(dir, name));
+                if (!kinds.empty()) CheckKinds(into.back().waves, kinds, dir / "waves" / (name + ".json"), checked.faults);
+                if (!gameNames.contains(name)) checked.otherNames.push_back(name);
             });
             continue;
         }
@@ -182,20 +192,44 @@ json MapSummary(const MapContent& content) {
             {"poolSizePerKind", pools}};
 }
 
-void PrintSummary(const std::vector<MapContent>& maps, bool asJson, std::ostream& out) {
+json MapSummaries(const std::vector<MapContent>& maps) {
     json all = json::array();
     for (const MapContent& content : maps) all.push_back(MapSummary(content));
-    if (asJson) {
-        out << json{{"maps", all}}.dump(2) << '\n';
-        return;
-    }
-    for (const json& map : all) {
+    return all;
+}
+
+void PrintSummaryLines(const json& maps, std::ostream& out) {
+    for (const json& map : maps) {
         const auto& enemies = map["enemiesPerWave"];
         out << map["map"].get<std::string>() << ": roads " << map["roads"] << " (sea " << map["seaRoads"] << "), paths "
             << map["paths"] << ", waves " << map["waves"] << ", enemies "
             << std::accumulate(enemies.begin(), enemies.end(), 0, [](int s, const json& n) { return s + n.get<int>(); })
             << '\n';
     }
+}
+
+void PrintSummary(const Checked& checked, bool asJson, std::ostream& out) {
+    const json game = MapSummaries(checked.gameMaps);
+    const json other = MapSummaries(checked.otherMaps);
+    if (asJson) {
+        out << json{{"maps", game}, {"otherMaps", other}}.dump(2) << '\n';
+        return;
+    }
+    PrintSummaryLines(game, out);
+    if (other.empty()) return;
+    out << "other map files (not played by the game):\n";
+    PrintSummaryLines(other, out);
+}
+
+// "content OK: the game's 38 maps (map01 to map38) in DIR; other map files checked: maps/test_three_roads.tmj"
+void PrintVerdict(const Checked& checked, const fs::path& dir, std::ostream& out) {
+    const std::size_t maps = checked.gameMaps.size();
+    out << "content OK: the game's " << maps << (maps == 1 ? " map" : " maps") << " (" << CampaignMapName(1);
+    if (maps > 1) out << " to " << CampaignMapName(static_cast<int>(maps));
+    out << ") in " << dir.generic_string();
+    for (std::size_t i = 0; i < checked.otherNames.size(); ++i)
+        out << (i == 0 ? "; other map files checked: " : ", ") << "maps/" << checked.otherNames[i] << ".tmj";
+    out << '\n';
 }
 
 }  // namespace
@@ -221,9 +255,9 @@ int RunValidateCommand(const std::vector<std::string>& args, std::ostream& out, 
         return 1;
     }
     if (options->summary) {
-        PrintSummary(checked.maps, options->json, out);
+        PrintSummary(checked, options->json, out);
     } else {
-        out << "content OK: " << checked.maps.size() << " maps in " << dir.generic_string() << '\n';
+        PrintVerdict(checked, dir, out);
     }
     return 0;
 }

@@ -10,12 +10,19 @@ std::string CampaignMapName(int map) {
     return name;
 }
 
+int CampaignMapCount(const std::filesystem::path& dir) {
+    int count = 0;
+    while (std::filesystem::exists(dir / "maps" / (CampaignMapName(count + 1) + ".tmj"))) ++count;
+    return count;
+}
+
 GameContent LoadGameContent(const std::filesystem::path& dir) {
     GameContent content;
     content.dir = dir;
     content.enemies = LoadEnemyKinds(dir / "enemies.json");
     content.guns = LoadGuns(dir / "guns.json");
-    for (int m = 1; std::filesystem::exists(dir / "maps" / (CampaignMapName(m) + ".tmj")); ++m)
+    const int maps = CampaignMapCount(dir);
+    for (int m = 1; m <= maps; ++m)
         content.maps.push_back(LoadMapContent(dir, CampaignMapName(m)));
     if (content.maps.empty())
         throw ContentError({{(dir / "maps").generic_string(), "$", "no campaign map (maps/map01.tmj)"}});

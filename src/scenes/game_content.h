@@ -21,3 +21,6 @@ GameContent LoadGameContent(const std::filesystem::path& dir);
 
 // "map01" for map 1.
 std::string CampaignMapName(int map);
+
+// How many campaign maps the folder holds: maps/map01.tmj, map02.tmj, ... up to the first missing one.
+int CampaignMapCount(const std::filesystem::path& dir);

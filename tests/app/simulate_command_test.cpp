@@ -75,7 +75,7 @@ TEST(Simulate, TimeoutAndCommandLineErrors) {
     EXPECT_EQ(timeout.result["result"], "timeout");
     const std::pair<std::vector<std::string>, const char*> bad[] = {
         {{}, "--map is required"},
-        {{"--map", "0"}, "bad value for --map"},
+        {{"--map", "0"}, "--map 0: no such map; the maps are 1 to 38"},
         {{"--map", "1", "--bot", "clever"}, "bad value for --bot"},
         {{"--map", "1", "--difficulty", "Hard"}, "bad value for --difficulty"},
         {{"--map", "1", "--frobnicate", "1"}, "unknown option --frobnicate"},

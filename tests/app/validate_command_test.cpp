@@ -49,7 +49,9 @@ TEST(ValidateCommand, TheGamesContentPasses) {
     const Outcome run = Validate({kContent.string()});
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_NE(run.out.find("content OK"), std::string::npos) << run.out;
+    // The test map is checked but is not one of the game's maps.
+    EXPECT_EQ(run.out, "content OK: the game's 38 maps (map01 to map38) in " + kContent.generic_string() +
+                           "; other map files checked: maps/test_three_roads.tmj\n");
 }
 
 TEST(ValidateCommand, WithoutAFolderItChecksTheGamesContent) {
@@ -63,10 +65,11 @@ TEST(ValidateCommand, JsonSummaryGivesPathsAndWavesPerMap) {
     const auto doc = nlohmann::json::parse(run.out);
     const nlohmann::json* map01 = nullptr;
     const nlohmann::json* three = nullptr;
-    for (const auto& map : doc.at("maps")) {
+    ASSERT_EQ(doc.at("maps").size(), 38u);
+    for (const auto& map : doc.at("maps"))
         if (map.at("map") == "Map01") map01 = &map;
-        if (map.at("map") == "Test_three_roads") three = &map;
-    }
+    ASSERT_EQ(doc.at("otherMaps").size(), 1u);
+    if (doc.at("otherMaps")[0].at("map") == "Test_three_roads") three = &doc.at("otherMaps")[0];
     ASSERT_NE(map01, nullptr) << run.out;
     EXPECT_EQ(map01->at("roads"), 1);
     EXPECT_EQ(map01->at("seaRoads"), 0);
@@ -93,6 +96,7 @@ TEST(ValidateCommand, CommandLine) {
     const Case cases[] = {
         {{"--help"}, 0, "usage: roadguard validate", ""},
         {{kContent.string(), "--summary"}, 0, "Map01: roads 1 (sea 0), paths 21, waves 8, enemies ", ""},
+        {{kContent.string(), "--summary"}, 0, "\nother map files (not played by the game):\nTest_three_roads: roads 3 (sea 1)", ""},
         {{"--json"}, 2, "", "--json goes with --summary"},
         {{"--strict"}, 2, "", "unexpected \"--strict\""},
         {{"a", "b"}, 2, "", "unexpected \"b\""},

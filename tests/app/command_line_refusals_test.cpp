@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/temp_dir.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int code = -1;
+    std::string err;
+};
+
+std::string ReadFile(const fs::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
+// The environment of this process with some variables set anew; the drawing commands reach
+// fontconfig, whose caches the leak checker must not report.
+std::vector<std::string> ChildEnvironment(const std::map<std::string, std::string>& changes) {
+    std::map<std::string, std::string> all = {
+        {"LSAN_OPTIONS", "suppressions=" ROADGUARD_SOURCE_DIR "/tests/render/lsan_suppressions.txt"}};
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string text = *entry;
+        const auto equals = text.find('=');
+        if (equals != std::string::npos) all.try_emplace(text.substr(0, equals), text.substr(equals + 1));
+    }
+    for (const auto& [name, value] : changes) all[name] = value;
+    std::vector<std::string> lines;
+    for (const auto& [name, value] : all) lines.push_back(name + "=" + value);
+    return lines;
+}
+
+// Runs the roadguard program as a player does, its stdout thrown away and its stderr kept.
+Outcome Roadguard(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {}) {
+    const TempDir scratch;
+    const std::string errFile = (scratch / "stderr.txt").string();
+    std::vector<std::string> words = {ROADGUARD_BINARY};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> environment = ChildEnvironment(env);
+    std::vector<char*> envp;
+    for (std::string& line : environment) envp.push_back(line.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, ROADGUARD_BINARY, &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    Outcome outcome;
+    if (spawned != 0) return outcome;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    outcome.err = ReadFile(errFile);
+    return outcome;
+}
+
+bool IsEmptyFolder(const fs::path& folder) { return fs::is_directory(folder) && fs::is_empty(folder); }
+
+// Each command that takes a save, with the words it needs to get as far as opening it.
+std::vector<std::vector<std::string>> CommandsWithASave(const TempDir& dir) {
+    return {{"play", "--quit-after", "1"},
+            {"screenshot", "--map", "1", "--out", (dir / "shot.png").string()},
+            {"simulate", "--map", "1", "--max-seconds", "1"},
+            {"prefs", "list"},
+            {"prefs", "set", "Coin", "5"}};
+}
+
+// A folder no one may write in: permissions do not stop root, so root is given sysfs.
+fs::path UnwritableFolder(const TempDir& dir) {
+    if (::geteuid() == 0) return "/sys";
+    const fs::path folder = dir / "locked";
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    return folder;
+}
+
+TEST(CommandLineRefusals, ABadDataFolderIsNamedWithTheReasonAndExits1) {
+    const TempDir dir;
+    const fs::path file = dir / "a-file";
+    std::ofstream(file) << "not a folder";
+    const fs::path locked = UnwritableFolder(dir);
+    const std::pair<fs::path, std::string> folders[] = {
+        {file, "it is a file, not a folder"},
+        {file / "save", "it cannot be made (Not a directory)"},
+        {locked, "it cannot be written to (Permission denied)"},
+        {locked / "save", "it cannot be made ("},
+    };
+    for (std::vector<std::string> command : CommandsWithASave(dir)) {
+        const std::string name = command[0];
+        command.insert(command.end(), {"--data-dir", ""});
+        for (const auto& [folder, reason] : folders) {
+            command.back() = folder.string();
+            const Outcome run = Roadguard(command);
+            EXPECT_EQ(run.code, 1) << name << " " << folder << ": " << run.err;
+            const std::string message = "roadguard " + name + ": cannot use the data folder " + folder.string() + ": " + reason;
+            EXPECT_NE(run.err.find(message), std::string::npos) << message << "\n" << run.err;
+        }
+    }
+    fs::permissions(locked, fs::perms::owner_all);
+}
+
+TEST(CommandLineRefusals, AMapThatDoesNotExistIsRefusedWithTheRangeAndExits2) {
+    const TempDir dir;
+    const fs::path save = dir / "save";
+    fs::create_directory(save);
+    const std::pair<std::string, std::string> maps[] = {
+        {"0", "--map 0: no such map; the maps are 1 to 38"},
+        {"39", "--map 39: no such map; the maps are 1 to 38"},
+        {"99", "--map 99: no such map; the maps are 1 to 38"},
+        {"1000", "--map 1000: no such map; the maps are 1 to 38"},
+        {"-1", "--map -1: no such map; the maps are 1 to 38"},
+        {"abc", "bad value for --map: \"abc\""},
+    };
+    const std::vector<std::vector<std::string>> commands = {
+        {"play", "--quit-after", "1"},
+        {"screenshot", "--out", (dir / "shot.png").string()},
+        {"simulate", "--max-seconds", "1"},
+    };
+    for (std::vector<std::string> command : commands) {
+        const std::string name = command[0];
+        command.insert(command.end(), {"--data-dir", save.string(), "--map", ""});
+        for (const auto& [map, message] : maps) {
+            command.back() = map;
+            const Outcome run = Roadguard(command);
+            EXPECT_EQ(run.code, 2) << name << " --map " << map << ": " << run.err;
+            EXPECT_NE(run.err.find("roadguard " + name + ": " + message), std::string::npos) << run.err;
+        }
+    }
+    EXPECT_TRUE(IsEmptyFolder(save)) << "a refused command wrote to its save";
+    EXPECT_FALSE(fs::exists(dir / "shot.png"));
+}
+
+TEST(CommandLineRefusals, HeadlessCommandsLeaveThePlayersSaveAloneAndCleanUpAfterThemselves) {
+    const TempDir dir;
+    const fs::path home = dir / "home", temp = dir / "tmp", replay = dir / "match.json";
+    fs::create_directories(home);
+    fs::create_directories(temp);
+    const std::map<std::string, std::string> env = {{"HOME", home.string()}, {"XDG_DATA_HOME", ""}, {"TMPDIR", temp.string()}};
+    const std::pair<std::vector<std::string>, int> commands[] = {
+        {{"simulate", "--map", "1", "--max-seconds", "2", "--record", replay.string()}, 3},
+        {{"replay", replay.string()}, 0},
+        {{"screenshot", "--map", "1", "--out", (dir / "shot.png").string()}, 0},
+    };
+    for (const auto& [command, code] : commands) {
+        const Outcome run = Roadguard(command, env);
+        EXPECT_EQ(run.code, code) << command[0] << ": " << run.err;
+        EXPECT_TRUE(IsEmptyFolder(home)) << command[0] << " wrote into the player's home";
+        EXPECT_TRUE(IsEmptyFolder(temp)) << command[0] << " left its temporary save behind";
+    }
+}
+
+}  // namespace
