@@ -30,11 +30,9 @@ std::string ReadFile(const fs::path& file) {
     return text.str();
 }
 
-// The environment of this process with some variables set anew; the drawing commands reach
-// fontconfig, whose caches the leak checker must not report.
+// The environment of this process with some variables set anew.
 std::vector<std::string> ChildEnvironment(const std::map<std::string, std::string>& changes) {
-    std::map<std::string, std::string> all = {
-        {"LSAN_OPTIONS", "suppressions=" ROADGUARD_SOURCE_DIR "/tests/render/lsan_suppressions.txt"}};
+    std::map<std::string, std::string> all;
     for (char** entry = environ; *entry; ++entry) {
         const std::string text = *entry;
         const auto equals = text.find('=');

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#ifdef __linux__
+#include <dlfcn.h>
+#endif
 
 #include <algorithm>
 #include <stdexcept>
@@ -16,9 +19,27 @@ bool IsMusic(const std::string& clip) { return clip.rfind("music/", 0) == 0; }
 
 int MixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME); }
 
+#ifdef __linux__
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card libasound prints lines of its own for every device SDL tries before SDL
+// gives up; the failure reaches the player once, from SDL's error. The library stays loaded (SDL
+// loads the same one), so the handler stays set.
+void QuietAlsaErrors() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    static void* const alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return;
+    if (const auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&IgnoreAlsaError);
+}
+#else
+void QuietAlsaErrors() {}
+#endif
+
 }  // namespace
 
 MixerAudio::MixerAudio(std::filesystem::path soundsFolder) : folder_(std::move(soundsFolder)) {
+    QuietAlsaErrors();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         throw std::runtime_error(std::string("no sound: ") + SDL_GetError());
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
