@@ -27,6 +27,7 @@ const char* kUsage =
     "                      [--content DIR] [--demo reference|idle] [--record FILE] [--quit-after SECONDS] [--timing]\n"
     "The game in a window. Left mouse: touch; wheel: pinch; Escape or Backspace: back.\n"
     "  --map N             the map the match opens on (default: the save's)\n"
+    "  --data-dir DIR      the save to play with (default: the player's, in $XDG_DATA_HOME/roadguard)\n"
     "  --demo BOT          a bot plays the match in the window (the window's input is not used)\n"
     "  --record FILE       writes the replay of the first match (until it is won or lost, or the window\n"
     "                      closes) to FILE; \"roadguard replay FILE\" plays it again\n"

@@ -119,6 +119,20 @@ TEST(CommandLineRefusals, ABadDataFolderIsNamedWithTheReasonAndExits1) {
     fs::permissions(locked, fs::perms::owner_all);
 }
 
+TEST(CommandLineRefusals, APlayersSaveFolderThatCannotBeMadeIsNamedToo) {
+    const TempDir dir;
+    const fs::path file = dir / "a-file";
+    std::ofstream(file) << "not a folder";
+    const std::string message = "cannot use the data folder " + (file / "roadguard").string() +
+                                ": it cannot be made (Not a directory)";
+    for (const std::vector<std::string>& command : {std::vector<std::string>{"play", "--quit-after", "1"},
+                                                    std::vector<std::string>{"prefs", "list"}}) {
+        const Outcome run = Roadguard(command, {{"XDG_DATA_HOME", file.string()}});
+        EXPECT_EQ(run.code, 1) << command[0] << ": " << run.err;
+        EXPECT_NE(run.err.find("roadguard " + command[0] + ": " + message), std::string::npos) << run.err;
+    }
+}
+
 TEST(CommandLineRefusals, AMapThatDoesNotExistIsRefusedWithTheRangeAndExits2) {
     const TempDir dir;
     const fs::path save = dir / "save";
