@@ -141,6 +141,17 @@ TEST_F(BrokenContent, MapsAndWaveFilesComeInPairs) {
     EXPECT_NE(run.err.find("waves/map99.json: $: no map file maps/map99.tmj"), std::string::npos) << run.err;
 }
 
+TEST_F(BrokenContent, AFolderWithOnlyATestMapHasNoGameToPlay) {
+    std::vector<std::filesystem::path> campaign;
+    for (const char* folder : {"maps", "waves"})
+        for (const auto& entry : std::filesystem::directory_iterator(root() / folder))
+            if (entry.path().stem().string().starts_with("map")) campaign.push_back(entry.path());
+    for (const auto& file : campaign) std::filesystem::remove(file);
+    const Outcome run = Validate({root().string()});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("maps: $: no campaign map (maps/map01.tmj)"), std::string::npos) << run.err;
+}
+
 TEST_F(BrokenContent, AFolderWithoutMapsFails) {
     std::filesystem::remove_all(root() / "maps");
     const Outcome run = Validate({root().string()});
