@@ -78,6 +78,7 @@ MatchOptions RecordedMatch(const PlayOptions& o, std::uint32_t seed) {
     m.seed = seed;
     m.contentDir = o.contentDir;
     m.frameTime = engine::sdl::DesktopWindow::kFrameTime;
+    m.maxSeconds = kMaxReplaySeconds;  // a player's match has no time limit but the replay's
     return m;
 }
 

@@ -3,17 +3,8 @@
 #include "platform/player_prefs.h"
 #include "progress/inventory.h"
 
-namespace {
-
-MatchOptions Unlimited(MatchOptions options) {
-    options.maxSeconds = PlayRecording::kNoTimeLimit;
-    return options;
-}
-
-}  // namespace
-
 PlayRecording::PlayRecording(const std::filesystem::path& file, const MatchOptions& options)
-    : options_(Unlimited(options)), recorder_(file, NewReplay(options_)), gcoinBefore_(Inventory::GetCoin()) {
+    : options_(options), recorder_(file, NewReplay(options_)), gcoinBefore_(Inventory::GetCoin()) {
     recorder_.OnStart(engine::PlayerPrefs::Store().All());
 }
 
@@ -23,7 +14,8 @@ void PlayRecording::BeforeFrame(std::uint64_t frame, const engine::InputState& i
 
 void PlayRecording::AfterFrame(const engine::Engine& engine) {
     tally_.AfterFrame();
-    if (!finished_ && tally_.decided()) Finish(engine);
+    const bool outOfTime = engine.gameTime() >= options_.maxSeconds || engine.realTime() >= options_.maxSeconds;
+    if (!finished_ && (tally_.decided() || outOfTime)) Finish(engine);
 }
 
 void PlayRecording::OnApplicationPause(std::uint64_t frame, bool paused) {

@@ -9,16 +9,15 @@
 #include "replay/replay_recorder.h"
 
 // The replay of the first match played in the window (`roadguard play --record FILE`): every frame
-// from the start-up scene until that match is won or lost, or the window closes first. The game
-// goes on after it unrecorded.
+// from the start-up scene until that match is won or lost, its time is up, or the window closes
+// first. The game goes on after it unrecorded.
 class PlayRecording {
 public:
-    // A player's match has no time limit; its replay stops at the recorded frame.
-    static constexpr double kNoTimeLimit = 1e9;
-
     // options: the match about to be played (map, difficulty, seed, bot or "player", content,
-    // frame time). Takes the store in use as the match finds it, so it must come before the map
-    // and difficulty are stored. Throws std::runtime_error when the file cannot be written.
+    // frame time, and maxSeconds: game or real time after which the recording stops as a timeout).
+    // Takes the store in use as the match finds it, so it must come before the map and difficulty
+    // are stored. Throws std::runtime_error when the file cannot be written or the options cannot
+    // be recorded.
     PlayRecording(const std::filesystem::path& file, const MatchOptions& options);
 
     // Each frame's input just before it runs, and the engine right after it.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <utility>
@@ -15,6 +18,19 @@ using Json = nlohmann::ordered_json;
 constexpr const char* kFormat = "roadguard-replay";
 constexpr const char* kEventsOpening = ",\"events\":[";
 constexpr const char* kEventNames[] = {"down", "move", "up", "backDown", "backUp", "pause", "resume"};
+
+// The deepest value of a replay: x in an event in "events" in the file. Deeper nesting is refused as it
+// is read, before it can cost the parser stack or memory.
+constexpr int kDeepestValue = 3;
+
+Json ParseJson(const std::string& text) {
+    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
+        if (depth > kDeepestValue)
+            throw ReplayError("lists and objects nest deeper than in a replay (" + std::to_string(kDeepestValue) + " levels)");
+        return true;
+    };
+    return Json::parse(text, limitDepth, false);
+}
 
 bool IsPointer(ReplayEventKind kind) { return kind <= ReplayEventKind::Up; }
 
@@ -38,53 +54,135 @@ Json StoreJson(const std::vector<engine::PrefEntry>& store) {
     return entries;
 }
 
-engine::PrefValue StoreValue(const Json& entry) {
-    const std::string kind = entry.at("kind").get<std::string>();
-    const Json& value = entry.at("value");
-    if (kind == "int") return value.get<int>();
-    if (kind == "float") return static_cast<float>(value.get<double>());
-    if (kind == "string") return value.get<std::string>();
-    throw ReplayError("store entry \"" + entry.at("key").get<std::string>() + "\" has unknown kind \"" + kind + "\"");
+// What a value in the file is, for a refusal: a number or a short text as written, else its kind.
+std::string Shown(const Json& value) {
+    if (value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        return text.size() <= 32 ? "\"" + text + "\"" : "a long text";
+    }
+    if (value.is_array()) return "a list";
+    if (value.is_object()) return "an object";
+    return value.dump();
+}
+
+const Json& Field(const Json& object, const std::string& key, const std::string& where = "") {
+    const auto found = object.find(key);
+    if (found == object.end()) throw ReplayError(where + "\"" + key + "\" is missing");
+    return *found;
+}
+
+std::string Text(const Json& value, const std::string& name) {
+    if (!value.is_string()) throw ReplayError(name + " must be a text, not " + Shown(value));
+    return value.get<std::string>();
+}
+
+double Number(const Json& value, const std::string& name) {
+    if (!value.is_number()) throw ReplayError(name + " must be a number, not " + Shown(value));
+    return value.get<double>();
+}
+
+template <class T, class N>
+std::optional<T> Fitting(N number, T min, T max) {
+    if (std::cmp_less(number, min) || std::cmp_greater(number, max)) return std::nullopt;
+    return static_cast<T>(number);
+}
+
+// Only a number written as a whole one, so no fraction or out-of-range value is ever converted.
+template <class T>
+T WholeNumber(const Json& value, const std::string& name, T min, T max) {
+    std::optional<T> number;
+    if (value.is_number_unsigned()) number = Fitting(value.get<std::uint64_t>(), min, max);
+    else if (value.is_number_integer()) number = Fitting(value.get<std::int64_t>(), min, max);
+    if (!number)
+        throw ReplayError(name + " must be a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
+                          ", not " + Shown(value));
+    return *number;
+}
+
+float Coordinate(const Json& value, const std::string& name) {
+    const double number = Number(value, name);
+    if (std::fabs(number) > kMaxReplayPointer)
+        throw ReplayError(name + " must be a number from -" + std::to_string(kMaxReplayPointer) + " to " +
+                          std::to_string(kMaxReplayPointer) + ", not " + Shown(value));
+    return static_cast<float>(number);
+}
+
+// A float the save held; null is how the writer keeps a value that is not a number.
+float StoredFloat(const Json& value, const std::string& name) {
+    if (value.is_null()) return std::nanf("");
+    const double number = Number(value, name);
+    if (std::fabs(number) > FLT_MAX) throw ReplayError(name + " is out of the range of a float: " + Shown(value));
+    return static_cast<float>(number);
+}
+
+engine::PrefValue StoreValue(const Json& entry, const std::string& where) {
+    const std::string kind = Text(Field(entry, "kind", where), where + "\"kind\"");
+    const Json& value = Field(entry, "value", where);
+    const std::string name = where + "\"value\"";
+    if (kind == "int") return WholeNumber(value, name, INT_MIN, INT_MAX);
+    if (kind == "float") return StoredFloat(value, name);
+    if (kind == "string") return Text(value, name);
+    throw ReplayError(where + "has unknown kind \"" + kind + "\"");
+}
+
+void ReadStore(const Json& store, Replay& r) {
+    if (!store.is_array()) throw ReplayError("\"store\" must be a list, not " + Shown(store));
+    for (const Json& entry : store) {
+        const std::string where = "store entry " + std::to_string(r.store.size()) + ": ";
+        if (!entry.is_object()) throw ReplayError(where + "must be {\"key\", \"kind\", \"value\"}, not " + Shown(entry));
+        r.store.push_back({Text(Field(entry, "key", where), where + "\"key\""), StoreValue(entry, where)});
+    }
 }
 
 ReplayEvent EventFrom(const Json& item, std::size_t index) {
     const std::string where = "event " + std::to_string(index) + ": ";
     if (!item.is_array() || item.size() < 2) throw ReplayError(where + "not [frame, kind, ...]");
     ReplayEvent e;
-    e.frame = item[0].get<std::uint64_t>();
-    const std::string name = item[1].get<std::string>();
+    e.frame = WholeNumber(item[0], where + "the frame", std::uint64_t{0}, kMaxReplayFrames);
+    const std::string name = Text(item[1], where + "the kind");
     const auto* found = std::find(std::begin(kEventNames), std::end(kEventNames), name);
     if (found == std::end(kEventNames)) throw ReplayError(where + "unknown kind \"" + name + "\"");
     e.kind = static_cast<ReplayEventKind>(found - std::begin(kEventNames));
     if (IsPointer(e.kind)) {
         if (item.size() != 4) throw ReplayError(where + "a pointer event needs x and y");
-        e.x = static_cast<float>(item[2].get<double>());
-        e.y = static_cast<float>(item[3].get<double>());
+        e.x = Coordinate(item[2], where + "x");
+        e.y = Coordinate(item[3], where + "y");
     }
     return e;
 }
 
-void ReadHeader(const Json& j, Replay& r) {
-    if (j.value("format", "") != kFormat) throw ReplayError("not a replay file (no \"format\": \"roadguard-replay\")");
-    const int version = j.at("version").get<int>();
-    if (version != kReplayVersion)
-        throw ReplayError("replay format version " + std::to_string(version) + " is not supported (this build reads version " +
+void CheckVersion(const Json& j) {
+    const Json& version = Field(j, "version");
+    if (!version.is_number_integer() || version != kReplayVersion)
+        throw ReplayError("replay format version " + Shown(version) + " is not supported (this build reads version " +
                           std::to_string(kReplayVersion) + ")");
-    r.build = j.at("build").get<std::string>();
-    r.contentHash = j.at("contentHash").get<std::string>();
-    r.map = j.at("map").get<int>();
-    const auto difficulty = ParseDifficulty(j.at("difficulty").get<std::string>());
-    if (!difficulty) throw ReplayError("unknown difficulty \"" + j.at("difficulty").get<std::string>() + "\"");
-    r.difficulty = *difficulty;
-    r.seed = j.at("seed").get<std::uint32_t>();
-    r.bot = j.at("bot").get<std::string>();
-    r.frameTime = j.at("frameTime").get<double>();
-    r.maxSeconds = j.at("maxSeconds").get<double>();
-    if (r.map < 1 || !(r.frameTime > 0) || !(r.maxSeconds > 0)) throw ReplayError("map, frameTime or maxSeconds out of range");
-    for (const Json& entry : j.at("store")) r.store.push_back({entry.at("key").get<std::string>(), StoreValue(entry)});
+}
+
+void ReadHeader(const Json& j, Replay& r) {
+    const auto format = j.is_object() ? j.find("format") : j.end();
+    if (!j.is_object() || format == j.end() || *format != kFormat)
+        throw ReplayError("not a replay file (no \"format\": \"roadguard-replay\")");
+    CheckVersion(j);
+    r.build = Text(Field(j, "build"), "\"build\"");
+    r.contentHash = Text(Field(j, "contentHash"), "\"contentHash\"");
+    r.map = WholeNumber(Field(j, "map"), "\"map\"", 1, INT_MAX);
+    const std::string difficulty = Text(Field(j, "difficulty"), "\"difficulty\"");
+    const auto parsed = ParseDifficulty(difficulty);
+    if (!parsed) throw ReplayError("unknown difficulty \"" + difficulty + "\"");
+    r.difficulty = *parsed;
+    r.seed = WholeNumber(Field(j, "seed"), "\"seed\"", std::uint32_t{0}, UINT32_MAX);
+    r.bot = Text(Field(j, "bot"), "\"bot\"");
+    r.frameTime = Number(Field(j, "frameTime"), "\"frameTime\"");
+    r.maxSeconds = Number(Field(j, "maxSeconds"), "\"maxSeconds\"");
+    CheckReplayHeader(r);
+    ReadStore(Field(j, "store"), r);
 }
 
 void ReadEvents(const Json& events, Replay& r) {
+    if (!events.is_array()) throw ReplayError("\"events\" must be a list, not " + Shown(events));
+    if (events.size() > kMaxReplayEvents)
+        throw ReplayError(std::to_string(events.size()) + " events are more than a replay holds (" +
+                          std::to_string(kMaxReplayEvents) + ")");
     for (const Json& item : events) {
         const ReplayEvent e = EventFrom(item, r.events.size());
         if (!r.events.empty() && e.frame < r.events.back().frame)
@@ -99,7 +197,7 @@ std::optional<Json> CloseCutShort(const std::string& text) {
     std::string body = text;
     for (int attempt = 0; attempt < 2; ++attempt) {
         while (!body.empty() && (body.back() == ',' || std::isspace(static_cast<unsigned char>(body.back())))) body.pop_back();
-        Json j = Json::parse(body + "]}", nullptr, false);
+        Json j = ParseJson(body + "]}");
         if (!j.is_discarded()) return j;
         body.erase(std::min(body.size(), body.rfind('\n')));  // drop a half-written last line
     }
@@ -116,37 +214,63 @@ void RenameOldOutcomeKeys(Json& outcome) {
     }
 }
 
+void ReadOutcome(const Json& outcome, Replay& r) {
+    if (!outcome.is_object()) throw ReplayError("\"outcome\" must be an object, not " + Shown(outcome));
+    for (const auto& [key, value] : outcome.items())
+        if (value.is_structured()) throw ReplayError("outcome \"" + key + "\" must be a plain value, not " + Shown(value));
+    if (outcome.contains("frames"))
+        r.stopFrame = WholeNumber(outcome.at("frames"), "outcome \"frames\"", std::uint64_t{0}, kMaxReplayFrames);
+    r.outcome = outcome;
+    RenameOldOutcomeKeys(*r.outcome);
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) throw ReplayError("cannot read " + file.string() + ": it is a folder");
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) throw ReplayError("cannot read " + file.string() + ": " + error.message());
+    if (size > kMaxReplayFileBytes)
+        throw ReplayError(file.string() + ": " + std::to_string(size) + " bytes are more than a replay holds (" +
+                          std::to_string(kMaxReplayFileBytes) + ")");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw ReplayError("cannot read " + file.string());
+    try {
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    } catch (const std::ios_base::failure&) {
+        throw ReplayError("cannot read " + file.string() + ": reading it failed");
+    }
+}
+
 }  // namespace
 
 std::string ReplayBuildId() { return ROADGUARD_VERSION; }
 
+void CheckReplayHeader(const Replay& r) {
+    if (!(r.frameTime >= 1.0 / kMaxReplayFrameRate && r.frameTime <= 1.0 / kMinReplayFrameRate))
+        throw ReplayError("\"frameTime\" must be from 1/" + std::to_string(kMaxReplayFrameRate) + " to 1/" +
+                          std::to_string(kMinReplayFrameRate) + " of a second, not " + Json(r.frameTime).dump());
+    if (!(r.maxSeconds > 0 && r.maxSeconds <= kMaxReplaySeconds))
+        throw ReplayError("\"maxSeconds\" must be more than 0 and at most " + std::to_string(kMaxReplaySeconds) + ", not " +
+                          Json(r.maxSeconds).dump());
+}
+
 Replay ParseReplay(const std::string& text) {
     Replay r;
-    Json j = Json::parse(text, nullptr, false);
+    Json j = ParseJson(text);
     if (j.is_discarded()) {
-        const auto closed = CloseCutShort(text);
+        auto closed = CloseCutShort(text);
         if (!closed) throw ReplayError("not a replay file (not JSON)");
-        j = *closed;
+        j = std::move(*closed);
         r.cutShort = true;
     }
-    try {
-        ReadHeader(j, r);
-        ReadEvents(j.at("events"), r);
-        if (!r.cutShort && j.contains("outcome")) {
-            r.outcome = j.at("outcome");
-            RenameOldOutcomeKeys(*r.outcome);
-            if (r.outcome->contains("frames")) r.stopFrame = r.outcome->at("frames").get<std::uint64_t>();
-        }
-    } catch (const Json::exception& e) {
-        throw ReplayError(std::string("bad replay file: ") + e.what());
-    }
+    ReadHeader(j, r);
+    ReadEvents(Field(j, "events"), r);
+    if (!r.cutShort && j.contains("outcome")) ReadOutcome(j.at("outcome"), r);
     return r;
 }
 
 Replay ReadReplay(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ReplayError("cannot read " + file.string());
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = ReadText(file);
     try {
         return ParseReplay(text);
     } catch (const ReplayError& e) {

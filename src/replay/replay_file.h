@@ -14,29 +14,47 @@
 //
 // File format, version 1: one JSON object with these keys, in this order.
 //   "format"      "roadguard-replay"
-//   "version"     1
+//   "version"     1, the number (no other value is read, not 1.0 nor "1")
 //   "build"       the version of the roadguard that recorded it (ROADGUARD_VERSION, e.g. "0.1.0")
 //   "contentHash" ContentHash() of the content folder it was recorded with
 //   "map", "difficulty" ("normal" | "hard" | "veryHard"), "seed", "bot" (a bot name, or "player")
-//   "frameTime"   seconds per frame on both clocks
-//   "maxSeconds"  game seconds after which the match stopped as a timeout
-//   "store"       the whole save as the match found it: [{"key", "kind" ("int"|"float"|"string"), "value"}]
-//   "events"      the input, in frame order, one event per line:
+//   "frameTime"   seconds per frame on both clocks, 1 / kMaxReplayFrameRate to 1 / kMinReplayFrameRate
+//   "maxSeconds"  game seconds after which the match stopped as a timeout, at most kMaxReplaySeconds
+//   "store"       the whole save as the match found it: [{"key", "kind" ("int"|"float"|"string"), "value"}];
+//                 an int is a whole number in the range of int, a float a number in the range of float
+//   "events"      the input, in frame order, one event per line, at most kMaxReplayEvents:
 //                   [frame, "down" | "move" | "up", x, y]   the pointer (touch 0), in screen pixels,
-//                                                           origin bottom left
+//                                                           origin bottom left, |x| and |y| at most
+//                                                           kMaxReplayPointer
 //                   [frame, "backDown" | "backUp"]           the back key
 //                   [frame, "pause" | "resume"]              the application paused (the window lost the
 //                                                           focus) or resumed, before that frame ran
-//                 frame counts from 0, the first frame of the start-up scene; the events of a frame are
-//                 that frame's input, applied in order (a release then a press, say)
+//                 frame counts from 0, the first frame of the start-up scene, up to kMaxReplayFrames; the
+//                 events of a frame are that frame's input, applied in order (a release then a press, say)
 //   "outcome"     how the recording ended: the keys of `roadguard simulate` but wallMs, then "stateHash",
 //                 and "failure" for a match stopped by a broken invariant; "helth" and "helthDefault"
-//                 in early recordings read as "health" and "healthDefault"
+//                 in early recordings read as "health" and "healthDefault"; an object of plain values
+//                 (numbers, strings, true or false) whose "frames" is at most kMaxReplayFrames
+// A whole number is written as one (10, not 10.0). Lists and objects nest at most three deep (an event
+// in "events" in the file). The file is at most kMaxReplayFileBytes long.
+//
+// The bounds keep every replay that is read to a bounded number of frames and bounded memory. The game
+// records at 60 frames a second, matches of minutes (simulate stops at an hour unless told otherwise,
+// a window recording at kMaxReplaySeconds) and a few events a second at most; each bound leaves room
+// of several times that.
 //
 // The recorder writes the header at the start and each event as it happens, the outcome last. A run
 // that dies on the way leaves a file that stops inside "events"; it reads as cut short, with every
 // event that was written, and no outcome.
 inline constexpr int kReplayVersion = 1;
+
+inline constexpr int kMaxReplaySeconds = 4 * 60 * 60;
+inline constexpr int kMinReplayFrameRate = 10;
+inline constexpr int kMaxReplayFrameRate = 240;
+inline constexpr std::uint64_t kMaxReplayFrames = std::uint64_t{kMaxReplaySeconds} * kMaxReplayFrameRate;
+inline constexpr std::size_t kMaxReplayEvents = 1'000'000;
+inline constexpr int kMaxReplayPointer = 1'000'000;
+inline constexpr std::uintmax_t kMaxReplayFileBytes = 64 * 1024 * 1024;
 
 enum class ReplayEventKind { Down, Move, Up, BackDown, BackUp, Pause, Resume };
 
@@ -75,6 +93,9 @@ std::string ReplayBuildId();
 
 Replay ReadReplay(const std::filesystem::path& file);
 Replay ParseReplay(const std::string& text);
+
+// Throws ReplayError when the header's map, seed, frame time or seconds are out of the bounds above.
+void CheckReplayHeader(const Replay& replay);
 
 // The pieces of a replay file as the recorder writes them: the header up to the opening of
 // "events", one event, and the end with the outcome. Header + events joined by ",\n" + end is a file.

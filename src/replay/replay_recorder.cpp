@@ -3,7 +3,13 @@
 #include <stdexcept>
 
 ReplayRecorder::ReplayRecorder(const std::filesystem::path& file, Replay header)
-    : file_(file), out_(file, std::ios::binary | std::ios::trunc), header_(std::move(header)) {
+    : file_(file), header_(std::move(header)) {
+    try {
+        CheckReplayHeader(header_);
+    } catch (const ReplayError& e) {
+        throw ReplayError("cannot record the replay " + file.string() + ": " + e.what());
+    }
+    out_.open(file, std::ios::binary | std::ios::trunc);
     if (!out_) throw std::runtime_error("cannot write the replay " + file.string());
 }
 

@@ -18,7 +18,7 @@
 class ReplayRecorder final : public MatchObserver {
 public:
     // `header` gives everything but the store and the events. Throws std::runtime_error when the file
-    // cannot be written.
+    // cannot be written, ReplayError when the header is out of a replay's bounds.
     ReplayRecorder(const std::filesystem::path& file, Replay header);
 
     void OnStart(const std::vector<engine::PrefEntry>& store) override;

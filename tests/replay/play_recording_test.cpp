@@ -110,7 +110,7 @@ TEST(ReplayInput, EveryFramesInputComesBackAsTheGameSawIt) {
 // and the engine may be paused by the window between frames.
 class WindowRun {
 public:
-    WindowRun(const std::filesystem::path& file, std::uint32_t seed) {
+    WindowRun(const std::filesystem::path& file, std::uint32_t seed, double maxSeconds = MatchOptions{}.maxSeconds) {
         engine::PlayerPrefs::Use(store_);
         store_->Set("Coin", 77);
         MatchOptions match;
@@ -118,6 +118,7 @@ public:
         match.seed = seed;
         match.bot = "reference";
         match.contentDir = FindContentDir();
+        match.maxSeconds = maxSeconds;
         recording_.emplace(file, match);
         GameData::xGcoin = 1;  // as a fresh process has it
         GameData::SetLevelMap(Difficulty::normal);
@@ -215,6 +216,28 @@ TEST(PlayRecording, AWindowClosedMidMatchAfterAPauseReplaysToTheSameFrame) {
     std::ofstream(dir / "no_pause.json") << text.dump();
     Replayed(dir / "no_pause.json", code, err);
     EXPECT_EQ(code, 5) << err;
+}
+
+TEST(PlayRecording, ARecordingStopsWhenItsTimeIsUpAndReplaysToTheSameFrame) {
+    TempDir dir;
+    const auto file = dir / "long.json";
+    {
+        WindowRun window(file, 8, 20);
+        window.RunFrames(100000);
+        ASSERT_TRUE(window.finished()) << "20 seconds are up long before the match ends";
+        window.RunFrames(60);  // the game goes on, unrecorded
+    }
+    const Replay recorded = ReadReplay(file);
+    EXPECT_DOUBLE_EQ(recorded.maxSeconds, 20);
+    ASSERT_TRUE(recorded.outcome.has_value());
+    EXPECT_EQ((*recorded.outcome)["result"], "timeout");
+    EXPECT_EQ((*recorded.outcome)["frames"], 1200);
+    int code = 0;
+    std::string err;
+    const auto replayed = Replayed(file, code, err);
+    EXPECT_EQ(code, 0) << err;
+    EXPECT_EQ(replayed["frames"], 1200);
+    EXPECT_EQ(replayed["stateHash"], (*recorded.outcome)["stateHash"]);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -237,29 +238,199 @@ TEST_F(RecordedMatch, AWindowLoopPlaysTheSameMatchAndClosingItEarlyComparesNothi
     EXPECT_NE(closed.err.find("the window was closed at frame 10"), std::string::npos) << closed.err;
 }
 
-TEST(ReplayFile, BadFilesAreRefusedWithAReason) {
-    const std::string header = ReplayHeaderText(Header("idle"));
-    const std::string end = ReplayEndText(Json::object());
-    const std::pair<std::string, const char*> bad[] = {
-        {"hello", "not a replay file (not JSON)"},
-        {"{\"format\":\"something\"}", "not a replay file"},
-        {Json::parse(header + end).dump().replace(header.find("\"version\":1") + 10, 1, "2"), "format version 2 is not supported"},
-        {header + "[0,\"wiggle\"]" + end, "event 0: unknown kind \"wiggle\""},
-        {header + "[5,\"backDown\"],\n[4,\"backUp\"]" + end, "event 1: frames go backwards"},
-        {header + "[0,\"down\",1]" + end, "event 0: a pointer event needs x and y"},
-        {header + "7" + end, "event 0: not [frame, kind, ...]"},
-        {Json::parse(header + end).dump().replace(header.find("\"store\":[]"), 10, R"("store":[{"key":"a","kind":"blob","value":1}])"),
-         "unknown kind \"blob\""},
-        {Json::parse(header + end).dump().replace(header.find("\"map\":1"), 7, "\"map\":0"), "out of range"},
-    };
-    for (const auto& [text, message] : bad) {
+// A whole replay file as the recorder writes it: one store entry of each kind, a pointer event, an outcome.
+Json GoodReplay() {
+    Replay r = Header("idle");
+    r.store = {{"Coin", 5}, {"VolumeMusic", 0.5f}, {"NameUser", std::string("tester")}};
+    const std::string text = ReplayHeaderText(r) + ReplayEventText({3, ReplayEventKind::Down, 1, 2}) +
+                             ReplayEndText(Json{{"result", "timeout"}, {"frames", 10}});
+    return Json::parse(text);
+}
+
+struct BadReplay {
+    const char* what;
+    std::function<void(Json&)> edit;
+    const char* message;
+};
+
+// The good file as text, with `value` in place of its outcome's "result".
+std::string WithResult(const std::string& value) {
+    std::string text = GoodReplay().dump();
+    return text.replace(text.find("\"timeout\""), 9, value);
+}
+
+Json Store(const char* kind, Json value) { return Json::array({{{"key", "Coin"}, {"kind", kind}, {"value", std::move(value)}}}); }
+
+const BadReplay kBadReplays[] = {
+    {"not JSON", [](Json& j) { j = "hello"; }, "not a replay file"},
+    {"a list", [](Json& j) { j = Json::array({1, 2}); }, "not a replay file (no \"format\": \"roadguard-replay\")"},
+    {"another format", [](Json& j) { j = Json{{"format", "something"}}; }, "not a replay file"},
+    {"a format that is a number", [](Json& j) { j["format"] = 5; }, "not a replay file"},
+    {"version 2", [](Json& j) { j["version"] = 2; }, "replay format version 2 is not supported (this build reads version 1)"},
+    {"version 1.9", [](Json& j) { j["version"] = 1.9; }, "replay format version 1.9 is not supported"},
+    {"version 1.0", [](Json& j) { j["version"] = 1.0; }, "replay format version 1.0 is not supported"},
+    {"version \"1.9\"", [](Json& j) { j["version"] = "1.9"; }, "replay format version \"1.9\" is not supported"},
+    {"version \"2\"", [](Json& j) { j["version"] = "2"; }, "replay format version \"2\" is not supported"},
+    {"version \"1\"", [](Json& j) { j["version"] = "1"; }, "replay format version \"1\" is not supported"},
+    {"no version", [](Json& j) { j.erase("version"); }, "\"version\" is missing"},
+    {"no build", [](Json& j) { j.erase("build"); }, "\"build\" is missing"},
+    {"a build that is a number", [](Json& j) { j["build"] = 3; }, "\"build\" must be a text, not 3"},
+    {"map 0", [](Json& j) { j["map"] = 0; }, "\"map\" must be a whole number from 1 to 2147483647, not 0"},
+    {"map 1e20", [](Json& j) { j["map"] = 1e20; }, "\"map\" must be a whole number from 1 to 2147483647, not 1e+20"},
+    {"map 2.5", [](Json& j) { j["map"] = 2.5; }, "\"map\" must be a whole number from 1 to 2147483647, not 2.5"},
+    {"map 2147483648", [](Json& j) { j["map"] = 2147483648u; }, "\"map\" must be a whole number"},
+    {"map \"one\"", [](Json& j) { j["map"] = "one"; }, "\"map\" must be a whole number from 1 to 2147483647, not \"one\""},
+    {"difficulty 3", [](Json& j) { j["difficulty"] = 3; }, "\"difficulty\" must be a text, not 3"},
+    {"difficulty easy", [](Json& j) { j["difficulty"] = "easy"; }, "unknown difficulty \"easy\""},
+    {"seed -1", [](Json& j) { j["seed"] = -1; }, "\"seed\" must be a whole number from 0 to 4294967295, not -1"},
+    {"seed 2^32", [](Json& j) { j["seed"] = 4294967296u; }, "\"seed\" must be a whole number from 0 to 4294967295"},
+    {"frame time 1e-9", [](Json& j) { j["frameTime"] = 1e-9; }, "\"frameTime\" must be from 1/240 to 1/10 of a second, not 1e-09"},
+    {"frame time 0", [](Json& j) { j["frameTime"] = 0; }, "\"frameTime\" must be from 1/240 to 1/10 of a second, not 0"},
+    {"frame time 1", [](Json& j) { j["frameTime"] = 1; }, "\"frameTime\" must be from 1/240 to 1/10 of a second, not 1"},
+    {"frame time \"fast\"", [](Json& j) { j["frameTime"] = "fast"; }, "\"frameTime\" must be a number, not \"fast\""},
+    {"max seconds 1e300", [](Json& j) { j["maxSeconds"] = 1e300; }, "\"maxSeconds\" must be more than 0 and at most 14400, not 1e+300"},
+    {"max seconds 0", [](Json& j) { j["maxSeconds"] = 0; }, "\"maxSeconds\" must be more than 0"},
+    {"max seconds 14401", [](Json& j) { j["maxSeconds"] = 14401; }, "\"maxSeconds\" must be more than 0 and at most 14400"},
+    {"a store that is an object", [](Json& j) { j["store"] = Json::object(); }, "\"store\" must be a list, not an object"},
+    {"a store entry that is a number", [](Json& j) { j["store"] = {7}; }, "store entry 0: must be {\"key\", \"kind\", \"value\"}, not 7"},
+    {"a store entry with no value", [](Json& j) { j["store"][1].erase("value"); }, "store entry 1: \"value\" is missing"},
+    {"a store entry with no key", [](Json& j) { j["store"][2].erase("key"); }, "store entry 2: \"key\" is missing"},
+    {"a store kind blob", [](Json& j) { j["store"] = Store("blob", 1); }, "store entry 0: has unknown kind \"blob\""},
+    {"a stored int of 1e20", [](Json& j) { j["store"] = Store("int", 1e20); },
+     "store entry 0: \"value\" must be a whole number from -2147483648 to 2147483647, not 1e+20"},
+    {"a stored int of 2^31", [](Json& j) { j["store"] = Store("int", 2147483648u); }, "store entry 0: \"value\" must be a whole number"},
+    {"a stored int of 1.5", [](Json& j) { j["store"] = Store("int", 1.5); }, "store entry 0: \"value\" must be a whole number"},
+    {"a stored int that is a text", [](Json& j) { j["store"] = Store("int", "5"); }, "store entry 0: \"value\" must be a whole number"},
+    {"a stored float of 1e300", [](Json& j) { j["store"] = Store("float", 1e300); }, "store entry 0: \"value\" is out of the range of a float: 1e+300"},
+    {"a stored string that is a number", [](Json& j) { j["store"] = Store("string", 5); }, "store entry 0: \"value\" must be a text, not 5"},
+    {"no events", [](Json& j) { j.erase("events"); }, "\"events\" is missing"},
+    {"events that are a text", [](Json& j) { j["events"] = "none"; }, "\"events\" must be a list, not \"none\""},
+    {"an event that is a number", [](Json& j) { j["events"] = {7}; }, "event 0: not [frame, kind, ...]"},
+    {"an unknown event kind", [](Json& j) { j["events"] = {{0, "wiggle"}}; }, "event 0: unknown kind \"wiggle\""},
+    {"an event kind that is a number", [](Json& j) { j["events"] = {{0, 3}}; }, "event 0: the kind must be a text, not 3"},
+    {"frames going backwards", [](Json& j) { j["events"] = {{5, "backDown"}, {4, "backUp"}}; }, "event 1: frames go backwards"},
+    {"a pointer event with no y", [](Json& j) { j["events"] = {{0, "down", 1}}; }, "event 0: a pointer event needs x and y"},
+    {"an event frame of -1", [](Json& j) { j["events"][0][0] = -1; }, "event 0: the frame must be a whole number from 0 to 3456000, not -1"},
+    {"an event frame of 1e20", [](Json& j) { j["events"][0][0] = 1e20; }, "event 0: the frame must be a whole number from 0 to 3456000, not 1e+20"},
+    {"an event frame of 1.5", [](Json& j) { j["events"][0][0] = 1.5; }, "event 0: the frame must be a whole number"},
+    {"an event frame past the last", [](Json& j) { j["events"][0][0] = kMaxReplayFrames + 1; }, "event 0: the frame must be a whole number"},
+    {"an event frame that is a text", [](Json& j) { j["events"][0][0] = "3"; }, "event 0: the frame must be a whole number"},
+    {"a pointer at x = 1e300", [](Json& j) { j["events"][0][2] = 1e300; }, "event 0: x must be a number from -1000000 to 1000000, not 1e+300"},
+    {"a pointer at y \"top\"", [](Json& j) { j["events"][0][3] = "top"; }, "event 0: y must be a number, not \"top\""},
+    {"a pointer at x = [[1]]", [](Json& j) { j["events"][0][2] = {{1}}; }, "lists and objects nest deeper than in a replay (3 levels)"},
+    {"an outcome nested 100000 deep",
+     [](Json& j) { j = WithResult(std::string(100000, '[') + std::string(100000, ']')); }, "lists and objects nest deeper"},
+    {"a file cut short 100000 deep",
+     [](Json& j) {
+         const std::string text = WithResult("");
+         j = text.substr(0, text.find("],\"outcome\"")) + ",[0,\"down\"," + std::string(100000, '[');
+     },
+     "lists and objects nest deeper"},
+    {"an outcome that is a list", [](Json& j) { j["outcome"] = Json::array(); }, "\"outcome\" must be an object, not a list"},
+    {"an outcome holding a list", [](Json& j) { j["outcome"]["kills"] = {1}; }, "outcome \"kills\" must be a plain value, not a list"},
+    {"outcome frames of 1e20", [](Json& j) { j["outcome"]["frames"] = 1e20; },
+     "outcome \"frames\" must be a whole number from 0 to 3456000, not 1e+20"},
+    {"outcome frames of -1", [](Json& j) { j["outcome"]["frames"] = -1; }, "outcome \"frames\" must be a whole number"},
+};
+
+TEST(ReplayFile, BadFilesAreRefusedInOurWordsNamingTheFile) {
+    TempDir dir;
+    for (const BadReplay& bad : kBadReplays) {
+        Json j = GoodReplay();
+        bad.edit(j);
+        const auto file = dir / "bad.json";
+        WriteText(file, j.is_string() ? j.get<std::string>() : j.dump());
         try {
-            ParseReplay(text);
-            ADD_FAILURE() << "read: " << text;
+            ReadReplay(file);
+            ADD_FAILURE() << bad.what << " was read";
         } catch (const ReplayError& e) {
-            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind(file.string() + ": ", 0), 0u) << bad.what << ": " << message;
+            EXPECT_NE(message.find(bad.message), std::string::npos) << bad.what << ": " << message;
+            EXPECT_EQ(message.find("json.exception"), std::string::npos) << bad.what << ": " << message;
         }
     }
+}
+
+TEST(ReplayFile, TheGoodFileAndItsEdgesAreRead) {
+    const Replay plain = ParseReplay(GoodReplay().dump());
+    EXPECT_EQ(plain.store[0].value, engine::PrefValue(5));
+    EXPECT_EQ(plain.stopFrame, 10u);
+    const std::pair<const char*, std::function<void(Json&)>> edges[] = {
+        {"the highest frame rate", [](Json& j) { j["frameTime"] = 1.0 / kMaxReplayFrameRate; }},
+        {"the lowest frame rate", [](Json& j) { j["frameTime"] = 1.0 / kMinReplayFrameRate; }},
+        {"the longest match", [](Json& j) { j["maxSeconds"] = kMaxReplaySeconds; }},
+        {"the last frame", [](Json& j) { j["events"][0][0] = kMaxReplayFrames; }},
+        {"the farthest pointer", [](Json& j) { j["events"][0][2] = -kMaxReplayPointer; }},
+        {"the extreme ints", [](Json& j) { j["store"] = Store("int", INT_MIN); }},
+        {"a seed of 2^32 - 1", [](Json& j) { j["seed"] = 4294967295u; }},
+        {"a float that is not a number", [](Json& j) { j["store"] = Store("float", nullptr); }},
+    };
+    for (const auto& [what, edit] : edges) {
+        Json j = GoodReplay();
+        edit(j);
+        EXPECT_NO_THROW(ParseReplay(j.dump())) << what;
+    }
+}
+
+TEST(ReplayFile, TooManyEventsOrTooLongAFileOrAFolderIsRefused) {
+    TempDir dir;
+    std::string events = ReplayHeaderText(Header("idle"));
+    for (std::size_t i = 0; i <= kMaxReplayEvents; ++i) events += i == 0 ? "[0,\"backDown\"]" : ",[0,\"backDown\"]";
+    EXPECT_THROW(
+        {
+            try {
+                ParseReplay(events + ReplayEndText(Json::object()));
+            } catch (const ReplayError& e) {
+                EXPECT_NE(std::string(e.what()).find("1000001 events are more than a replay holds (1000000)"), std::string::npos)
+                    << e.what();
+                throw;
+            }
+        },
+        ReplayError);
+
+    const auto huge = dir / "huge.json";
+    WriteText(huge, "{");
+    std::filesystem::resize_file(huge, kMaxReplayFileBytes + 1);  // sparse: nothing is written
+    const std::pair<std::filesystem::path, std::string> files[] = {
+        {huge, huge.string() + ": 67108865 bytes are more than a replay holds (67108864)"},
+        {dir.path(), "cannot read " + dir.path().string() + ": it is a folder"},
+    };
+    for (const auto& [file, message] : files) {
+        const Outcome run = RunCommand(HeadlessReplay, {file.string()});
+        EXPECT_EQ(run.code, 1) << message;
+        EXPECT_EQ(run.err, "roadguard replay: " + message + "\n");
+    }
+}
+
+// Replays that would play for ever are refused before a frame runs; the loop stops them on a build that
+// plays them, so this test ends either way.
+TEST(ReplayCommand, EndlessReplaysAreRefusedNotPlayed) {
+    TempDir dir;
+    std::uint64_t framesRun = 0;
+    const FrameLoop thousandFrames = [&](engine::HeadlessRunner&, const std::function<bool()>& frame) {
+        for (int i = 0; i < 1000 && frame(); ++i) ++framesRun;
+        return false;
+    };
+    const std::pair<const char*, std::function<void(Json&)>> endless[] = {
+        {"frameTime", [](Json& j) { j["frameTime"] = 1e-9; }},
+        {"maxSeconds", [](Json& j) {
+             j["maxSeconds"] = 1e300;
+             j["events"] = Json::array();
+             j.erase("outcome");
+         }},
+    };
+    for (const auto& [field, edit] : endless) {
+        Json j = GoodReplay();
+        edit(j);
+        const auto file = dir / (std::string(field) + ".json");
+        WriteText(file, j.dump());
+        std::ostringstream out, err;
+        EXPECT_EQ(RunReplayCommand({file.string(), "--window"}, out, err, thousandFrames), 1) << field;
+        EXPECT_NE(err.str().find("roadguard replay: " + file.string() + ": \"" + field + "\" must be"), std::string::npos)
+            << err.str();
+    }
+    EXPECT_EQ(framesRun, 0u);
 }
 
 TEST(ReplayRecorder, EachFramesInputBecomesItsEvents) {
@@ -293,6 +464,21 @@ TEST(ReplayRecorder, EachFramesInputBecomesItsEvents) {
     EXPECT_FALSE(done.cutShort);
     EXPECT_EQ(done.events, expected);
     EXPECT_EQ((*done.outcome)["result"], "win");
+}
+
+TEST(ReplayRecorder, AMatchOutOfAReplaysBoundsIsNotRecorded) {
+    TempDir dir;
+    const auto file = dir / "long.json";
+    Replay header = Header("idle");
+    header.maxSeconds = kMaxReplaySeconds + 1;
+    try {
+        ReplayRecorder recorder(file, header);
+        ADD_FAILURE() << "recorded";
+    } catch (const ReplayError& e) {
+        EXPECT_EQ(std::string(e.what()), "cannot record the replay " + file.string() +
+                                             ": \"maxSeconds\" must be more than 0 and at most 14400, not 14401.0");
+    }
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST(ReplayCommand, CommandLineErrors) {
