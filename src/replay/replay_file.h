@@ -19,7 +19,8 @@
 //   "contentHash" ContentHash() of the content folder it was recorded with
 //   "map", "difficulty" ("normal" | "hard" | "veryHard"), "seed", "bot" (a bot name, or "player")
 //   "frameTime"   seconds per frame on both clocks, 1 / kMaxReplayFrameRate to 1 / kMinReplayFrameRate
-//   "maxSeconds"  game seconds after which the match stopped as a timeout, at most kMaxReplaySeconds
+//   "maxSeconds"  seconds of game or real time after which the match stopped as a timeout, at most
+//                 kMaxReplaySeconds
 //   "store"       the whole save as the match found it: [{"key", "kind" ("int"|"float"|"string"), "value"}];
 //                 an int is a whole number in the range of int, a float a number in the range of float
 //   "events"      the input, in frame order, one event per line, at most kMaxReplayEvents:
@@ -37,24 +38,24 @@
 //                 (numbers, strings, true or false) whose "frames" is at most kMaxReplayFrames
 // A whole number is written as one (10, not 10.0). Lists and objects nest at most three deep (an event
 // in "events" in the file). The file is at most kMaxReplayFileBytes long.
-//
-// The bounds keep every replay that is read to a bounded number of frames and bounded memory. The game
-// records at 60 frames a second, matches of minutes (simulate stops at an hour unless told otherwise,
-// a window recording at kMaxReplaySeconds) and a few events a second at most; each bound leaves room
-// of several times that.
+// A file out of these bounds is refused before a frame is played, so every replay that is read plays in
+// bounded time and memory; the recorder refuses a match whose frame time or seconds are out of them.
 //
 // The recorder writes the header at the start and each event as it happens, the outcome last. A run
 // that dies on the way leaves a file that stops inside "events"; it reads as cut short, with every
 // event that was written, and no outcome.
 inline constexpr int kReplayVersion = 1;
 
-inline constexpr int kMaxReplaySeconds = 4 * 60 * 60;
+// The bounds. The game records at 60 frames a second, matches of minutes and a few events a second;
+// each bound leaves room of several times that.
+inline constexpr int kMaxReplaySeconds = 4 * 60 * 60;  // simulate stops at an hour unless told otherwise
 inline constexpr int kMinReplayFrameRate = 10;
 inline constexpr int kMaxReplayFrameRate = 240;
+// The longest replay at the highest frame rate.
 inline constexpr std::uint64_t kMaxReplayFrames = std::uint64_t{kMaxReplaySeconds} * kMaxReplayFrameRate;
-inline constexpr std::size_t kMaxReplayEvents = 1'000'000;
-inline constexpr int kMaxReplayPointer = 1'000'000;
-inline constexpr std::uintmax_t kMaxReplayFileBytes = 64 * 1024 * 1024;
+inline constexpr std::size_t kMaxReplayEvents = 1'000'000;  // 70 a second through the longest replay
+inline constexpr int kMaxReplayPointer = 1'000'000;         // screen pixels either way from the origin
+inline constexpr std::uintmax_t kMaxReplayFileBytes = 64 * 1024 * 1024;  // a million events of 40 bytes and more
 
 enum class ReplayEventKind { Down, Move, Up, BackDown, BackUp, Pause, Resume };
 

@@ -417,11 +417,11 @@ TEST(ReplayCommand, EndlessReplaysAreRefusedNotPlayed) {
         {"maxSeconds", [](Json& j) {
              j["maxSeconds"] = 1e300;
              j["events"] = Json::array();
-             j.erase("outcome");
          }},
     };
     for (const auto& [field, edit] : endless) {
         Json j = GoodReplay();
+        j.erase("outcome");  // nothing stops it at a recorded frame
         edit(j);
         const auto file = dir / (std::string(field) + ".json");
         WriteText(file, j.dump());
