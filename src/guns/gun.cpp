@@ -38,6 +38,12 @@ void SetShown(const engine::Ref<GameObject>& o, bool shown) {
     if (o) o->SetActive(shown);
 }
 
+// Game seconds left until step `steps` of a stepped routine that began at `start` ends. Counting each
+// end from the start keeps the frames a step rounds up to from adding up over a hundred steps.
+double UntilStepEnd(double start, int steps, double step) {
+    return start + steps * step - engine::Engine::Get().gameTime();
+}
+
 bool OnTutorialMap() { return GameController::instance && GameController::instance->mapIndex == kTutorialMap; }
 
 Enemy* EnemyOf(const GameObject* o) { return o ? o->GetComponent<Enemy>() : nullptr; }
@@ -316,10 +322,12 @@ void Gun::UpLevel() {
 }
 
 engine::Routine Gun::TimeDelayUpgrade() {
-    const float step = timeUpEachLevel[static_cast<std::size_t>(levelIndex)] / 100;
+    const double step = timeUpEachLevel[static_cast<std::size_t>(levelIndex)] / 100;
+    const double start = engine::Engine::Get().gameTime();
     for (int n = 1; n <= 100; ++n) {
         if (upgradePercentText) upgradePercentText->text = std::to_string(n) + "%";
-        co_await engine::WaitForSeconds{step};
+        const double left = UntilStepEnd(start, n, step);
+        if (left > 0) co_await engine::WaitForSeconds{static_cast<float>(left)};
     }
     FinishUpgrade();
 }
@@ -375,11 +383,14 @@ void Gun::HellFireStart() {
 
 engine::Routine Gun::HellFirePercent() {
     SetShown(objHellfire, false);
-    const float step = timeHellfire[static_cast<std::size_t>(levelIndex)] / 100;
+    const double step = timeHellfire[static_cast<std::size_t>(levelIndex)] / 100;
+    const double start = engine::Engine::Get().gameTime();
+    int steps = 0;
     do {
         hellFire = hellFirePercent;
         ++hellFirePercent;
-        co_await engine::WaitForSeconds{step};
+        const double left = UntilStepEnd(start, ++steps, step);
+        if (left > 0) co_await engine::WaitForSeconds{static_cast<float>(left)};
     } while (hellFirePercent <= 100);
     SetShown(objHellfire, true);
 }

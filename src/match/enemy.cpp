@@ -150,6 +150,9 @@ void Enemy::Die() {
     }
     gameObject()->SetParent(nullptr);
     gameObject()->layer = kLayerDead;
+    // Timed calls outlive deactivation: without this the slow checks would run for the rest of the match.
+    CancelInvoke(&Enemy::SlowOff);
+    CancelInvoke(&Enemy::SetOffIsSlowAll);
     Invoke(&Enemy::DeactivateAfterDeath, 0.5f);
     // The death effect's end hides it; with no animation clips to end it, its length does.
     Invoke(&Enemy::ActiveFalseEffectWhenDie, kDeathEffectSeconds);
@@ -262,12 +265,14 @@ void Enemy::SlowStay(engine::GameObject* beam) {
     if (speedMove == speedMoveDefault) {
         SlowBy(damageSlow);
     } else if (std::fabs(damageSlow - 2 * damageSlowCurrent) < 0.01f && !isSpeedHellfire) {
+        const float before = speedMove;
         SlowBy(damageSlowCurrent);
+        speedTakenByHellfire = before - speedMove;
         isSpeedHellfire = true;
         engine::Log::Info("Hellfire " + std::to_string(speedMove));
     } else if (isSpeedHellfire && std::fabs(damageSlow - damageSlowCurrent) < 0.01f) {
         isSpeedHellfire = false;
-        speedMove = std::min(speedMove + damageSlowCurrent, speedMoveDefault);
+        speedMove = std::min(speedMove + speedTakenByHellfire, speedMoveDefault);
     }
 }
 
@@ -311,6 +316,8 @@ void Enemy::OnTriggerEnter2D(engine::Collider2D& other) {
     } else if (name == "SlowAll") {
         isSlowAll = true;
         if (!effectSlow) EffectWhenHit(hitEffectSlow.get());
+        // One end for all freezes: the latest one's, so an earlier end cannot cut a later freeze short.
+        CancelInvoke(&Enemy::SetOffIsSlowAll);
         Invoke(&Enemy::SetOffIsSlowAll, kFreezeSeconds);
     } else if (name == "DesAllEnemy") {
         LoseHitPoints(kDestroyAllDamage);

@@ -46,6 +46,8 @@ public:
     float damageBurnFire = 15;
     float damageSlow = 0, damageSlowCurrent = 0;
     bool isSpeedHellfire = false;
+    // The speed the Hell Fire slow really took off: less than its amount where the floor clipped it.
+    float speedTakenByHellfire = 0;
 
     void Start() override;
     void RemapRefs(const engine::ObjectMap& map) override;

@@ -1,5 +1,8 @@
 #include "progress/game_data.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "match/kind_names.h"
 
 #include "platform/format.h"
@@ -33,10 +36,10 @@ float GunLevelStep(int indexGun) {
     }
 }
 
-// A tampered multiplier may hold any float: the top level and anything above it (or NaN) is the top level.
+// A tampered multiplier may hold any float, and the level indexes per-level tables: it stays in 0..4.
 int NearestLevel(float steps) {
     if (!(steps < kMaxLevel)) return kMaxLevel;
-    return engine::RoundHalfEven(steps);
+    return std::max(0, engine::RoundHalfEven(steps));
 }
 
 }  // namespace
@@ -73,7 +76,9 @@ void GameData::AddGunLevel(int indexGun) {
 }
 
 int GameData::GetLevelIndex(int indexGun) {
-    return NearestLevel((GetGunLevelMultiplier(indexGun) - 1.0f) / GunLevelStep(indexGun) + 0.1f);
+    const float multiplier = GetGunLevelMultiplier(indexGun);
+    if (!std::isfinite(multiplier)) return 0;  // not a stored level at all: never upgraded
+    return NearestLevel((multiplier - 1.0f) / GunLevelStep(indexGun) + 0.1f);
 }
 
 float GameData::GetDamageMultiplier(int indexGun) { return GetLevelIndex(indexGun) != 0 ? 1.4f : 1.0f; }

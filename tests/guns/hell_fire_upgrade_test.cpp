@@ -22,6 +22,7 @@ TEST_F(HellFireAndUpgrades, HellFireDoublesEveryKindsDamageFor7Point6SecondsThen
     for (int kind = 1; kind <= 6; ++kind) {
         StartMatch(1);
         Gun* gun = Charged(kind);
+        gun->timeHellfire[0] = 20;  // level 0 has no charge time of its own
         const float normal = gun->damagePerLevel[0];
         gun->ChooseHellFire();
         EXPECT_TRUE(gun->isHellFiring) << kind;
@@ -90,7 +91,7 @@ TEST_F(HellFireAndUpgrades, UpgradesAreRefusedWithoutMoneyAtTheTopDuringAnUpgrad
         gun->UpgradeGun();
         EXPECT_EQ(game().GetMoney(), money) << c.what;
         EXPECT_EQ(gun->isUpgrading, upgrading) << c.what;
-        run().AdvanceSeconds(3.5);  // 100 waits of 0.03 s, each two frames long
+        run().AdvanceSeconds(3.1);  // an upgrade of 3 s
         EXPECT_EQ(gun->levelIndex, level + (upgrading ? 1 : 0)) << c.what;
     }
 }
@@ -102,7 +103,7 @@ TEST_F(HellFireAndUpgrades, TheFirstUpgradeStartsTheChargeAndALaterOneLeavesItRu
     gun->UpLevel();
     EXPECT_EQ(game().GetMoney(), money - 120);
     run().AdvanceSeconds(1.5);
-    EXPECT_EQ(gun->upgradePercentText->text, "46%") << "each 0.03 s step lasts two frames";
+    EXPECT_EQ(gun->upgradePercentText->text, "50%") << "100 steps of 0.03 s, each ending on time";
     EXPECT_EQ(gun->hellFirePercent, 0) << "level 0 has no charge";
     ASSERT_TRUE(run().RunUntil([&] { return gun->levelIndex == 1; }, 60 * 3));
     const double upgradedAt = run().engine().gameTime();
@@ -118,6 +119,48 @@ TEST_F(HellFireAndUpgrades, TheFirstUpgradeStartsTheChargeAndALaterOneLeavesItRu
     ASSERT_TRUE(run().RunUntil([&] { return gun->objHellfire->activeSelf(); }, 60 * 30));
     EXPECT_EQ(gun->hellFire, 100);
     EXPECT_NEAR(run().engine().gameTime() - upgradedAt, 101 * 0.2, 0.3) << "101 steps of 20 s / 100 at level 1";
+}
+
+struct TimingCase {
+    double frameTime;
+    float seconds;
+};
+
+// Whatever the frame rate, the 100 steps end on time: no step's frame rounding adds to the next.
+const TimingCase kTimings[] = {
+    {1.0 / 60, 3}, {1.0 / 60, 4}, {1.0 / 60, 5}, {1.0 / 60, 6}, {1.0 / 60, 14},
+    {1.0 / 30, 3}, {1.0 / 30, 14}, {1.0 / 144, 5}, {1.0 / 24, 4}, {1.0 / 60, 0.5f},
+};
+
+TEST_F(HellFireAndUpgrades, AnUpgradeTakesItsTemplateTimeAtAnyFrameRate) {
+    for (const TimingCase& c : kTimings) {
+        StartMatch(1);
+        run().SetFrameTime(c.frameTime);
+        Gun* gun = PlaceGun(1, {0, 0});
+        gun->timeUpEachLevel[0] = c.seconds;
+        const double start = run().engine().gameTime();
+        gun->UpLevel();
+        ASSERT_TRUE(run().RunUntil([&] { return gun->levelIndex == 1; }, 60 * 60));
+        EXPECT_NEAR(run().engine().gameTime() - start, c.seconds, c.frameTime + 1e-6)
+            << c.seconds << " s at " << 1 / c.frameTime << " frames a second";
+    }
+}
+
+TEST_F(HellFireAndUpgrades, AHellFireChargeIsFullAtItsTemplateTimeAtAnyFrameRate) {
+    for (const TimingCase& c : kTimings) {
+        StartMatch(1);
+        run().SetFrameTime(c.frameTime);
+        Gun* gun = PlaceGun(1, {0, 0});
+        gun->timeHellfire[0] = c.seconds;
+        const double start = run().engine().gameTime();
+        gun->HellFireStart();
+        ASSERT_TRUE(run().RunUntil([&] { return gun->hellFire == 100; }, 60 * 60));
+        EXPECT_NEAR(run().engine().gameTime() - start, c.seconds, c.frameTime + 1e-6)
+            << c.seconds << " s at " << 1 / c.frameTime << " frames a second";
+        ASSERT_TRUE(run().RunUntil([&] { return gun->objHellfire->activeSelf(); }, 60 * 60));
+        EXPECT_NEAR(run().engine().gameTime() - start, c.seconds * 1.01, c.frameTime + 1e-6)
+            << "the ready marker one step after the 100 %";
+    }
 }
 
 TEST_F(HellFireAndUpgrades, SellingDuringAnUpgradeRefundsTheCurrentLevelAndTheUpgradeCostIsLost) {

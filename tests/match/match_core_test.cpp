@@ -299,6 +299,31 @@ TEST_F(EnemyReactions, FreezeHoldsTheEnemyInPlaceForItsTime) {
     EXPECT_GT(tank->index, at);
 }
 
+TEST_F(EnemyReactions, ALaterFreezeHoldsTheEnemyForItsOwnFullTime) {
+    Enemy* tank = ReleasedTank();
+    engine::Collider2D& sweep = Special("SlowAll");
+    tank->OnTriggerEnter2D(sweep);
+    run().AdvanceSeconds(4);
+    tank->OnTriggerEnter2D(sweep);
+    run().RunFrames(3);
+    const int at = tank->index;
+    run().AdvanceSeconds(4.8);  // past the first freeze's end
+    EXPECT_TRUE(tank->isSlowAll) << "the second freeze is not released by the first one's end";
+    EXPECT_EQ(tank->index, at);
+    run().AdvanceSeconds(4);  // past the second freeze's end
+    EXPECT_FALSE(tank->isSlowAll);
+    EXPECT_FLOAT_EQ(tank->speedMove, 6);
+}
+
+TEST_F(EnemyReactions, ADeadEnemyKeepsNoSlowChecks) {
+    Enemy* tank = ReleasedTank();
+    tank->OnTriggerEnter2D(Special("Dan Slow"));
+    tank->OnTriggerEnter2D(Special("SlowAll"));
+    tank->LoseHitPoints(1000);
+    run().AdvanceSeconds(10);
+    EXPECT_EQ(tank->speedMove, 0) << "no slow check or freeze end gives a dead enemy its speed back";
+}
+
 TEST_F(EnemyReactions, SweepsAndItemShotsHitHard) {
     tankHitPoints = 300000;
     Enemy* tank = ReleasedTank();
@@ -323,10 +348,11 @@ TEST_F(EnemyReactions, ATopSlowGunInHellFireNeverStopsTheEnemy) {
     EXPECT_TRUE(tank->isSpeedHellfire);
     EXPECT_FLOAT_EQ(tank->speedMove, 6 * Enemy::kSlowFloor) << "held at a tenth of its speed, not at -1.06";
     gun->damageSlow = 3.53f;
-    tank->OnTriggerStay2D(*beamCollider);
-    EXPECT_FALSE(tank->isSpeedHellfire);
-    EXPECT_LE(tank->speedMove, 6.0f);
-    EXPECT_GT(tank->speedMove, 0.0f);
+    for (int i = 0; i < 5; ++i) {
+        tank->OnTriggerStay2D(*beamCollider);
+        EXPECT_FALSE(tank->isSpeedHellfire);
+        EXPECT_FLOAT_EQ(tank->speedMove, 6 - 3.53f) << "back at the beam's own slow, for the rest of the beam";
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "progress/game_data.h"
@@ -55,10 +56,20 @@ TEST_F(GameDataTest, StoredMultipliersRoundToTheNearestLevelHalvesToEven) {
         {4, 1.04f, 1},   // 0.6
         {4, 1.0f, 0},
         {4, 9.0f, 4},
+        // Below the start or not a number at all: the upgrade panel indexes by the level.
+        {1, 0.9f, 0},
+        {1, 0.5f, 0},
+        {1, 0.0f, 0},
+        {1, -3.0f, 0},
+        {4, std::numeric_limits<float>::max(), 4},
+        {1, std::numeric_limits<float>::quiet_NaN(), 0},
+        {1, std::numeric_limits<float>::infinity(), 0},
+        {1, -std::numeric_limits<float>::infinity(), 0},
     };
     for (const Case& c : cases) {
         store->Set("FireCrackerrrr" + std::to_string(c.kind), c.stored);
         EXPECT_EQ(GameData::GetLevelIndex(c.kind), c.level) << c.kind << " at " << c.stored;
+        EXPECT_EQ(GameData::GetDamageMultiplier(c.kind), c.level > 0 ? 1.4f : 1.0f) << c.kind << " at " << c.stored;
     }
 }
 
