@@ -23,11 +23,12 @@ namespace {
 const char* kUsage =
     "usage: roadguard screenshot --map N --out FILE.png [--difficulty normal|hard|veryHard]\n"
     "                            [--bot reference|idle] [--seed S] [--at SECONDS|end] [--size WxH]\n"
-    "                            [--open-gun-menu] [--data-dir DIR] [--content DIR]\n"
+    "                            [--open-gun-menu | --open-pause-panel] [--data-dir DIR] [--content DIR]\n"
     "Plays the match headless to a moment and saves that frame as a PNG, drawn as the window draws it.\n"
     "  --at SECONDS     game seconds after the match came up (default 0: before the first wave)\n"
     "  --at end         a moment after the match is won or lost, with its panel up\n"
     "  --open-gun-menu  then taps the first gun in play and waits for its menu\n"
+    "  --open-pause-panel  then presses the pause button and waits for its panel\n"
     "  --size WxH       picture size (default 854x480); the screen is scaled to fit\n"
     "  --data-dir DIR   the save to play with (default: a fresh one, removed afterwards)\n";
 
@@ -40,6 +41,7 @@ struct ShotOptions {
     double at = 0;
     bool atEnd = false;
     bool openGunMenu = false;
+    bool openPausePanel = false;
     int width = 854, height = 480;
     std::filesystem::path out;
 };
@@ -69,8 +71,10 @@ std::optional<std::string> ParseShot(const std::vector<std::string>& args, ShotO
          {"--out", [&](const std::string& v) { return (o.out = v, !v.empty()); }},
          {"--data-dir", [&](const std::string& v) { return (o.match.dataDir = v, !v.empty()); }},
          {"--content", [&](const std::string& v) { return (o.match.contentDir = v, !v.empty()); }}},
-        {{"--open-gun-menu", [&] { o.openGunMenu = true; }}});
+        {{"--open-gun-menu", [&] { o.openGunMenu = true; }},
+         {"--open-pause-panel", [&] { o.openPausePanel = true; }}});
     if (problem) return problem;
+    if (o.openGunMenu && o.openPausePanel) return "--open-gun-menu and --open-pause-panel are one or the other";
     if (!mapGiven) return "--map is required";
     if (o.out.empty()) return "--out is required";
     return std::nullopt;
@@ -109,7 +113,14 @@ bool PlayToMoment(const ShotOptions& o, const std::function<void(const engine::E
                 }
                 f.run.Tap(*gun);
             }
-            if (!o.openGunMenu && !f.decided) return finish(f.run.engine());
+            if (o.openPausePanel && !f.decided) {
+                const MatchInput* buttons = MatchInput::instance.get();
+                if (!buttons || !buttons->buttonPause || !TapHudButton(f.run, *buttons->buttonPause)) {
+                    problem = "the pause button is not on screen at that moment";
+                    return false;
+                }
+            }
+            if (!o.openGunMenu && !o.openPausePanel && !f.decided) return finish(f.run.engine());
             settleFrames = kSettleFrames;
             return true;
         },

@@ -5,6 +5,6 @@
 #include <vector>
 
 // roadguard screenshot --map N [--bot reference|idle] [--seed S] [--at SECONDS|end] [--size WxH]
-//                      [--open-gun-menu] --out FILE.png
+//                      [--open-gun-menu | --open-pause-panel] --out FILE.png
 // Plays the match headless to that moment and saves the frame as the window would draw it.
 int RunScreenshotCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -29,12 +29,13 @@ namespace {
 constexpr float kPressTintSeconds = 0.3f;
 constexpr float kCurtainSeconds = 1.68f;
 constexpr float kBackKeyRepeat = 0.1f;
+constexpr int kMaxBombs = 5;
 const char* const kBuySlotPrefix = "Button_BuyFireCreacker";
 
 GameController* Game() { return GameController::instance.get(); }
 bool EndGame() { return GameController::isEndGame; }
 bool OnMap1() { return Game() && Game()->mapIndex == 1; }
-bool HandShowing() { return Game() && !Game()->isOffHand; }
+bool HandShowing() { return Game() && Game()->IsHandShowing(); }
 bool PanelShowing() { return Game() && Game()->youLose && Game()->youLose->activeSelf(); }
 
 void StopLoops() {
@@ -114,14 +115,27 @@ bool MatchInput::InputBlocked() const {
 
 void MatchInput::Update() {
     if (!EndGame() && !isBuyOnce && RewardedVideoReady() && btnGetMoneyInGame) btnGetMoneyInGame->SetActive(true);
+    if (!engine::Input::GetBackKey()) backKeySpent_ = false;
+    if (UpgradePanel::IsOpen()) {
+        UpgradePanelBackKey();
+        return;
+    }
     if (InputBlocked()) return;
     if (OnMap1() && Tutorial::Running()) return;
     BackKeyStep();
     PressStep();
 }
 
+// The back key closes the upgrade panel; the press is spent, so a key still held does not go on
+// to open the settings.
+void MatchInput::UpgradePanelBackKey() {
+    if (!engine::Input::GetBackKeyDown()) return;
+    backKeySpent_ = true;
+    UpgradePanel::instance->OnClickClose();
+}
+
 void MatchInput::BackKeyStep() {
-    if (!engine::Input::GetBackKey()) return;
+    if (!engine::Input::GetBackKey() || backKeySpent_) return;
     const float now = engine::Time::realtimeSinceStartup();
     if (now > t1 && !InfoBoard::IsOpen()) {
         t1 = now + kBackKeyRepeat;
@@ -202,15 +216,19 @@ void MatchInput::ResetFlyPercent() {
     percentageFireFight = 0;
 }
 
+// Both charges tick at once when they start, then every hundredth of their charge time.
 void MatchInput::CallBomb() {
     if (isBomb || !Game() || Game()->mapIndex < mapUnlockBomb) return;
     isBomb = true;
+    TickBomb();
     InvokeRepeating(&MatchInput::TickBomb, time100Bomb / 100, time100Bomb / 100);
 }
 
 void MatchInput::CallGunFly() {
     CallBomb();
-    if (percentageFireFight == 0) InvokeRepeating(&MatchInput::TickFly, time100AirStrike / 100, time100AirStrike / 100);
+    if (percentageFireFight != 0) return;
+    TickFly();
+    InvokeRepeating(&MatchInput::TickFly, time100AirStrike / 100, time100AirStrike / 100);
 }
 
 void MatchInput::CallFly() {
@@ -219,22 +237,33 @@ void MatchInput::CallFly() {
     CallGunFly();
 }
 
-// The charge of the time-bomb slot: one more bomb in stock each full charge.
+// The charge of the time-bomb slot: one more bomb in stock each full charge, up to a stock of five.
 void MatchInput::TickBomb() {
-    if (++percentBomb >= 100) {
-        percentBomb = 0;
-        ++numberBombs;
-        if (textNumberBombs) textNumberBombs->text = std::to_string(numberBombs);
+    if (numberBombs < kMaxBombs) {
+        ++percentBomb;
+        if (percentageBomb) percentageBomb->text = std::to_string(percentBomb) + "%";
+        if (percentBomb >= 100) {
+            ++numberBombs;
+            if (textNumberBombs) textNumberBombs->text = std::to_string(numberBombs);
+            percentBomb = 0;
+        }
     }
-    if (percentageBomb) percentageBomb->text = std::to_string(percentBomb) + "%";
+    if (textureButtonBomb && Game())
+        textureButtonBomb->color = numberBombs <= 0 ? Game()->colorButtonFireNotMoney : colorObjDefault;
 }
 
-// The charge of the air-strike slot: ready at 100 %, then it waits for the strike.
+// The charge of the air-strike slot: shows 0 % to 100 % over 101 ticks, then waits for the strike.
 void MatchInput::TickFly() {
-    if (isFlight) return;
-    percentageFireFight = std::min(percentageFireFight + 1, 100);
-    if (percentageFireFight == 100) isFlight = true;
-    if (percentageAirStrike) percentageAirStrike->text = std::to_string(percentageFireFight) + "%";
+    if (!percentageAirStrike) return;
+    percentageAirStrike->text = std::to_string(percentageFireFight) + "%";
+    if (percentageFireFight < 100) {
+        if (textureButtonFly && Game() && textureButtonFly->color == colorObjDefault)
+            textureButtonFly->color = Game()->colorButtonFireNotMoney;
+        ++percentageFireFight;
+        return;
+    }
+    if (textureButtonFly) textureButtonFly->color = colorObjDefault;
+    isFlight = true;
 }
 
 void MatchInput::ButtonWave() {

@@ -116,6 +116,7 @@ private:
     bool HudBlocked() const;
     void PressStep();
     void BackKeyStep();
+    void UpgradePanelBackKey();
     void TickBomb();
     void TickFly();
     void NextMap(int keptMap);
@@ -124,4 +125,5 @@ private:
     engine::Routine PressTint(engine::Ref<engine::GameObject> child);
 
     bool waveButtonOn_ = true;
+    bool backKeySpent_ = false;  // the held back key already closed a panel
 };

@@ -11,5 +11,7 @@ public:
 
     void Awake() override;
     void OnOffBoardInfo(bool isOn);
+    // The panel's close button.
+    void OnClickClose() { OnOffBoardInfo(false); }
     static bool IsOpen() { return instance && instance->gameObject()->activeSelf(); }
 };

@@ -419,3 +419,9 @@ void GameController::OffHand() {
 }
 
 void GameController::OffHandTest() { SetShown(objHand, false); }
+
+bool GameController::IsHandShowing() const {
+    if (isOffHand || !objHand || !objHand->activeInHierarchy()) return false;
+    const auto* picture = objHand->GetComponentInChildren<engine::SpriteRenderer>();
+    return picture && picture->sprite && picture->gameObject()->activeInHierarchy();
+}

@@ -96,6 +96,8 @@ public:
     void OnHandTest();
     void OffHand();
     void OffHandTest();
+    // The hand hint is on and the player can see it; only then may it hold up other input.
+    bool IsHandShowing() const;
 
     // Stars of the match as it stands (1..5); a 5-star rating counts a rate-note showing.
     int GetStarMap();

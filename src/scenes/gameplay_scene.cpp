@@ -4,7 +4,6 @@
 #include "gameplay_ui/event_dispatcher.h"
 #include "gameplay_ui/match_input.h"
 #include "gameplay_ui/mission_line.h"
-#include "gameplay_ui/upgrade_panel.h"
 #include "match/game_controller.h"
 #include "match/wave_scheduler.h"
 #include "platform/drawing_components.h"
@@ -33,7 +32,7 @@ void BuildMatchServices(engine::Engine& e) {
     OnceAcrossScenes(e, MissionLine::instance, "Pobup");
     if (!SoundManager::instance) BuildSoundManager(e);
     OnceAcrossScenes(e, Ads::instance, "AdmobManager");
-    e.CreateObject("UpgradeUI")->AddComponent<UpgradePanel>()->gameObject()->SetActive(false);
+    BuildUpgradePanel(e);
     e.CreateObject("TutoClickVideo")->AddComponent<VideoTour>();
     e.CreateObject("VideoToGetHeart")->AddComponent<HealthVideo>();
 }

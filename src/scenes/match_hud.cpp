@@ -5,6 +5,7 @@
 #include "gameplay_ui/camera_controller.h"
 #include "gameplay_ui/camera_shake.h"
 #include "gameplay_ui/match_input.h"
+#include "gameplay_ui/upgrade_panel.h"
 #include "match/game_controller.h"
 #include "platform/camera.h"
 #include "platform/drawing_components.h"
@@ -52,6 +53,15 @@ engine::Camera* CameraAt(engine::Engine& e, const std::string& name, float x, in
     camera->orthographicSize = MatchLayout::kViewHalfHeight;
     camera->depth = depth;
     return camera;
+}
+
+void BuildChargeLabels(engine::Engine& e, MatchInput& buttons) {
+    // Not children of their slots: opening a slot removes everything under it (its lock).
+    const Vector3 bombs = buttons.objectOpenBuyGun[6]->position();
+    const Vector3 airStrike = buttons.objectOpenBuyGun[7]->position();
+    buttons.percentageBomb = Label(e, "PercentBomb", bombs + Vector3{0, -0.32f, -0.1f});
+    buttons.textNumberBombs = Label(e, "NumberBombs", bombs + Vector3{0.2f, 0.3f, -0.1f});
+    buttons.percentageAirStrike = Label(e, "PercentAirStrike", airStrike + Vector3{0, -0.32f, -0.1f});
 }
 
 }  // namespace
@@ -137,6 +147,20 @@ void BuildEndGamePanel(engine::Engine& e, GameController& gc) {
     gc.spriteYouLose = engine::SpriteNamed("panel/title_lose");
 }
 
+void BuildUpgradePanel(engine::Engine& e) {
+    // A stand-in until the upgrade rows are built: a board the taps cannot pass through and a way out.
+    GameObject* board = Pressable(e, "UpgradeUI", {kX, 0, -2}, {6.4f, 4.3f, 0}, "panel/board");
+    auto* panel = board->AddComponent<UpgradePanel>();
+    Label(e, "Title", {kX, 1.5f, -2.1f}, board)->text = "Upgrades";
+    GameObject* close = Pressable(e, "Button_CloseUpgrade", {kX, -1.4f, -2.1f}, {0.9f, 0.5f, 0}, "panel/button", board);
+    Label(e, "Caption", close->position() + Vector3{0, 0, -0.1f}, close)->text = "Close";
+    engine::Ref<UpgradePanel> self(panel);
+    close->AddComponent<engine::Button>()->AddListener([self] {
+        if (self) self->OnClickClose();
+    });
+    board->SetActive(false);
+}
+
 void BuildBuyBar(engine::Engine& e, GameController& gc, MatchInput& buttons, const GunContent& guns) {
     const GunBuyBarData& bar = guns.buyBar;
     buttons.gunPrices.assign(bar.gunPrices.begin(), bar.gunPrices.end());
@@ -170,4 +194,5 @@ void BuildBuyBar(engine::Engine& e, GameController& gc, MatchInput& buttons, con
     }
     if (!buttons.textureButtonBomb) buttons.textureButtonBomb = buttons.objectOpenBuyGun[6]->GetComponent<engine::SpriteRenderer>();
     if (!buttons.textureButtonFly) buttons.textureButtonFly = buttons.objectOpenBuyGun[7]->GetComponent<engine::SpriteRenderer>();
+    BuildChargeLabels(e, buttons);
 }

@@ -27,6 +27,8 @@ engine::GameObject* BuildMatchCameras(engine::Engine& e, MatchInput& buttons);
 void BuildMatchHud(engine::Engine& e, GameController& gc, MatchInput& buttons);
 // The end-game and pause panel with its six named buttons and five stars.
 void BuildEndGamePanel(engine::Engine& e, GameController& gc);
+// The pause button's upgrade panel, hidden: for now a board with a title and a close button.
+void BuildUpgradePanel(engine::Engine& e);
 // The buy bar's eight slots along the bottom, with their prices, lock covers and the drag ghosts
 // of the six gun kinds; the guns in play go under "FireCreackerParent".
 void BuildBuyBar(engine::Engine& e, GameController& gc, MatchInput& buttons, const GunContent& guns);

@@ -26,6 +26,7 @@ protected:
 
 TEST_F(InputHub, FirstWavePressStartsTheCountdownAndTheChargesLaterPressesCallTheNextWave) {
     StartMatch(1);
+    buttons().percentageAirStrike = run().engine().CreateObject("AirStrikeCharge")->AddComponent<engine::Text>();
     Tap(buttons().buttonWave);
     EXPECT_EQ(waves().countTimeStartWave, waves().timeNextWave - 1) << "the countdown runs from the press";
     EXPECT_EQ(buttons().ClickWaveCount, 1);
@@ -33,7 +34,7 @@ TEST_F(InputHub, FirstWavePressStartsTheCountdownAndTheChargesLaterPressesCallTh
     EXPECT_TRUE(MatchInput::isClickWave);
     EXPECT_EQ(buttons().isBomb, false) << "the time-bomb slot opens on later maps";
     run().AdvanceSeconds(0.7);
-    EXPECT_EQ(buttons().percentageFireFight, 2) << "the air strike charges in 30 s on map 1";
+    EXPECT_EQ(buttons().percentageAirStrike->text, "2%") << "the air strike charges in 30 s on map 1, from 0 % at once";
     Tap(buttons().buttonWave);
     EXPECT_EQ(buttons().ClickWaveCount, 1) << "switched off until the scheduler turns it on again";
     buttons().TextureButtonWaveOnOff("On");
@@ -58,8 +59,11 @@ TEST_F(InputHub, SettingsOpensThePausePanelAndAPressOutsideClosesIt) {
 
 TEST_F(InputHub, HudButtonsWaitWhileTheTutorialHandShows) {
     StartMatch(1);
+    GameObject* hand = game().objHand.get();
+    hand->GetChild(0)->AddComponent<engine::SpriteRenderer>()->sprite = engine::SpriteNamed("tutorial/hand");
+    hand->SetActive(true);
     Tap(buttons().buttonSetting);
-    EXPECT_FALSE(buttons().isSetting) << "the hand of the first map is still showing";
+    EXPECT_FALSE(buttons().isSetting) << "the hand of the first map is showing";
     game().isOffHand = true;
     Tap(buttons().buttonPause);
     EXPECT_TRUE(UpgradePanel::IsOpen());
