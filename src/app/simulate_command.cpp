@@ -9,6 +9,7 @@
 #include "app/map_number.h"
 #include "bots/invariant_checker.h"
 #include "bots/match_session.h"
+#include "replay/replay_file.h"
 #include "replay/replay_recorder.h"
 #include "scenes/content_dir.h"
 #include "scenes/content_error.h"
@@ -22,7 +23,7 @@ const char* kUsage =
     "Plays one match headless and prints its result as one JSON object.\n"
     "  --data-dir DIR   the save to play with (default: a fresh one, removed afterwards)\n"
     "  --max-seconds T  stops the match as a timeout after T seconds of game time, or of real time\n"
-    "                   when the game is left paused (default 3600)\n"
+    "                   when the game is left paused (default 3600, at most 14400)\n"
     "  --record FILE    writes the match as a replay (play it again with \"roadguard replay FILE\")\n"
     "  --check          checks the rules of the match after every frame; a broken one stops it (exit 4)\n";
 
@@ -51,7 +52,8 @@ bool ParseValue(const std::string& flag, const std::string& value, SimulateOptio
     }
     if (flag == "--bot") return (o.bot = value, MakeBot(value) != nullptr);
     if (flag == "--seed") return ParseNumber(value, o.seed);
-    if (flag == "--max-seconds") return ParseNumber(value, o.maxSeconds) && o.maxSeconds > 0;
+    if (flag == "--max-seconds")
+        return ParseNumber(value, o.maxSeconds) && o.maxSeconds > 0 && o.maxSeconds <= kMaxReplaySeconds;
     if (flag == "--data-dir") o.dataDir = value;
     if (flag == "--content") o.contentDir = value;
     if (flag == "--record") s.record = value;

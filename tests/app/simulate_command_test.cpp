@@ -80,6 +80,11 @@ TEST(Simulate, TimeoutAndCommandLineErrors) {
         {{"--map", "1", "--difficulty", "Hard"}, "bad value for --difficulty"},
         {{"--map", "1", "--frobnicate", "1"}, "unknown option --frobnicate"},
         {{"--map"}, "--map needs a value"},
+        {{"--map", "1", "--max-seconds", "0"}, "bad value for --max-seconds"},
+        {{"--map", "1", "--max-seconds", "14401"}, "bad value for --max-seconds"},
+        {{"--map", "1", "--max-seconds", "1e300"}, "bad value for --max-seconds"},
+        {{"--map", "1", "--max-seconds", "inf"}, "bad value for --max-seconds"},
+        {{"--map", "1", "--max-seconds", "nan"}, "bad value for --max-seconds"},
     };
     for (const auto& [args, message] : bad) {
         const Outcome run = Simulate(args, dir.path());
