@@ -390,6 +390,99 @@ def write_menu():
                           defs=grad("m", "#546e7a", "#263238")))
 
 
+# ---- the menu scene: title, map boards, map buttons, difficulty switch, canvas -----------------------
+
+# Where map i stands on a board, in world units from the board's origin (the scene builds the same).
+def board_point(i):
+    return -3.6 + (i - 1) * 0.95, 0.7 * math.sin((i - 1) * 0.9)
+
+
+BOARD_LEFT, BOARD_RIGHT, BOARD_LOW, BOARD_HIGH = -4.4, 31.4, -1.55, 1.45
+BOARD_LOOKS = {
+    "normal": ("#66bb6a", "#2e7d32", "#a5d6a7", "#8d6e63"),
+    "hard": ("#ffb74d", "#e65100", "#ffe0b2", "#6d4c41"),
+    "veryhard": ("#9575cd", "#311b92", "#d1c4e9", "#4e342e"),
+}
+
+
+def button_plate(w, h, top, bottom, label, size=20, rim="#102027"):
+    body = (f'<rect x="2" y="5" width="{w - 4}" height="{h - 7}" rx="{h // 3}" fill="#000" opacity="0.35"/>'
+            f'<rect x="2" y="2" width="{w - 4}" height="{h - 7}" rx="{h // 3}" fill="url(#b)" stroke="{rim}" stroke-width="3"/>')
+    if label:
+        body += (f'<text x="{w / 2}" y="{h / 2 + size / 3}" font-family="{FONT}" font-weight="bold" font-size="{size}" '
+                 f'text-anchor="middle" fill="#fff" stroke="{rim}" stroke-width="1">{label}</text>')
+    return svg(w, h, body, defs=grad("b", top, bottom))
+
+
+def write_board(look, ground, dark, light, road):
+    w, h = round((BOARD_RIGHT - BOARD_LEFT) * 100), round((BOARD_HIGH - BOARD_LOW) * 100)
+    px = lambda x: (x - BOARD_LEFT) * 100
+    py = lambda y: (BOARD_HIGH - y) * 100
+    points = " ".join(f"{px(x):.0f},{py(y):.0f}" for x, y in (board_point(i) for i in range(1, 38)))
+    trees = []
+    seed = 7 + len(look)
+    for i in range(90):
+        seed = (seed * 1103515245 + 12345) % 2 ** 31
+        x, y = seed % w, (seed // w) % h
+        trees.append(f'<circle cx="{x}" cy="{y}" r="{6 + i % 7}" fill="{dark if i % 3 else light}" opacity="0.45"/>')
+    body = (f'<rect width="{w}" height="{h}" rx="24" fill="url(#g)" stroke="{dark}" stroke-width="6"/>' + "".join(trees) +
+            f'<polyline points="{points}" fill="none" stroke="{road}" stroke-width="26" stroke-linejoin="round" stroke-linecap="round"/>'
+            f'<polyline points="{points}" fill="none" stroke="#ffffff" stroke-opacity="0.6" stroke-width="3" stroke-dasharray="14 12"/>')
+    write(f"menu/board_{look}", svg(w, h, body, defs=grad("g", light, ground)))
+
+
+def map_disc(fill, rim, inner=""):
+    return svg(72, 72, f'<circle cx="36" cy="38" r="31" fill="#000" opacity="0.35"/>'
+                       f'<circle cx="36" cy="35" r="31" fill="{fill}" stroke="{rim}" stroke-width="4"/>{inner}')
+
+
+def star_row(filled):
+    stars = "".join(f'<polygon points="{star_points(10 + i * 17, 11, 8.5, 3.6)}" fill="{"#ffd600" if i < filled else "#455a64"}" '
+                    f'stroke="#3e2723" stroke-width="1.3" stroke-linejoin="round"/>' for i in range(5))
+    return svg(88, 22, stars)
+
+
+def write_menu_scene():
+    write("menu/title_bg", svg(854, 480, '<rect width="854" height="480" fill="url(#s)"/>'
+                                         '<path d="M0 360 C150 300 260 330 420 350 C600 372 700 300 854 330 V480 H0 Z" fill="#558b2f"/>'
+                                         '<path d="M0 400 C200 370 330 420 520 400 C680 384 760 410 854 396 V480 H0 Z" fill="#33691e"/>',
+                                   defs=grad("s", "#4fc3f7", "#e1f5fe")))
+    write("menu/logo", svg(520, 120, f'<text x="260" y="84" font-family="{FONT}" font-weight="bold" font-size="78" text-anchor="middle" '
+                                     'fill="#ffca28" stroke="#4e342e" stroke-width="5" paint-order="stroke">ROADGUARD</text>'))
+    write("menu/play", button_plate(200, 80, "#66bb6a", "#1b5e20", "PLAY", 34))
+    write("menu/panel_bg", svg(854, 480, '<rect width="854" height="480" fill="url(#p)"/>', defs=grad("p", "#263238", "#102027")))
+    for look, colours in BOARD_LOOKS.items():
+        write_board(look, *colours)
+        ground, dark = colours[0], colours[1]
+        write(f"menu/map_open_{look}", map_disc(ground, dark))
+    write("menu/map_lock", map_disc("#78909c", "#37474f",
+                                    '<rect x="24" y="34" width="24" height="18" rx="3" fill="#eceff1" stroke="#263238" stroke-width="2"/>'
+                                    '<path d="M28 34 V28 A8 8 0 0 1 44 28 V34" fill="none" stroke="#eceff1" stroke-width="4"/>'))
+    write("menu/map_target", map_disc("#ffca28", "#ff6f00", '<circle cx="36" cy="35" r="24" fill="none" stroke="#fff8e1" stroke-width="3"/>'))
+    for k in range(6):
+        write(f"menu/stars_{k}", star_row(k))
+    write("menu/target_marker", svg(40, 52, '<path d="M20 50 L4 26 H13 V2 H27 V26 H36 Z" fill="#ff1744" stroke="#fff" stroke-width="3" stroke-linejoin="round"/>',
+                                    pivot=(0.5, 0)))
+    write("menu/tap_ring", svg(84, 84, '<circle cx="42" cy="42" r="38" fill="none" stroke="#ffffff" stroke-width="5" opacity="0.9"/>'))
+    write("menu/map_bonus", svg(84, 84, '<rect x="8" y="30" width="68" height="48" rx="6" fill="#e91e63" stroke="#880e4f" stroke-width="4"/>'
+                                        '<rect x="4" y="20" width="76" height="16" rx="4" fill="#f06292" stroke="#880e4f" stroke-width="4"/>'
+                                        '<rect x="36" y="20" width="12" height="58" fill="#ffeb3b"/>'
+                                        f'<text x="42" y="66" font-family="{FONT}" font-weight="bold" font-size="22" text-anchor="middle" fill="#fff" stroke="#880e4f" stroke-width="1">x2</text>'))
+    looks = {"normal": ("#66bb6a", "#1b5e20", "NORMAL"), "hard": ("#ffa726", "#bf360c", "HARD"),
+             "veryhard": ("#9575cd", "#311b92", "VERY HARD")}
+    for look, (top, bottom, label) in looks.items():
+        write(f"menu/btn_{look}", button_plate(120, 46, shade(top, -0.35), shade(bottom, -0.3), label, 15, "#263238"))
+        write(f"menu/btn_{look}_chosen", button_plate(120, 46, top, bottom, label, 15, "#fff8e1"))
+    write("menu/btn_lock", button_plate(120, 46, "#607d8b", "#37474f", "", 15)[:-7] +
+          '<rect x="50" y="18" width="20" height="15" rx="3" fill="#eceff1"/><path d="M53 18 V13 A7 7 0 0 1 67 13 V18" fill="none" stroke="#eceff1" stroke-width="3"/></svg>\n')
+    write("menu/level_choosing", svg(132, 58, '<rect x="3" y="3" width="126" height="52" rx="18" fill="none" stroke="#ffeb3b" stroke-width="5"/>'))
+    write("menu/coin_plate", svg(180, 46, '<rect x="2" y="4" width="176" height="38" rx="19" fill="#000" opacity="0.55" stroke="#ffca28" stroke-width="3"/>'
+                                          '<circle cx="24" cy="23" r="15" fill="#ffca28" stroke="#ff8f00" stroke-width="3"/>'
+                                          f'<text x="24" y="29" font-family="{FONT}" font-weight="bold" font-size="16" text-anchor="middle" fill="#ff6f00">G</text>'))
+    write("menu/mission_strip", svg(760, 38, '<rect x="2" y="2" width="756" height="34" rx="17" fill="#212121" fill-opacity="0.75" stroke="#ffffff" stroke-width="3"/>'))
+    write("menu/notice_strip", svg(440, 38, '<rect x="0" y="0" width="440" height="38" rx="19" fill="#ffffff"/>'))
+
+
 # ---- the map ----------------------------------------------------------------------------------------
 
 GROUNDS = [
@@ -431,6 +524,7 @@ def main():
     write_hud()
     write_panel()
     write_menu()
+    write_menu_scene()
     write_map()
 
 

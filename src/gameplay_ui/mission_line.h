@@ -1,14 +1,29 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "platform/component.h"
+#include "platform/drawing_components.h"
+#include "platform/math.h"
 #include "platform/object_ref.h"
+#include "platform/routine.h"
 
 // The mission line and the map-unlock rule. The rule and the mission record are
-// class-wide: they only read and write the progress store.
+// class-wide: they only read and write the progress store. The line and the internet notice are
+// texts on strips; the object lives across scenes.
 class MissionLine : public engine::Behaviour<MissionLine> {
 public:
+    engine::Ref<engine::Text> textMission;
+    engine::Ref<engine::GameObject> objBackGroundText;
+    engine::Ref<engine::Text> textInternet;
+    engine::Ref<engine::GameObject> objBackGroundTextInternet;
+    engine::Color colorMission{1, 1, 1, 1};
+    std::vector<engine::Color> colorsWin;
+    std::vector<engine::Color> colorsFail;
+    bool isFlick = false;
+
     static engine::Ref<MissionLine> instance;
     static constexpr int youWin = 0;
     static constexpr int youLose = -1;
@@ -22,9 +37,15 @@ public:
         86,  93,  100, 110, 120, 130, 140, 148, 155, 160, 165, 170, 175, 180, 185, 190, 195, 200, 205, 210, 215, 220};
 
     void Awake() override;
+    void RemapRefs(const engine::ObjectMap& map) override;
 
-    // Shows the mission line for the current situation; the line itself comes with the menu.
+    // Shows the mission line for the current situation.
     void DisplayMissionLine();
+    void OnMissionLine();
+    void OffMissionLine();
+    // Blinks a goal line (a press on nothing in the menu).
+    void FlickerTextMission();
+    void DisplayInternetNotice();
 
     static void SetStarMission(int numberStar);
     static int GetStarMission();
@@ -37,4 +58,17 @@ public:
     static void CheckStar();
     // The last map a progress rule may open: the bonus map is not on the board.
     static int LastRegularMap();
+
+private:
+    void SetColorText(const engine::Color& c);
+    void SetText(const std::string& text);
+    void DisplayStartGame();
+    void MissionStar();
+    void MissionWinMapMax();
+    void RandomColor(const std::vector<engine::Color>& colors);
+    engine::Routine FlickText();
+    engine::Routine FadeInternet();
+
+    engine::RoutineHandle flickRoutine_;
+    engine::RoutineHandle fadeRoutine_;
 };

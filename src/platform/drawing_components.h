@@ -12,12 +12,14 @@ namespace engine {
 // What a player sees, kept as state: the headless backend lets tests read it,
 // the window draws it.
 
-// A world or UI text.
+// A world or UI text. With a fit width (world units) it is drawn smaller when it would be wider,
+// the one rule that keeps a caption inside its button or panel.
 class Text : public Behaviour<Text> {
 public:
     std::string text;
     Color color = Color::White();
     int sortingOrder = 0;
+    float fitWidth = 0;
 };
 
 class SpriteRenderer : public Behaviour<SpriteRenderer> {

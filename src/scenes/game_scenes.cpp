@@ -1,11 +1,13 @@
 #include "scenes/game_scenes.h"
 
+#include <utility>
+
 #include "audio/sound_manager.h"
 #include "guns/gun_roster.h"
 #include "match/frame_time_probe.h"
-#include "menu/loading_scene.h"
-#include "menu/menu_controller.h"
+#include "menu/match_shortcut.h"
 #include "scenes/gameplay_scene.h"
+#include "scenes/menu_scene.h"
 #include "scenes/sound_setup.h"
 
 namespace {
@@ -18,15 +20,19 @@ void BuildStartScene(engine::Engine& e) {
     engine::GameObject* probe = e.CreateObject("TestTimeDeltatime");
     probe->AddComponent<FrameTimeProbe>()->maxTime = kProbeFrames;
     e.DontDestroyOnLoad(probe);
+    BuildMenuServices(e);
     e.CreateObject("SetInformation")->AddComponent<GunRoster>();
 }
 
 }  // namespace
 
-void RegisterGameScenes(engine::Engine& e, const GameContent& content) {
+void RegisterGameScenes(engine::Engine& e, const GameContent& content, FirstMenuVisit firstVisit) {
     auto& scenes = e.scenes();
     scenes.Register("Start", BuildStartScene);
-    scenes.Register("Menu", [](engine::Engine& en) { en.CreateObject("ButtonSceneBegin")->AddComponent<MenuController>(); });
-    scenes.Register("SceneLoading", [](engine::Engine& en) { en.CreateObject("LoadScenePlay")->AddComponent<LoadingScene>(); });
+    scenes.Register("Menu", [shortcut = firstVisit == FirstMenuVisit::GoToStoredMap](engine::Engine& en) mutable {
+        if (!std::exchange(shortcut, false)) return BuildMenuScene(en);
+        en.CreateObject("ButtonSceneBegin")->AddComponent<MatchShortcut>();
+    });
+    scenes.Register("SceneLoading", BuildLoadingScene);
     scenes.Register("GamePlay", [&content](engine::Engine& en) { BuildGamePlayScene(en, content); });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/canvas_group.h"
 #include "platform/drawing_components.h"
 #include "platform/ray_collider.h"
 
@@ -41,6 +42,7 @@ void FrameRenderer::Draw(const Engine& engine) {
     SDL_RenderClear(renderer_);
     items_.clear();
     drawnRects_.clear();
+    drawnTexts_.clear();
     for (const GameObject* root : engine.Roots()) Collect(*root);
     for (const Camera* camera : Camera::all())
         if (camera->isLive()) DrawCamera(*camera);
@@ -97,20 +99,31 @@ void FrameRenderer::DrawCamera(const Camera& camera) {
 
 void FrameRenderer::DrawItem(const CameraView& view, const Item& item) {
     const GameObject& o = *item.object;
+    const float groupAlpha = CanvasGroup::AlphaOf(o);
     switch (item.kind) {
-        case Kind::Sprite:
-            DrawSprite(view, o, static_cast<const SpriteRenderer&>(*item.component));
+        case Kind::Sprite: {
+            SpriteRenderer faded = static_cast<const SpriteRenderer&>(*item.component);
+            faded.color.a *= groupAlpha;
+            DrawSprite(view, o, faded);
             break;
+        }
         case Kind::Image: {
             const auto& image = static_cast<const Image&>(*item.component);
+            Color tint = image.color;
+            tint.a *= groupAlpha;
             if (image.sprite)
-                DrawPicture(view, image.sprite->name, o.position(), o.rotation(), o.lossyScale(), image.color,
+                DrawPicture(view, image.sprite->name, o.position(), o.rotation(), o.lossyScale(), tint,
                             std::clamp(image.fillAmount, 0.0f, 1.0f));
             break;
         }
         case Kind::Text: {
             const auto& text = static_cast<const Text&>(*item.component);
-            DrawText(view, text.text, o.position(), std::fabs(o.lossyScale().y), text.color);
+            Color tint = text.color;
+            tint.a *= groupAlpha;
+            textOwner_ = &o;
+            DrawText(view, text.text, o.position(), std::fabs(o.lossyScale().y), tint,
+                     text.fitWidth * std::fabs(o.lossyScale().x));
+            textOwner_ = nullptr;
             break;
         }
         case Kind::Plate:
@@ -178,19 +191,28 @@ void FrameRenderer::DrawStretched(const CameraView& view, const std::string& nam
 }
 
 void FrameRenderer::DrawText(const CameraView& view, const std::string& text, const Vector3& position, float scale,
-                             const Color& tint) {
+                             const Color& tint, float fitWidth) {
     if (text.empty() || tint.a <= 0 || !view.Sees(position, 3)) return;
     // A camera that shows the world smaller shows its texts somewhat smaller too, down to two thirds.
     const float zoom = std::clamp(view.pixelsPerUnit() / view.outputScale() / kPixelsPerUnit, kSmallestTextZoom, 1.0f);
-    const int size = std::clamp(static_cast<int>(std::lround(kTextPixels * scale * zoom * view.outputScale())), 6, 160);
-    const TextTexture t = texts_.Get(text, size);
+    int size = std::clamp(static_cast<int>(std::lround(kTextPixels * scale * zoom * view.outputScale())), 6, 160);
+    TextTexture t = texts_.Get(text, size);
     if (!t.texture) return;
+    const float room = fitWidth * view.pixelsPerUnit();
+    // Letters do not grow quite in step with the size, so shrink until the line fits.
+    while (fitWidth > 0 && static_cast<float>(t.width) > room && size > 1) {
+        size = std::max(1, std::min(size - 1, static_cast<int>(static_cast<float>(size) * room / static_cast<float>(t.width))));
+        t = texts_.Get(text, size);
+        if (!t.texture) return;
+    }
     const PixelPoint at = view.ToOutput(position);
     const SDL_FRect target{std::round(at.x - static_cast<float>(t.width) / 2),
                            std::round(at.y - static_cast<float>(t.height) / 2), static_cast<float>(t.width),
                            static_cast<float>(t.height)};
     Tint(t.texture, tint);
     SDL_RenderCopyF(renderer_, t.texture, nullptr, &target);
+    if (textOwner_)
+        drawnTexts_.push_back({textOwner_, {static_cast<int>(target.x), static_cast<int>(target.y), t.width, t.height}});
 }
 
 void FrameRenderer::FillTriangles(const std::vector<SDL_Vertex>& vertices) {

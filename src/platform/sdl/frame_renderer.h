@@ -51,12 +51,20 @@ public:
     // A picture stretched over a world rectangle centred on the position.
     void DrawStretched(const CameraView& view, const std::string& name, const Vector3& centre, float rotation,
                        float width, float height, const Color& tint);
+    // A text wider than fitWidth world units (when above 0) is drawn at the size that fits.
     void DrawText(const CameraView& view, const std::string& text, const Vector3& position, float scale,
-                  const Color& tint);
+                  const Color& tint, float fitWidth = 0);
     // Triangles in output pixels, three vertices each.
     void FillTriangles(const std::vector<SDL_Vertex>& vertices);
     // Whether an earlier camera of this frame drew over part of the view's rectangle.
     bool DrawnUnder(const CameraView& view) const;
+
+    // The output rectangle of every text component drawn in the last frame, in drawing order.
+    struct DrawnText {
+        const GameObject* object;
+        SDL_Rect rect;
+    };
+    const std::vector<DrawnText>& drawnTexts() const { return drawnTexts_; }
 
     SvgArt& art() { return art_; }
     SDL_Renderer* renderer() { return renderer_; }
@@ -91,6 +99,8 @@ private:
     std::vector<Item> items_;
     std::vector<const Item*> visible_;
     std::vector<SDL_Rect> drawnRects_;
+    std::vector<DrawnText> drawnTexts_;
+    const GameObject* textOwner_ = nullptr;
 };
 
 }  // namespace engine::sdl

@@ -1,0 +1,124 @@
+#include "menu/map_board.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/drawing_components.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/log.h"
+#include "platform/ray_collider.h"
+#include "progress/game_data.h"
+#include "progress/game_state.h"
+
+engine::Ref<MapBoard> MapBoard::instance;
+
+namespace {
+
+void SetPicture(engine::GameObject* o, const engine::SpriteHandle& sprite) {
+    if (!o) return;
+    if (auto* renderer = o->GetComponent<engine::SpriteRenderer>()) renderer->sprite = sprite;
+}
+
+}  // namespace
+
+int MapBoard::DifficultyIndex() { return std::clamp(GameData::levelGcoin, 1, 3) - 1; }
+
+void MapBoard::RemapRefs(const engine::ObjectMap& map) {
+    for (auto& r : boards) map.Remap(r);
+    for (auto& r : boardParents) map.Remap(r);
+    for (auto& r : bonusButtons) map.Remap(r);
+    map.Remap(objParentPos);
+    map.Remap(objectTarget);
+    map.Remap(positionDisplayTarget);
+    map.Remap(objectSelectMap);
+    map.Remap(objMapBonus);
+}
+
+void MapBoard::Awake() {
+    SetMap();
+    GameData::xGcoin = 1;
+}
+
+void MapBoard::SetMap() {
+    GameData::GetLevelMap();
+    const int d = DifficultyIndex();
+    objectSelectMap = boards[static_cast<std::size_t>(d)];
+    for (int i = 0; i < 3; ++i)
+        if (boardParents[static_cast<std::size_t>(i)]) boardParents[static_cast<std::size_t>(i)]->SetActive(i == d);
+    if (objParentPos && objectSelectMap) objParentPos->SetParent(objectSelectMap.get());
+    PosTarget();
+}
+
+void MapBoard::Start() {
+    if (!instance) instance = this;
+    spriteMapFinished = spritesMapFinish[static_cast<std::size_t>(DifficultyIndex())];
+    DisplayStar();
+    if (GameState::GetMapMax() > 1) SetMapBonus();
+    engine::Time::SetTimeScale(1);
+}
+
+engine::GameObject* MapBoard::MapButton(int n) const {
+    if (!objectSelectMap || n < 1 || n > objectSelectMap->childCount()) return nullptr;
+    return objectSelectMap->GetChild(n - 1);
+}
+
+void MapBoard::ShowOpen(int map, bool starsWhenNone) {
+    engine::GameObject* button = MapButton(map);
+    if (!button) return;
+    if (auto* collider = button->GetComponent<engine::RayCollider>()) collider->enabled = true;
+    SetPicture(button, spriteMapFinished);
+    const int stars = std::clamp(GameState::GetStar(map), 0, 5);
+    if (button->childCount() > 0 && (stars > 0 || starsWhenNone))
+        SetPicture(button->GetChild(0), spriteStar[static_cast<std::size_t>(std::max(stars, 1) - 1)]);
+    if (button->childCount() > 1) button->GetChild(1)->SetActive(true);
+}
+
+void MapBoard::DisplayStar() {
+    const int mapMax = GameState::GetMapMax();
+    for (int i = 1; i < mapMax; ++i) ShowOpen(i, true);
+    ShowOpen(mapMax, false);
+    PosTarget();
+}
+
+void MapBoard::PosTarget() {
+    const int mapMax = GameState::GetMapMax();
+    // A target left from another board's visit gets its open look back only where it is open here.
+    if (mapTargetOld != -1 && mapTargetOld <= mapMax) SetPicture(MapButton(mapTargetOld), spriteMapFinished);
+    const int t = GameState::GetMapTarget([this] { PosTarget(); });
+    mapTargetOld = t;
+    engine::Log::Info("MapTarget: " + std::to_string(t));
+    engine::GameObject* button = MapButton(t);
+    if (!objectTarget || !button || !objectSelectMap) return;
+    objectTarget->gameObject()->SetParent(objectSelectMap.get());
+    if (std::find(lisMapDifficult.begin(), lisMapDifficult.end(), t) != lisMapDifficult.end()) {
+        engine::Log::Info("MapMax: " + std::to_string(t));
+        objectTarget->SetBool("isTargetNormal", false);
+    }
+    objectTarget->enabled = true;
+    objectTarget->gameObject()->SetPosition(button->position());
+    SetPicture(button, spriteMapTarget);
+    if (!positionDisplayTarget) return;
+    engine::GameObject* content = objectSelectMap->parent() ? objectSelectMap->parent()->parent() : nullptr;
+    if (!content) return;
+    engine::Vector3 p = content->position();
+    p.x -= objectTarget->gameObject()->position().x - positionDisplayTarget->position().x;
+    content->SetPosition(p);
+}
+
+int MapBoard::BonusPlace(int mapMax) {
+    static constexpr int kFirstMapOfPlace[] = {5, 8, 10, 12, 16, 21, 24, 27, 30};
+    int place = 0;
+    for (int first : kFirstMapOfPlace)
+        if (mapMax >= first) ++place;
+    return place;
+}
+
+void MapBoard::SetMapBonus() {
+    if (!GameData::isBonus || !objParentPos) return;
+    objMapBonus = bonusButtons[static_cast<std::size_t>(DifficultyIndex())];
+    const int place = BonusPlace(GameState::GetMapMax());
+    if (!objMapBonus || place >= objParentPos->childCount()) return;
+    objMapBonus->SetActive(true);
+    objMapBonus->SetPosition(objParentPos->GetChild(place)->position());
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "platform/component.h"
+#include "platform/drawing_components.h"
+#include "platform/object_ref.h"
+
+// The menu's overlay canvas: the Gcoin balance and the group of buttons that open the shop and the
+// reward popups (only those whose popup exists are built). Every Gcoin a menu popup grants goes
+// through SaveCoin.
+class MenuCanvas : public engine::Behaviour<MenuCanvas> {
+public:
+    static engine::Ref<MenuCanvas> instance;
+    engine::Ref<engine::GameObject> btnControl;
+    engine::Ref<engine::Text> txtCoin;
+
+    void Awake() override;
+    void Start() override;
+    void RemapRefs(const engine::ObjectMap& map) override;
+
+    void SaveCoin(int coin, bool sound);
+    // A redeemed gift code's reward text: pieces split by "-", each a kind and an amount split by "+".
+    void OnGiftCodeDone(const std::string& reward);
+};
