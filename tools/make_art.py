@@ -447,7 +447,7 @@ def write_menu_scene():
                                          '<path d="M0 360 C150 300 260 330 420 350 C600 372 700 300 854 330 V480 H0 Z" fill="#558b2f"/>'
                                          '<path d="M0 400 C200 370 330 420 520 400 C680 384 760 410 854 396 V480 H0 Z" fill="#33691e"/>',
                                    defs=grad("s", "#4fc3f7", "#e1f5fe")))
-    write("menu/logo", svg(520, 120, f'<text x="260" y="84" font-family="{FONT}" font-weight="bold" font-size="78" text-anchor="middle" '
+    write("menu/logo", svg(640, 120, f'<text x="320" y="84" font-family="{FONT}" font-weight="bold" font-size="76" text-anchor="middle" '
                                      'fill="#ffca28" stroke="#4e342e" stroke-width="5" paint-order="stroke">ROADGUARD</text>'))
     write("menu/play", button_plate(200, 80, "#66bb6a", "#1b5e20", "PLAY", 34))
     write("menu/panel_bg", svg(854, 480, '<rect width="854" height="480" fill="url(#p)"/>', defs=grad("p", "#263238", "#102027")))
@@ -456,12 +456,13 @@ def write_menu_scene():
         ground, dark = colours[0], colours[1]
         write(f"menu/map_open_{look}", map_disc(ground, dark))
     write("menu/map_lock", map_disc("#78909c", "#37474f",
-                                    '<rect x="24" y="34" width="24" height="18" rx="3" fill="#eceff1" stroke="#263238" stroke-width="2"/>'
-                                    '<path d="M28 34 V28 A8 8 0 0 1 44 28 V34" fill="none" stroke="#eceff1" stroke-width="4"/>'))
+                                    '<circle cx="56" cy="56" r="13" fill="#37474f"/>'
+                                    '<rect x="50" y="55" width="12" height="9" rx="2" fill="#eceff1"/>'
+                                    '<path d="M52 55 V52 A4 4 0 0 1 60 52 V55" fill="none" stroke="#eceff1" stroke-width="2.5"/>'))
     write("menu/map_target", map_disc("#ffca28", "#ff6f00", '<circle cx="36" cy="35" r="24" fill="none" stroke="#fff8e1" stroke-width="3"/>'))
     for k in range(6):
         write(f"menu/stars_{k}", star_row(k))
-    write("menu/target_marker", svg(40, 52, '<path d="M20 50 L4 26 H13 V2 H27 V26 H36 Z" fill="#ff1744" stroke="#fff" stroke-width="3" stroke-linejoin="round"/>',
+    write("menu/target_marker", svg(40, 92, '<path d="M20 50 L4 26 H13 V2 H27 V26 H36 Z" fill="#ff1744" stroke="#fff" stroke-width="3" stroke-linejoin="round"/>',
                                     pivot=(0.5, 0)))
     write("menu/tap_ring", svg(84, 84, '<circle cx="42" cy="42" r="38" fill="none" stroke="#ffffff" stroke-width="5" opacity="0.9"/>'))
     write("menu/map_bonus", svg(84, 84, '<rect x="8" y="30" width="68" height="48" rx="6" fill="#e91e63" stroke="#880e4f" stroke-width="4"/>'

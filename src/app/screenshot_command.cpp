@@ -9,6 +9,8 @@
 #include "app/desktop_flags.h"
 #include "app/map_number.h"
 #include "bots/match_frames.h"
+#include "bots/menu_run.h"
+#include "menu/map_board.h"
 #include "bots/screen_targets.h"
 #include "gameplay_ui/match_input.h"
 #include "guns/gun.h"
@@ -24,7 +26,11 @@ const char* kUsage =
     "usage: roadguard screenshot --map N --out FILE.png [--difficulty normal|hard|veryHard]\n"
     "                            [--bot reference|idle] [--seed S] [--at SECONDS|end] [--size WxH]\n"
     "                            [--open-gun-menu | --open-pause-panel] [--data-dir DIR] [--content DIR]\n"
+    "       roadguard screenshot --menu --out FILE.png [--difficulty D] [--map-select N] [--data-dir DIR]\n"
+    "                            [--size WxH] [--content DIR]\n"
     "Plays the match headless to a moment and saves that frame as a PNG, drawn as the window draws it.\n"
+    "With --menu it draws the menu as the window shows it with that save (which is only read); with\n"
+    "--map-select N the map-select panel open on the board of the difficulty, map N in view.\n"
     "  --at SECONDS     game seconds after the match came up (default 0: before the first wave)\n"
     "  --at end         a moment after the match is won or lost, with its panel up\n"
     "  --open-gun-menu  then taps the first gun in play and waits for its menu\n"
@@ -35,6 +41,7 @@ const char* kUsage =
 // The panel slides in and the menu moves up within this many frames (counted in frames: the end of
 // a match may stop game time).
 constexpr int kSettleFrames = 180;
+constexpr int kMenuSettleFrames = 45;
 
 struct ShotOptions {
     MatchOptions match;
@@ -42,6 +49,9 @@ struct ShotOptions {
     bool atEnd = false;
     bool openGunMenu = false;
     bool openPausePanel = false;
+    bool menu = false;
+    bool difficultyGiven = false;
+    int mapSelect = 0;
     int width = 854, height = 480;
     std::filesystem::path out;
 };
@@ -62,6 +72,7 @@ std::optional<std::string> ParseShot(const std::vector<std::string>& args, ShotO
           [&](const std::string& v) {
               const auto d = desktop_flags::ParseDifficulty(v);
               if (d) o.match.difficulty = *d;
+              o.difficultyGiven = d.has_value();
               return d.has_value();
           }},
          {"--bot", [&](const std::string& v) { return (o.match.bot = v, MakeBot(v) != nullptr); }},
@@ -70,12 +81,17 @@ std::optional<std::string> ParseShot(const std::vector<std::string>& args, ShotO
          {"--size", [&](const std::string& v) { return ParseSize(v, o.width, o.height); }},
          {"--out", [&](const std::string& v) { return (o.out = v, !v.empty()); }},
          {"--data-dir", [&](const std::string& v) { return (o.match.dataDir = v, !v.empty()); }},
-         {"--content", [&](const std::string& v) { return (o.match.contentDir = v, !v.empty()); }}},
+         {"--content", [&](const std::string& v) { return (o.match.contentDir = v, !v.empty()); }},
+         {"--map-select",
+          [&](const std::string& v) { return ParseNumber(v, o.mapSelect) && o.mapSelect >= 1 && o.mapSelect <= 37; }}},
         {{"--open-gun-menu", [&] { o.openGunMenu = true; }},
-         {"--open-pause-panel", [&] { o.openPausePanel = true; }}});
+         {"--open-pause-panel", [&] { o.openPausePanel = true; }},
+         {"--menu", [&] { o.menu = true; }}});
     if (problem) return problem;
     if (o.openGunMenu && o.openPausePanel) return "--open-gun-menu and --open-pause-panel are one or the other";
-    if (!mapGiven) return "--map is required";
+    if (o.mapSelect && !o.menu) return "--map-select needs --menu";
+    if (o.menu && mapGiven) return "--menu and --map do not go together";
+    if (!mapGiven && !o.menu) return "--map is required";
     if (o.out.empty()) return "--out is required";
     return std::nullopt;
 }
@@ -129,6 +145,22 @@ bool PlayToMoment(const ShotOptions& o, const std::function<void(const engine::E
     return drawn;
 }
 
+// Runs the game into the menu on a copy of the save and draws the frame the options name.
+bool ShowMenu(const ShotOptions& o, const std::function<void(const engine::Engine&)>& draw, std::string& problem) {
+    MenuRun menu(MenuRun::CopyOfSave(o.match.dataDir), o.match.contentDir,
+                 o.difficultyGiven ? std::optional<Difficulty>(o.match.difficulty) : std::nullopt);
+    const bool shown = o.mapSelect ? menu.OpenMapSelect() : menu.RunToMenu();
+    if (!shown) {
+        problem = "the menu did not come up";
+        return false;
+    }
+    if (o.mapSelect && MapBoard::instance) MapBoard::instance->BringToDisplay(o.mapSelect);
+    // The board settles, the coin label's pop dies down.
+    menu.run().RunFrames(kMenuSettleFrames);
+    draw(menu.engine());
+    return true;
+}
+
 }  // namespace
 
 int RunScreenshotCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -156,7 +188,7 @@ int RunScreenshotCommand(const std::vector<std::string>& args, std::ostream& out
             GameRenderer renderer(canvas.renderer(), e, FindArtDir());
             renderer.Draw();
         };
-        if (PlayToMoment(o, draw, problem)) {
+        if (o.menu ? ShowMenu(o, draw, problem) : PlayToMoment(o, draw, problem)) {
             canvas.SavePng(o.out);
             out << o.out.string() << '\n';
             code = 0;

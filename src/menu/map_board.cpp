@@ -98,11 +98,15 @@ void MapBoard::PosTarget() {
     objectTarget->enabled = true;
     objectTarget->gameObject()->SetPosition(button->position());
     SetPicture(button, spriteMapTarget);
-    if (!positionDisplayTarget) return;
-    engine::GameObject* content = objectSelectMap->parent() ? objectSelectMap->parent()->parent() : nullptr;
-    if (!content) return;
+    BringToDisplay(t);
+}
+
+void MapBoard::BringToDisplay(int n) {
+    engine::GameObject* button = MapButton(n);
+    engine::GameObject* content = objectSelectMap && objectSelectMap->parent() ? objectSelectMap->parent()->parent() : nullptr;
+    if (!button || !content || !positionDisplayTarget) return;
     engine::Vector3 p = content->position();
-    p.x -= objectTarget->gameObject()->position().x - positionDisplayTarget->position().x;
+    p.x -= button->position().x - positionDisplayTarget->position().x;
     content->SetPosition(p);
 }
 

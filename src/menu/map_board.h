@@ -43,6 +43,8 @@ public:
     void SetMapBonus();
     // The button of map n on the board in use; none outside the board.
     engine::GameObject* MapButton(int n) const;
+    // Scrolls the board so that map n stands at the display place.
+    void BringToDisplay(int n);
     // The bonus place for a highest open map.
     static int BonusPlace(int mapMax);
 

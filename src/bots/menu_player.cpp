@@ -1,0 +1,114 @@
+#include "bots/menu_player.h"
+
+#include "bots/menu_run.h"
+#include "bots/screen_targets.h"
+#include "match/game_controller.h"
+#include "menu/map_board.h"
+#include "menu/menu_controller.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/screen.h"
+#include "progress/game_data.h"
+#include "progress/game_state.h"
+
+namespace {
+
+constexpr int kTapPause = 20;        // frames between taps, as a hand moves
+constexpr int kPanelSettle = 200;    // frames the end panel takes to come up with its buttons
+constexpr float kDragPixels = 300;
+constexpr float kScreenMargin = 40;
+
+bool OnScreen(const engine::Vector3& p) {
+    return p.x > kScreenMargin && p.x < static_cast<float>(engine::Screen::width) - kScreenMargin;
+}
+
+}  // namespace
+
+MenuPlayer::MenuPlayer(std::unique_ptr<MatchBot> matchBot, int map, std::optional<Difficulty> difficulty)
+    : matchBot_(std::move(matchBot)), map_(map), difficulty_(difficulty) {}
+
+bool MenuPlayer::TapNamed(engine::HeadlessRunner& run, const std::string& name) {
+    const engine::GameObject* o = run.engine().FindByName(name);
+    const auto at = o ? ScreenPointOf(*o) : std::nullopt;
+    if (!at) return false;
+    run.Tap(*at);
+    waitFrames_ = kTapPause;
+    return true;
+}
+
+void MenuPlayer::BeforeFrame(engine::HeadlessRunner& run) {
+    if (done_ || !problem_.empty()) return;
+    if (waitFrames_ > 0) {
+        --waitFrames_;
+        return;
+    }
+    const std::string& scene = run.engine().scenes().activeSceneName();
+    if (scene == "GamePlay" && GameController::instance) {
+        matchSeen_ = true;
+        InMatch(run);
+    } else if (scene == "Menu" && MenuController::instance) {
+        InMenu(run);
+    }
+}
+
+void MenuPlayer::InMatch(engine::HeadlessRunner& run) {
+    if (!GameController::isEndGame) {
+        matchBot_->BeforeFrame(run);
+        return;
+    }
+    if (backTapped_ || ++endFrames_ < kPanelSettle) return;
+    backTapped_ = TapNamed(run, "Back Map");
+}
+
+void MenuPlayer::InMenu(engine::HeadlessRunner& run) {
+    if (backTapped_) {
+        done_ = MapSelectOpen();
+        return;
+    }
+    if (MenuController::instance->isLoadScene) return;
+    if (!MapSelectOpen()) {
+        TapNamed(run, "ButtonPlay");
+        return;
+    }
+    const int wanted = difficulty_ ? static_cast<int>(*difficulty_) + 1 : GameData::levelGcoin;
+    if (wanted != GameData::levelGcoin) {
+        ChooseDifficulty(run, wanted);
+        return;
+    }
+    ChooseMap(run);
+}
+
+void MenuPlayer::ChooseDifficulty(engine::HeadlessRunner& run, int level) {
+    if (!MenuController::DifficultyAvailable(level)) {
+        problem_ = "that difficulty is still locked in this save";
+        return;
+    }
+    const auto& button = MenuController::instance->difficultyButtons[static_cast<std::size_t>(level - 1)];
+    const auto at = button ? ScreenPointOf(*button) : std::nullopt;
+    if (!at) return;
+    run.Tap(*at);
+    waitFrames_ = kTapPause;
+}
+
+void MenuPlayer::ChooseMap(engine::HeadlessRunner& run) {
+    if (map_ > GameState::GetMapMax()) {
+        problem_ = "map " + std::to_string(map_) + " is still locked in this save";
+        return;
+    }
+    const engine::GameObject* button = MapBoard::instance ? MapBoard::instance->MapButton(map_) : nullptr;
+    if (!button) return;
+    const auto at = ScreenPointOf(*button);
+    if (at && OnScreen(*at)) {
+        run.Tap(*at);
+        waitFrames_ = kTapPause;
+        return;
+    }
+    // Off screen: drag the board towards it, slowly enough that it does not fling far.
+    const float mid = static_cast<float>(engine::Screen::width) / 2, y = static_cast<float>(engine::Screen::height) / 2;
+    const float way = button->position().x > 0 ? -kDragPixels : kDragPixels;
+    run.PointerDown({mid, y, 0});
+    for (int i = 1; i <= 10; ++i) run.PointerMove({mid + way * static_cast<float>(i) / 10, y, 0});
+    run.PointerMove({mid + way, y, 0});
+    run.PointerUp({mid + way, y, 0});
+    waitFrames_ = kTapPause + 12;
+}
