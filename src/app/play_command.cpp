@@ -25,10 +25,12 @@ namespace {
 const char* kUsage =
     "usage: roadguard play [--map N] [--difficulty normal|hard|veryHard] [--data-dir DIR] [--fullscreen]\n"
     "                      [--content DIR] [--demo reference|idle] [--record FILE] [--quit-after SECONDS] [--timing]\n"
-    "The game in a window. Left mouse: touch; wheel: pinch; Escape or Backspace: back.\n"
-    "  --map N             the map the match opens on (default: the save's)\n"
+    "The game in a window, from the start-up scene through the menu. Left mouse: touch; wheel: pinch;\n"
+    "Escape or Backspace: back.\n"
+    "  --map N             skips the menu: the first match opens on map N at once\n"
     "  --data-dir DIR      the save to play with (default: the player's, in $XDG_DATA_HOME/roadguard)\n"
-    "  --demo BOT          a bot plays the match in the window (the window's input is not used)\n"
+    "  --demo BOT          a bot plays the match in the window (the window's input is not used); like\n"
+    "                      --record, it opens the save's map at once\n"
     "  --record FILE       writes the replay of the first match (until it is won or lost, or the window\n"
     "                      closes) to FILE; \"roadguard replay FILE\" plays it again\n"
     "  --quit-after S      close after S seconds; --timing prints frame figures to stderr on close\n";
@@ -95,7 +97,10 @@ int RunWindow(const PlayOptions& o, Uint64 started, std::ostream& err) {
     engine::Engine& engine = run.engine();
     if (recording)
         run.SetInputObserver([&](std::uint64_t frame, const engine::InputState& input) { recording->BeforeFrame(frame, input); });
-    RegisterGameScenes(engine, content);
+    // A map asked for by number, a demo and a recording open the match at once (replays start there
+    // too); otherwise the game starts at the menu.
+    const bool straightToMatch = o.map || !o.demo.empty() || !o.record.empty();
+    RegisterGameScenes(engine, content, straightToMatch ? FirstMenuVisit::GoToStoredMap : FirstMenuVisit::ShowMenu);
     engine.scenes().LoadNow("Start");
     engine::sdl::WindowOptions options = o.window;
     options.startCounter = started;

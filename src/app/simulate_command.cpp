@@ -9,6 +9,10 @@
 #include "app/map_number.h"
 #include "bots/invariant_checker.h"
 #include "bots/match_session.h"
+#include "platform/player_prefs.h"
+#include "platform/sqlite_settings_store.h"
+#include "progress/game_data.h"
+#include "progress/game_state.h"
 #include "replay/replay_file.h"
 #include "replay/replay_recorder.h"
 #include "scenes/content_dir.h"
@@ -19,9 +23,12 @@ namespace {
 const char* kUsage =
     "usage: roadguard simulate --map N [--difficulty normal|hard|veryHard] [--bot reference|idle|monkey]\n"
     "                          [--seed S] [--data-dir DIR] [--content DIR] [--max-seconds T]\n"
-    "                          [--record FILE] [--check]\n"
+    "                          [--record FILE] [--check] [--from-menu]\n"
     "Plays one match headless and prints its result as one JSON object.\n"
     "  --data-dir DIR   the save to play with (default: a fresh one, removed afterwards)\n"
+    "  --from-menu      reaches the match from the start-up scene through the menu by touches: the\n"
+    "                   play button, the difficulty when it is not the save's, the map's button\n"
+    "                   (--map defaults to the map the board points to)\n"
     "  --max-seconds T  stops the match as a timeout after T seconds of game time, or of real time\n"
     "                   when the game is left paused (default 3600, at most 14400)\n"
     "  --record FILE    writes the match as a replay (play it again with \"roadguard replay FILE\")\n"
@@ -70,16 +77,32 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, SimulateO
             s.check = true;
             continue;
         }
+        if (flag == "--from-menu") {
+            s.match.fromMenu = true;
+            continue;
+        }
         if (std::find(std::begin(kValued), std::end(kValued), flag) == std::end(kValued)) return "unknown option " + flag;
         if (i + 1 >= args.size()) return flag + " needs a value";
         const std::string& value = args[++i];
         if (!ParseValue(flag, value, s)) return "bad value for " + flag + ": \"" + value + "\"";
     }
-    if (!s.mapGiven) return "--map is required";
+    if (!s.mapGiven && !s.match.fromMenu) return "--map is required";
+    if (s.match.fromMenu && !s.record.empty()) return "--record plays a match opened at once: leave out --from-menu";
     return std::nullopt;
 }
 
-int Play(const SimulateOptions& s, std::ostream& out, std::ostream& err) {
+// Through the menu with no map named, the player picks the map the board points to.
+int TargetMapOfSave(const MatchOptions& o) {
+    std::filesystem::create_directories(o.dataDir);
+    engine::PlayerPrefs::Use(engine::SqliteSettingsStore::Open(o.dataDir / engine::SqliteSettingsStore::kFileName));
+    GameData::levelGcoin = static_cast<int>(o.difficulty) + 1;
+    const int target = GameState::GetMapTarget({});
+    engine::PlayerPrefs::Use(nullptr);
+    return target;
+}
+
+int Play(SimulateOptions s, std::ostream& out, std::ostream& err) {
+    if (s.match.fromMenu && !s.mapGiven) s.match.map = TargetMapOfSave(s.match);
     std::optional<ReplayRecorder> recorder;
     InvariantChecker checker;
     std::vector<MatchObserver*> observers;

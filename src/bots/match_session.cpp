@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bots/match_tally.h"
+#include "bots/menu_player.h"
 #include "platform/memory_settings_store.h"
 #include "platform/player_prefs.h"
 #include "platform/sqlite_settings_store.h"
@@ -60,6 +61,19 @@ MatchResult RunFrames(engine::HeadlessRunner& run, const MatchOptions& options, 
     return result;
 }
 
+// Stops a run through the menu that cannot reach the match asked for.
+class MenuProblem : public MatchObserver {
+public:
+    explicit MenuProblem(const MenuPlayer& player) : player_(player) {}
+    std::optional<std::string> AfterFrame() override {
+        if (player_.problem().empty()) return std::nullopt;
+        return player_.problem();
+    }
+
+private:
+    const MenuPlayer& player_;
+};
+
 }  // namespace
 
 MatchResult PlayMatch(const MatchOptions& options, MatchBot& bot, std::span<MatchObserver* const> observers,
@@ -71,8 +85,17 @@ MatchResult PlayMatch(const MatchOptions& options, MatchBot& bot, std::span<Matc
     for (MatchObserver* observer : observers) observer->OnStart(startingStore);
     const GameContent content = LoadGameContent(options.contentDir);
     GameData::xGcoin = 1;
-    GameData::SetLevelMap(options.difficulty);
-    engine::PlayerPrefs::SetInt("Map", options.map);
+    std::optional<MenuPlayer> menuPlayer;
+    std::optional<MenuProblem> menuProblem;
+    std::vector<MatchObserver*> watchers(observers.begin(), observers.end());
+    if (options.fromMenu) {
+        menuPlayer.emplace(MakeBot(options.bot, options.seed), options.map, options.difficulty);
+        watchers.push_back(&menuProblem.emplace(*menuPlayer));
+    } else {
+        GameData::SetLevelMap(options.difficulty);
+        engine::PlayerPrefs::SetInt("Map", options.map);
+    }
+    MatchBot& player = menuPlayer ? static_cast<MatchBot&>(*menuPlayer) : bot;
     const int gcoinBefore = Inventory::GetCoin();
 
     MatchResult result;
@@ -85,9 +108,14 @@ MatchResult PlayMatch(const MatchOptions& options, MatchBot& bot, std::span<Matc
         run.SetPauseObserver([observers](std::uint64_t frame, bool paused) {
             for (MatchObserver* observer : observers) observer->OnApplicationPause(frame, paused);
         });
-        RegisterGameScenes(run.engine(), content);
+        RegisterGameScenes(run.engine(), content,
+                           options.fromMenu ? FirstMenuVisit::ShowMenu : FirstMenuVisit::GoToStoredMap);
         run.engine().scenes().LoadNow("Start");
-        result = RunFrames(run, options, bot, observers, tally, loop);
+        result = RunFrames(run, options, player, watchers, tally, loop);
+    }
+    if (menuPlayer && !menuPlayer->problem().empty()) {
+        engine::PlayerPrefs::Use(nullptr);
+        throw std::runtime_error(menuPlayer->problem());
     }
     result.gcoinBefore = gcoinBefore;
     result.gcoinAfter = Inventory::GetCoin();

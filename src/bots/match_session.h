@@ -29,6 +29,9 @@ struct MatchOptions {
     std::optional<std::vector<engine::PrefEntry>> store;
     // When set, the match also stops after this many frames (a replay stops where its recording did).
     std::optional<std::uint64_t> maxFrames;
+    // The match is reached through the menu by touches (the play button, the difficulty, the map's
+    // button) instead of opening at once; the save's difficulty and map are then the player's doing.
+    bool fromMenu = false;
 };
 
 struct MatchResult {
@@ -68,7 +71,8 @@ using FrameLoop = std::function<bool(engine::HeadlessRunner& run, const std::fun
 
 // One match played from the start-up scene, as the game runs it, with the save in the data folder
 // (results are written there as a played match writes them). The bot is asked before every frame,
-// from the start-up scene on. Headless unless a loop drives the frames (a window showing them).
+// from the start-up scene on. Through the menu, a map or difficulty the save has not opened yet
+// throws std::runtime_error saying so. Headless unless a loop drives the frames (a window showing them).
 // Throws ContentError on bad content and std::runtime_error when the save cannot be opened.
 MatchResult PlayMatch(const MatchOptions& options, MatchBot& bot, std::span<MatchObserver* const> observers = {},
                       const FrameLoop& loop = {});

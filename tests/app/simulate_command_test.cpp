@@ -96,4 +96,17 @@ TEST(Simulate, TimeoutAndCommandLineErrors) {
     EXPECT_NE(missing.err.find("bad content"), std::string::npos) << missing.err;
 }
 
+// Through the menu the save decides what can be played: after two wins map 3 is open and plays.
+TEST(Simulate, FromTheMenuPlaysMap3AfterTwoWinsAndRefusesAMapStillLocked) {
+    TempDir dir;
+    for (const char* map : {"1", "2"}) ASSERT_EQ(Simulate({"--from-menu", "--map", map}, dir.path()).code, 0);
+    const Outcome third = Simulate({"--from-menu", "--map", "3"}, dir.path());
+    ASSERT_EQ(third.code, 0) << third.err;
+    EXPECT_EQ(third.result["map"], 3);
+    EXPECT_EQ(third.result["result"], "win");
+    const Outcome locked = Simulate({"--from-menu", "--map", "9"}, dir.path());
+    EXPECT_EQ(locked.code, 1);
+    EXPECT_EQ(locked.err, "roadguard simulate: map 9 is still locked in this save\n");
+}
+
 }  // namespace
