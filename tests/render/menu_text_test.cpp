@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "bots/menu_run.h"
+#include "gameplay_ui/mission_line.h"
+#include "menu/map_board.h"
+#include "menu/menu_controller.h"
+#include "platform/camera.h"
+#include "platform/canvas.h"
+#include "platform/drawing_components.h"
+#include "platform/memory_settings_store.h"
+#include "platform/sdl/camera_view.h"
+#include "platform/sdl/offscreen_canvas.h"
+#include "progress/game_data.h"
+#include "render/asset_dirs.h"
+#include "render/game_renderer.h"
+#include "scenes/content_dir.h"
+
+namespace {
+
+using engine::GameObject;
+
+constexpr int kWidth = 854, kHeight = 480;
+
+struct PixelBox {
+    float left, top, right, bottom;
+};
+
+// The camera that draws an object: the overlay canvas's for what lives in the canvas region.
+const engine::Camera* CameraOf(const GameObject& o) {
+    const bool inCanvas = o.position().y > engine::Canvas::kOrigin.y / 2;
+    for (const engine::Camera* camera : engine::Camera::all()) {
+        const GameObject* eye = camera->gameObject();
+        const bool canvasCamera = eye->parent() && eye->parent()->GetComponent<engine::Canvas>();
+        if (canvasCamera == inCanvas) return camera;
+    }
+    return nullptr;
+}
+
+std::string PictureOf(const GameObject& o) {
+    if (const auto* s = o.GetComponent<engine::SpriteRenderer>(); s && s->sprite) return s->sprite->name;
+    if (const auto* i = o.GetComponent<engine::Image>(); i && i->sprite) return i->sprite->name;
+    return "";
+}
+
+// The output rectangle of the picture a text stands on: its parent's (a button, a strip, a plate).
+std::optional<PixelBox> ContainerBox(engine::sdl::FrameRenderer& r, const GameObject& text) {
+    const GameObject* holder = text.parent();
+    const std::string picture = holder ? PictureOf(*holder) : "";
+    const engine::sdl::ArtInfo* info = picture.empty() ? nullptr : r.art().Info(picture);
+    const engine::Camera* camera = holder ? CameraOf(*holder) : nullptr;
+    if (!info || !camera) return std::nullopt;
+    const engine::sdl::CameraView view(*camera, r.letterbox());
+    const engine::sdl::PixelPoint at = view.ToOutput(holder->position());
+    const float w = info->width / engine::sdl::FrameRenderer::kPixelsPerUnit * holder->lossyScale().x * view.pixelsPerUnit();
+    const float h = info->height / engine::sdl::FrameRenderer::kPixelsPerUnit * holder->lossyScale().y * view.pixelsPerUnit();
+    const float left = at.x - info->pivotX * w, top = at.y - (1 - info->pivotY) * h;
+    return PixelBox{left, top, left + w, top + h};
+}
+
+struct Screen {
+    const char* name;
+    std::function<void(engine::MemorySettingsStore&)> save;
+    bool openMapSelect;
+    int mapInView;  // 0: where the board puts itself
+};
+
+class MenuTexts : public ::testing::TestWithParam<Screen> {
+protected:
+    void SetUp() override {
+        GameData::isBonus = true;
+        GameData::isSetSelectLevelMap = false;
+        MenuController::isBackFromGamePlay = false;
+        MissionLine::isStartGame = false;  // the line shows as on every visit after the first
+        MapBoard::mapTargetOld = -1;
+    }
+};
+
+TEST_P(MenuTexts, NoTextLeavesItsButtonOrPanel) {
+    auto store = std::make_shared<engine::MemorySettingsStore>();
+    GetParam().save(*store);
+    MenuRun menu(store, FindContentDir());
+    ASSERT_TRUE(GetParam().openMapSelect ? menu.OpenMapSelect() : menu.RunToMenu());
+    if (GetParam().mapInView && MapBoard::instance) MapBoard::instance->BringToDisplay(GetParam().mapInView);
+    menu.run().RunFrames(45);
+    engine::sdl::OffscreenCanvas canvas(kWidth, kHeight);
+    GameRenderer renderer(canvas.renderer(), menu.engine(), FindArtDir());
+    renderer.Draw();
+    const auto& texts = renderer.frames().drawnTexts();
+    ASSERT_FALSE(texts.empty());
+    int contained = 0;
+    for (const auto& drawn : texts) {
+        const SDL_Rect& t = drawn.rect;
+        const std::string what = "\"" + drawn.object->GetComponent<engine::Text>()->text + "\" (" + drawn.object->name() + ")";
+        const auto box = ContainerBox(renderer.frames(), *drawn.object);
+        if (!box) continue;
+        ++contained;
+        // Off-screen buttons are cut by the screen edge, not by their text.
+        if (box->right < 0 || box->left > kWidth) continue;
+        EXPECT_GE(static_cast<float>(t.x) + 1, box->left) << what << " leaves its holder on the left";
+        EXPECT_LE(static_cast<float>(t.x + t.w) - 1, box->right) << what << " leaves its holder on the right";
+        EXPECT_GE(static_cast<float>(t.y) + 1, box->top) << what << " leaves its holder at the top";
+        EXPECT_LE(static_cast<float>(t.y + t.h) - 1, box->bottom) << what << " leaves its holder at the bottom";
+    }
+    EXPECT_GT(contained, 0);
+}
+
+void Fresh(engine::MemorySettingsStore&) {}
+
+void LongestLineAndLargeCoin(engine::MemorySettingsStore& s) {
+    s.Set("MapMax", 37);
+    for (int map = 1; map <= 36; ++map) s.Set("NumberStar" + std::to_string(map), 5);
+    s.Set("Wined", 36);
+    s.Set("starMission", -2);  // the win goal, the longest line with two map numbers
+    s.Set("Coin", 2000000000);
+}
+
+void HardProgress(engine::MemorySettingsStore& s) {
+    s.Set("MapMax", 37);
+    s.Set("MapMax_2", 30);
+    s.Set("MapMax_3", 12);
+    s.Set("LevelMap", std::string("hard"));
+    s.Set("starMission_2", 7);
+    for (int map = 2; map < 30; ++map) s.Set("NumberStar" + std::to_string(map) + "_2", map % 6);
+}
+
+void VeryHardBoard(engine::MemorySettingsStore& s) {
+    HardProgress(s);
+    s.Set("LevelMap", std::string("veryHard"));
+    s.Set("starMission_3", -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, MenuTexts,
+                         ::testing::Values(Screen{"Title", Fresh, false, 0}, Screen{"FreshBoard", Fresh, true, 0},
+                                           Screen{"FarEndOfTheBoard", LongestLineAndLargeCoin, true, 37},
+                                           Screen{"HardBoard", HardProgress, true, 20},
+                                           Screen{"VeryHardBoardWithATip", VeryHardBoard, true, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
