@@ -465,10 +465,10 @@ def write_menu_scene():
     write("menu/target_marker", svg(40, 92, '<path d="M20 50 L4 26 H13 V2 H27 V26 H36 Z" fill="#ff1744" stroke="#fff" stroke-width="3" stroke-linejoin="round"/>',
                                     pivot=(0.5, 0)))
     write("menu/tap_ring", svg(84, 84, '<circle cx="42" cy="42" r="38" fill="none" stroke="#ffffff" stroke-width="5" opacity="0.9"/>'))
-    write("menu/map_bonus", svg(84, 84, '<rect x="8" y="30" width="68" height="48" rx="6" fill="#e91e63" stroke="#880e4f" stroke-width="4"/>'
-                                        '<rect x="4" y="20" width="76" height="16" rx="4" fill="#f06292" stroke="#880e4f" stroke-width="4"/>'
-                                        '<rect x="36" y="20" width="12" height="58" fill="#ffeb3b"/>'
-                                        f'<text x="42" y="66" font-family="{FONT}" font-weight="bold" font-size="22" text-anchor="middle" fill="#fff" stroke="#880e4f" stroke-width="1">x2</text>'))
+    write("menu/map_bonus", svg(66, 66, '<rect x="6" y="24" width="54" height="38" rx="5" fill="#e91e63" stroke="#880e4f" stroke-width="3"/>'
+                                        '<rect x="3" y="15" width="60" height="13" rx="3" fill="#f06292" stroke="#880e4f" stroke-width="3"/>'
+                                        '<rect x="28" y="15" width="10" height="47" fill="#ffeb3b"/>'
+                                        f'<text x="33" y="52" font-family="{FONT}" font-weight="bold" font-size="18" text-anchor="middle" fill="#fff" stroke="#880e4f" stroke-width="1">x2</text>'))
     looks = {"normal": ("#66bb6a", "#1b5e20", "NORMAL"), "hard": ("#ffa726", "#bf360c", "HARD"),
              "veryhard": ("#9575cd", "#311b92", "VERY HARD")}
     for look, (top, bottom, label) in looks.items():
@@ -480,6 +480,11 @@ def write_menu_scene():
     write("menu/coin_plate", svg(180, 46, '<rect x="2" y="4" width="176" height="38" rx="19" fill="#000" opacity="0.55" stroke="#ffca28" stroke-width="3"/>'
                                           '<circle cx="24" cy="23" r="15" fill="#ffca28" stroke="#ff8f00" stroke-width="3"/>'
                                           f'<text x="24" y="29" font-family="{FONT}" font-weight="bold" font-size="16" text-anchor="middle" fill="#ff6f00">G</text>'))
+    write("menu/quit_panel", svg(460, 230, '<rect x="4" y="10" width="452" height="216" rx="26" fill="#000" opacity="0.4"/>'
+                                           '<rect x="4" y="4" width="452" height="214" rx="26" fill="url(#q)" stroke="#102027" stroke-width="5"/>',
+                                     defs=grad("q", "#455a64", "#263238")))
+    write("menu/quit_yes", button_plate(150, 60, "#ef5350", "#b71c1c", "YES", 24))
+    write("menu/quit_no", button_plate(150, 60, "#66bb6a", "#1b5e20", "NO", 24))
     write("menu/mission_strip", svg(760, 38, '<rect x="2" y="2" width="756" height="34" rx="17" fill="#212121" fill-opacity="0.75" stroke="#ffffff" stroke-width="3"/>'))
     write("menu/notice_strip", svg(440, 38, '<rect x="0" y="0" width="440" height="38" rx="19" fill="#ffffff"/>'))
 

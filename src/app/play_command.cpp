@@ -12,6 +12,7 @@
 #include "app/game_window.h"
 #include "app/map_number.h"
 #include "bots/match_bot.h"
+#include "platform/application.h"
 #include "platform/player_prefs.h"
 #include "platform/sqlite_settings_store.h"
 #include "progress/game_data.h"
@@ -115,7 +116,7 @@ int RunWindow(const PlayOptions& o, Uint64 started, std::ostream& err) {
             engine::sdl::DesktopWindow::StepEngine(e, input);
         }
         if (recording) NoteFrame(*recording, e, o.record, err);
-        return true;
+        return !engine::Application::quitRequested();
     };
     const auto pause = [&](bool paused) {
         if (recording) recording->OnApplicationPause(engine.frameCount(), paused);

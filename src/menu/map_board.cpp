@@ -60,7 +60,9 @@ void MapBoard::Start() {
 
 engine::GameObject* MapBoard::MapButton(int n) const {
     if (!objectSelectMap || n < 1 || n > objectSelectMap->childCount()) return nullptr;
-    return objectSelectMap->GetChild(n - 1);
+    // The bonus places and the target marker also hang under the board, after its maps.
+    engine::GameObject* child = objectSelectMap->GetChild(n - 1);
+    return child->name() == std::to_string(n) ? child : nullptr;
 }
 
 void MapBoard::ShowOpen(int map, bool starsWhenNone) {

@@ -7,6 +7,7 @@
 #include "audio/menu_sound.h"
 #include "gameplay_ui/mission_line.h"
 #include "menu/map_select_panel_hooks.h"
+#include "platform/application.h"
 #include "platform/drawing_components.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -18,6 +19,7 @@
 #include "platform/ui_selection.h"
 #include "progress/game_data.h"
 #include "progress/game_state.h"
+#include "services/ads.h"
 
 engine::Ref<MenuController> MenuController::instance;
 
@@ -26,6 +28,8 @@ namespace {
 constexpr float kTapSlack = 0.1f;
 constexpr int kHighestMapNumber = 999;
 constexpr int kMapMaxToOpenNext = 10;
+constexpr float kPopupSlide = 0.68f;
+constexpr float kSamePlace = 1e-5f;
 
 // A name that is not a whole decimal number reads as 0.
 int MapNumberOf(const std::string& name) {
@@ -47,12 +51,19 @@ void MenuController::RemapRefs(const engine::ObjectMap& map) {
     map.Remap(cameraView);
     for (auto& b : difficultyButtons) map.Remap(b);
     map.Remap(objBtnLevelChoosing);
+    map.Remap(pobUp);
+    map.Remap(posAppearPobUp);
+    map.Remap(posEnablePobUp);
 }
 
 void MenuController::Start() {
     instance = this;
     DrawDifficultyButtons();
     if ((isBackFromGamePlay || GameData::isSetSelectLevelMap) && selectMap) selectMap->SetBool("isSelectMap", true);
+}
+
+void MenuController::OnApplicationPause(bool paused) {
+    if (paused) GameData::isBonus = false;
 }
 
 bool MenuController::DifficultyAvailable(int level) {
@@ -115,6 +126,7 @@ void MenuController::PlayClick() {
 
 void MenuController::Update() {
     if (InputBlocked() || !cameraView) return;
+    if (engine::Input::GetBackKeyDown()) ToggleQuitPopup();
     const engine::Vector3 pointer = engine::Input::mousePosition();
     const auto hit = engine::Raycast(*cameraView, pointer);
     if (!hit) {
@@ -139,6 +151,10 @@ void MenuController::OnHit(engine::GameObject& hit, const engine::Vector3& world
         }
     }
     engine::Log::Info(hit.name());
+    if (!QuitPopupAtRest()) {
+        if (engine::Input::GetMouseButtonDown()) OnQuitPopup(hit);
+        return;
+    }
     if (engine::Input::GetMouseButtonDown()) {
         if (hit.name() == "ButtonPlay") {
             if (auto* collider = hit.GetComponent<engine::RayCollider>()) collider->enabled = false;
@@ -151,6 +167,41 @@ void MenuController::OnHit(engine::GameObject& hit, const engine::Vector3& world
         return;
     }
     if (engine::Input::GetMouseButtonUp()) OnMapRelease(hit, world);
+}
+
+bool MenuController::QuitPopupAtRest() const {
+    if (!pobUp || !posEnablePobUp) return true;
+    return std::lround(pobUp->position().y) == std::lround(posEnablePobUp->position().y);
+}
+
+void MenuController::ToggleQuitPopup() {
+    if (!pobUp || !posAppearPobUp || !posEnablePobUp) return;
+    StopCoroutine(corPobUpQuit_);
+    isQuitGame = !isQuitGame;
+    if (isQuitGame) isChooseMap = false;
+    corPobUpQuit_ = StartCoroutine(PobQuitGame(isQuitGame ? posAppearPobUp : posEnablePobUp));
+}
+
+void MenuController::OnQuitPopup(engine::GameObject& hit) {
+    if (hit.name() == "Yes") {
+        engine::Application::Quit();
+        return;
+    }
+    if (hit.name() == "Moregame") {
+        if (Ads::instance) Ads::instance->MoreGame();
+        return;
+    }
+    StopCoroutine(corPobUpQuit_);
+    isQuitGame = !isQuitGame;
+    corPobUpQuit_ = StartCoroutine(PobQuitGame(posEnablePobUp));
+}
+
+engine::Routine MenuController::PobQuitGame(engine::Ref<engine::GameObject> place) {
+    engine::Ref<engine::GameObject> popup = pobUp;
+    while (popup && place && engine::Vector3::Distance(popup->position(), place->position()) > kSamePlace) {
+        popup->SetPosition(engine::Vector3::Lerp(popup->position(), place->position(), kPopupSlide));
+        co_await engine::WaitForFrame{};
+    }
 }
 
 void MenuController::OnMapRelease(engine::GameObject& hit, const engine::Vector3& world) {

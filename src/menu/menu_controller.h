@@ -8,6 +8,7 @@
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/object_ref.h"
+#include "platform/routine.h"
 #include "platform/sprite.h"
 #include "progress/difficulty.h"
 
@@ -30,12 +31,20 @@ public:
     std::array<engine::SpriteHandle, 3> spritesDifficultyChosen;
     engine::SpriteHandle spriteDifficultyLock;
 
+    // The quit popup, its shown place and its resting (hidden) place.
+    engine::Ref<engine::GameObject> pobUp;
+    engine::Ref<engine::GameObject> posAppearPobUp;
+    engine::Ref<engine::GameObject> posEnablePobUp;
+    bool isQuitGame = false;
+
     bool isLoadScene = false;
     bool isChooseMap = false;
     int levelIndexChosen = 0;  // the highlighted difficulty button: 0 none, 1..3
 
     void Start() override;
     void Update() override;
+    // Sent to the background: the bonus map is gone the next time a board is built.
+    void OnApplicationPause(bool paused) override;
     void RemapRefs(const engine::ObjectMap& map) override;
 
     void ChooseMap(int n);
@@ -50,9 +59,14 @@ private:
     bool InputBlocked() const;
     void OnHit(engine::GameObject& hit, const engine::Vector3& world);
     void OnMapRelease(engine::GameObject& hit, const engine::Vector3& world);
+    void OnQuitPopup(engine::GameObject& hit);
+    void ToggleQuitPopup();
+    bool QuitPopupAtRest() const;
+    engine::Routine PobQuitGame(engine::Ref<engine::GameObject> place);
     void PlayClick();
     int DifficultyButtonOf(const engine::GameObject& o) const;
 
+    engine::RoutineHandle corPobUpQuit_;
     engine::Vector3 posClickDown_;
     engine::Vector3 posMouseOld_;
 };

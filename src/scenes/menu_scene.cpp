@@ -1,8 +1,10 @@
 #include "scenes/menu_scene.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "audio/menu_sound.h"
 #include "gameplay_ui/event_dispatcher.h"
@@ -39,11 +41,11 @@ constexpr const char* kLooks[] = {"normal", "hard", "veryhard"};
 constexpr const char* kBoardNames[] = {"mapNormal", "mapHard", "mapVeryHard"};
 constexpr const char* kBoardParentNames[] = {"MapNormal", "MapHard", "MapVeryHard"};
 constexpr const char* kDifficultyButtonNames[] = {"BtnNormal", "BtnHard", "BtnVeryHard"};
-// Near the highest open maps each bonus place is for (the map after which the box stands).
-constexpr int kBonusPlaceMaps[] = {2, 5, 8, 10, 13, 17, 21, 24, 27, 31};
+// The first highest open map each bonus place is for: the box stands on the road after that map.
+constexpr int kBonusPlaceMaps[] = {1, 5, 8, 10, 12, 16, 21, 24, 27, 30};
 
 // Sorting of the menu's layers, back to front.
-enum Layer { kBackdrop, kTitle, kPanelBack, kBoard, kMapButton, kStars, kNumber, kMarker, kSwitch };
+enum Layer { kBackdrop, kTitle, kPanelBack, kBoard, kMapButton, kStars, kNumber, kMarker, kSwitch, kPopup, kPopupButton };
 
 GameObject* At(engine::Engine& e, const std::string& name, const Vector3& local, GameObject* parent = nullptr) {
     GameObject* o = e.CreateObject(name, parent);
@@ -117,6 +119,43 @@ GameObject* MapButton(engine::Engine& e, GameObject* board, int map) {
     return button;
 }
 
+struct Box {
+    float left, bottom, right, top;
+    bool Overlaps(const Box& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
+};
+
+Box Around(float x, float y, float halfWidth, float below, float above) { return {x - halfWidth, y - below, x + halfWidth, y + above}; }
+
+// Whether a bonus box there stays on the board and clear of the maps near it, their stars, and
+// the place above maps k and k + 1 where the target marker stands while one of them is the target.
+bool BonusBoxFits(const Vector3& at, int k) {
+    const Box box = Around(at.x, at.y, 0.34f, 0.34f, 0.34f);
+    if (box.bottom < -1.5f || box.top > 1.4f) return false;
+    for (int j = std::max(1, k - 2); j <= std::min(kMaps, k + 3); ++j) {
+        const Vector3 m = BoardPoint(j);
+        if (box.Overlaps(Around(m.x, m.y, 0.44f, 0.55f, 0.37f))) return false;
+        if ((j == k || j == k + 1) && box.Overlaps(Around(m.x, m.y, 0.22f, 0, 0.95f))) return false;
+    }
+    return true;
+}
+
+// Near the road after map k: the free spot nearest the middle between maps k and k + 1.
+Vector3 BonusPlace(int k) {
+    const Vector3 mid = Vector3::Lerp(BoardPoint(k), BoardPoint(k + 1), 0.5f);
+    Vector3 best = mid;
+    float bestDistance = 1e9f;
+    for (int dx = -10; dx <= 10; ++dx)
+        for (int dy = -15; dy <= 15; ++dy) {
+            const Vector3 p{mid.x + 0.1f * static_cast<float>(dx), 0.1f * static_cast<float>(dy), 0};
+            const float d = Vector3::Distance2D(p, mid);
+            if (d < bestDistance && BonusBoxFits(p, k)) {
+                best = p;
+                bestDistance = d;
+            }
+        }
+    return best;
+}
+
 struct Boards {
     GameObject* content;
     std::array<GameObject*, 3> boards{}, parents{}, bonus{};
@@ -134,14 +173,11 @@ Boards BuildBoards(engine::Engine& e, GameObject* panel) {
         for (int map = 1; map <= kMaps; ++map) MapButton(e, b.boards[d], map);
         b.bonus[d] = At(e, "MapBonus", {}, b.parents[d]);
         Picture(b.bonus[d], "menu/map_bonus", kMapButton);
-        Tappable(b.bonus[d], 0.7f, 0.7f);
+        Tappable(b.bonus[d], 0.62f, 0.62f);
         b.bonus[d]->SetActive(false);
     }
     b.bonusPlaces = At(e, "ParentPos", {}, b.content);
-    for (int place = 0; place < 10; ++place) {
-        const Vector3 p = BoardPoint(kBonusPlaceMaps[place]);
-        At(e, "Pos" + std::to_string(place), {p.x + 0.47f, p.y > 0 ? p.y - 0.85f : p.y + 0.85f, 0}, b.bonusPlaces);
-    }
+    for (int place = 0; place < 10; ++place) At(e, "Pos" + std::to_string(place), BonusPlace(kBonusPlaceMaps[place]), b.bonusPlaces);
     return b;
 }
 
@@ -228,6 +264,23 @@ void BuildCanvas(engine::Engine& e) {
     menuCanvas->btnControl = controls;
 }
 
+// The quit popup rests below the screen, in front of everything, and slides up on the back key.
+void BuildQuitPopup(engine::Engine& e, MenuController& controller) {
+    const Vector3 hidden{0, -7, -1}, shown{0, 0, -1};
+    GameObject* popup = At(e, "PobUpQuit", hidden);
+    Picture(popup, "menu/quit_panel", kPopup);
+    Tappable(popup, 4.6f, 2.3f);
+    Caption(e, "Question", {0, 0.45f, 0}, popup, "Do you want to quit the game?", 4.0f, kPopupButton);
+    for (const auto& [name, x] : {std::pair{"Yes", -1.0f}, std::pair{"No", 1.0f}}) {
+        GameObject* button = At(e, name, {x, -0.5f, -0.1f}, popup);
+        Picture(button, std::string("menu/quit_") + (x < 0 ? "yes" : "no"), kPopupButton);
+        Tappable(button, 1.5f, 0.6f);
+    }
+    controller.pobUp = popup;
+    controller.posAppearPobUp = At(e, "PosAppearPobUp", shown);
+    controller.posEnablePobUp = At(e, "PosEnablePobUp", hidden);
+}
+
 GameObject* BuildTitle(engine::Engine& e) {
     Picture(At(e, "Background", {0, 0, 2}), "menu/title_bg", kBackdrop);
     Picture(At(e, "Logo", {0, 1.1f, 1}), "menu/logo", kTitle);
@@ -282,6 +335,7 @@ void BuildMenuScene(engine::Engine& e) {
     controller->clipButton = engine::ClipNamed("sfx/button");
     controller->selectMap = panelAnimator;
     controller->cameraView = camera;
+    BuildQuitPopup(e, *controller);
     GameObject* tapRing = Marker(e, "Target", "menu/tap_ring", Pulse("Click", 0.3f, 1.4f, false), "isClicktarget");
     tapRing->SetPosition({0, -20, 0});
     controller->target = tapRing->GetComponent<engine::ClipAnimator>();

@@ -6,6 +6,7 @@
 #include "match/game_controller.h"
 #include "menu/map_select_panel_hooks.h"
 #include "menu_fixture.h"
+#include "platform/application.h"
 #include "platform/engine.h"
 #include "progress/game_state.h"
 
@@ -102,6 +103,37 @@ TEST_F(HardBoard, ABoardPressThatMovesChoosesNothing) {
     menu.run().PointerUp(*at + engine::Vector3{30, 0, 0});
     menu.run().RunFrames(60);
     EXPECT_FALSE(MenuController::instance->isLoadScene);
+}
+
+TEST_F(MenuFlow, TheBackKeyShowsTheQuitPopupWhoseNoHidesItAndWhoseYesQuits) {
+    engine::Application::ClearQuitRequest();
+    MenuRun& menu = Start();
+    ASSERT_TRUE(menu.OpenMapSelect());
+    MenuController& c = *MenuController::instance;
+    menu.run().PressBack();
+    menu.run().RunFrames(30);
+    EXPECT_TRUE(c.isQuitGame);
+    EXPECT_NEAR(c.pobUp->position().y, c.posAppearPobUp->position().y, 1e-3f);
+    ASSERT_TRUE(menu.Tap(*c.pobUp->Find("No")));
+    menu.run().RunFrames(30);
+    EXPECT_FALSE(c.isQuitGame);
+    EXPECT_NEAR(c.pobUp->position().y, c.posEnablePobUp->position().y, 1e-3f);
+    EXPECT_FALSE(engine::Application::quitRequested());
+    ASSERT_TRUE(menu.Tap(*Button(1))) << "maps answer again once the popup is back at rest";
+    menu.run().RunFrames(3);
+    EXPECT_TRUE(c.isLoadScene);
+}
+
+TEST_F(MenuFlow, YesOnTheQuitPopupQuitsTheApplication) {
+    engine::Application::ClearQuitRequest();
+    MenuRun& menu = Start();
+    ASSERT_TRUE(menu.RunToMenu());
+    menu.run().PressBack();
+    menu.run().RunFrames(30);
+    ASSERT_TRUE(menu.Tap(*MenuController::instance->pobUp->Find("Yes")));
+    menu.run().RunFrames(3);
+    EXPECT_TRUE(engine::Application::quitRequested());
+    engine::Application::ClearQuitRequest();
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ struct Screen {
     std::function<void(engine::MemorySettingsStore&)> save;
     bool openMapSelect;
     int mapInView;  // 0: where the board puts itself
+    bool quitPopup = false;
 };
 
 class MenuTexts : public ::testing::TestWithParam<Screen> {
@@ -85,6 +86,7 @@ TEST_P(MenuTexts, NoTextLeavesItsButtonOrPanel) {
     MenuRun menu(store, FindContentDir());
     ASSERT_TRUE(GetParam().openMapSelect ? menu.OpenMapSelect() : menu.RunToMenu());
     if (GetParam().mapInView && MapBoard::instance) MapBoard::instance->BringToDisplay(GetParam().mapInView);
+    if (GetParam().quitPopup) menu.run().PressBack();
     menu.run().RunFrames(45);
     engine::sdl::OffscreenCanvas canvas(kWidth, kHeight);
     GameRenderer renderer(canvas.renderer(), menu.engine(), FindArtDir());
@@ -137,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(Menu, MenuTexts,
                          ::testing::Values(Screen{"Title", Fresh, false, 0}, Screen{"FreshBoard", Fresh, true, 0},
                                            Screen{"FarEndOfTheBoard", LongestLineAndLargeCoin, true, 37},
                                            Screen{"HardBoard", HardProgress, true, 20},
-                                           Screen{"VeryHardBoardWithATip", VeryHardBoard, true, 0}),
+                                           Screen{"VeryHardBoardWithATip", VeryHardBoard, true, 0},
+                                           Screen{"QuitPopup", Fresh, true, 0, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
