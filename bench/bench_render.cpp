@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "bots/match_frames.h"
+#include "bots/menu_run.h"
+#include "platform/memory_settings_store.h"
 #include "platform/sdl/offscreen_canvas.h"
 #include "render/asset_dirs.h"
 #include "render/game_renderer.h"
@@ -63,5 +65,23 @@ void BM_DrawMidWaveFramesAsPlayed(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_DrawMidWaveFramesAsPlayed)->Unit(benchmark::kMillisecond);
+
+// From nothing to the first frame of the menu on the screen, as the window starts: the content
+// read, the start-up scene run into the menu scene, and the menu's first frame drawn by the
+// software renderer with its art rasterised afresh. Goal: 300 ms once the files are in the cache.
+void BM_StartUpToFirstMenuFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        MenuRun menu(std::make_shared<engine::MemorySettingsStore>(), FindContentDir());
+        if (!menu.RunToMenu()) {
+            state.SkipWithError("the menu did not come up");
+            return;
+        }
+        engine::sdl::OffscreenCanvas canvas(854, 480);
+        GameRenderer renderer(canvas.renderer(), menu.engine(), FindArtDir());
+        renderer.Draw();
+        SDL_RenderFlush(canvas.renderer());
+    }
+}
+BENCHMARK(BM_StartUpToFirstMenuFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
