@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/object_ref.h"
 #include "platform/ray_collider.h"
 #include "progress/game_data.h"
 #include "progress/game_state.h"
@@ -87,7 +88,10 @@ void MapBoard::PosTarget() {
     const int mapMax = GameState::GetMapMax();
     // A target left from another board's visit gets its open look back only where it is open here.
     if (mapTargetOld != -1 && mapTargetOld <= mapMax) SetPicture(MapButton(mapTargetOld), spriteMapFinished);
-    const int t = GameState::GetMapTarget([this] { PosTarget(); });
+    // The store keeps the callback past this scene: it must not reach a board that is gone.
+    const int t = GameState::GetMapTarget([self = engine::Ref<MapBoard>(this)] {
+        if (self) self->PosTarget();
+    });
     mapTargetOld = t;
     engine::Log::Info("MapTarget: " + std::to_string(t));
     engine::GameObject* button = MapButton(t);
