@@ -44,7 +44,6 @@ void MenuPlayer::BeforeFrame(engine::HeadlessRunner& run) {
     }
     const std::string& scene = run.engine().scenes().activeSceneName();
     if (scene == "GamePlay" && GameController::instance) {
-        matchSeen_ = true;
         InMatch(run);
     } else if (scene == "Menu" && MenuController::instance) {
         InMenu(run);

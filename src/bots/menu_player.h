@@ -19,7 +19,6 @@ public:
     bool done() const { return done_; }
     // Why the menu could not give the match asked for (a locked difficulty or map); empty when it could.
     const std::string& problem() const { return problem_; }
-    bool inMatch() const { return matchSeen_ && !backTapped_; }
 
 private:
     void InMenu(engine::HeadlessRunner& run);
@@ -33,7 +32,6 @@ private:
     std::optional<Difficulty> difficulty_;
     int waitFrames_ = 0;
     int endFrames_ = 0;
-    bool matchSeen_ = false;
     bool backTapped_ = false;
     bool done_ = false;
     std::string problem_;

@@ -71,8 +71,6 @@ void Tweener::Play(TweenSpec spec) {
     }
 }
 
-void Tweener::Kill(TweenProperty property) { Slot(property).reset(); }
-
 bool Tweener::IsPlaying(TweenProperty property) const {
     return property == TweenProperty::Scale ? scale_.has_value() : position_.has_value();
 }

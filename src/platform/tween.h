@@ -39,7 +39,6 @@ public:
     void Update() override;
 
     void Play(TweenSpec spec);
-    void Kill(TweenProperty property);
     bool IsPlaying(TweenProperty property) const;
 
 private:

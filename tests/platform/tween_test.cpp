@@ -64,6 +64,7 @@ TEST_F(TweenOnObject, ANewTweenReplacesTheRunningOneWithoutItsCompletion) {
     const float halfway = o->localPosition().x;
     engine::TweenMove(*o, {halfway, 4, 0}, 0.2f, Ease::Linear, false, [&] { secondDone = true; });
     run.RunFrames(20);
+    EXPECT_FALSE(o->GetComponent<engine::Tweener>()->IsPlaying(engine::TweenProperty::Position));
     EXPECT_EQ(o->localPosition(), (Vector3{halfway, 4, 0}));
     EXPECT_FALSE(firstDone);
     EXPECT_TRUE(secondDone);
