@@ -1,5 +1,6 @@
 #include "bots/menu_player.h"
 
+#include "bots/match_session.h"
 #include "bots/menu_run.h"
 #include "bots/screen_targets.h"
 #include "match/game_controller.h"
@@ -79,7 +80,9 @@ void MenuPlayer::InMenu(engine::HeadlessRunner& run) {
 
 void MenuPlayer::ChooseDifficulty(engine::HeadlessRunner& run, int level) {
     if (!MenuController::DifficultyAvailable(level)) {
-        problem_ = "that difficulty is still locked in this save";
+        const auto easier = static_cast<Difficulty>(level - 2);
+        problem_ = std::string(DifficultyName(static_cast<Difficulty>(level - 1))) + " is still locked in this save (it opens once " +
+                   DifficultyName(easier) + "'s map 11 is open)";
         return;
     }
     const auto& button = MenuController::instance->difficultyButtons[static_cast<std::size_t>(level - 1)];

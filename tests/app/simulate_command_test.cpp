@@ -97,7 +97,7 @@ TEST(Simulate, TimeoutAndCommandLineErrors) {
 }
 
 // Through the menu the save decides what can be played: after two wins map 3 is open and plays.
-TEST(Simulate, FromTheMenuPlaysMap3AfterTwoWinsAndRefusesAMapStillLocked) {
+TEST(Simulate, FromTheMenuPlaysMap3AfterTwoWinsAndRefusesWhatIsStillLocked) {
     TempDir dir;
     for (const char* map : {"1", "2"}) ASSERT_EQ(Simulate({"--from-menu", "--map", map}, dir.path()).code, 0);
     const Outcome third = Simulate({"--from-menu", "--map", "3"}, dir.path());
@@ -107,6 +107,9 @@ TEST(Simulate, FromTheMenuPlaysMap3AfterTwoWinsAndRefusesAMapStillLocked) {
     const Outcome locked = Simulate({"--from-menu", "--map", "9"}, dir.path());
     EXPECT_EQ(locked.code, 1);
     EXPECT_EQ(locked.err, "roadguard simulate: map 9 is still locked in this save\n");
+    const Outcome hard = Simulate({"--from-menu", "--difficulty", "hard", "--map", "2"}, dir.path());
+    EXPECT_EQ(hard.code, 1);
+    EXPECT_EQ(hard.err, "roadguard simulate: hard is still locked in this save (it opens once normal's map 11 is open)\n");
 }
 
 }  // namespace
