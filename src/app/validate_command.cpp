@@ -6,14 +6,12 @@
 #include <numeric>
 #include <optional>
 #include <ostream>
-#include <set>
+#include <system_error>
 
 #include "match/enemy_roads.h"
 #include "platform/headless/headless_runner.h"
 #include "scenes/content_dir.h"
-#include "scenes/enemy_templates.h"
 #include "scenes/game_content.h"
-#include "scenes/gun_templates.h"
 #include "scenes/map_loader.h"
 #include "scenes/map_template.h"
 
@@ -59,91 +57,6 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::o
         return std::nullopt;
     }
     return options;
-}
-
-// The names (file stems) of the files with this extension in a folder, sorted.
-std::set<std::string> Stems(const fs::path& folder, const std::string& extension) {
-    std::set<std::string> stems;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error))
-        if (entry.is_regular_file() && entry.path().extension() == extension)
-            stems.insert(entry.path().stem().string());
-    return stems;
-}
-
-struct Checked {
-    std::vector<MapContent> gameMaps;   // map01 ... in order
-    std::vector<MapContent> otherMaps;  // map files the game does not play (test maps)
-    std::vector<std::string> otherNames;
-    std::vector<ContentFault> faults;
-};
-
-template <class Load>
-void Collect(Checked& checked, Load load) {
-    try {
-        load();
-    } catch (const ContentError& e) {
-        checked.faults.insert(checked.faults.end(), e.faults().begin(), e.faults().end());
-    }
-}
-
-// Every kind a wave names must be a land kind of enemies.json, every boat kind a boat.
-void CheckKinds(const WaveFile& waves, const std::map<int, EnemyKindData>& kinds, const fs::path& file,
-                std::vector<ContentFault>& faults) {
-    const auto& list = waves.dataMap.parameterMap;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const auto& entries = list[i].enemiesSortedInWave;
-        for (std::size_t j = 0; j < entries.size(); ++j) {
-            const auto it = kinds.find(entries[j].enemyKind);
-            if (it == kinds.end() || it->second.isBoat)
-                faults.push_back({file.generic_string(),
-                                  "waves[" + std::to_string(i) + "].entries[" + std::to_string(j) + "].kind",
-                                  "kind " + std::to_string(entries[j].enemyKind) + " is no land kind of enemies.json"});
-        }
-    }
-    for (std::size_t b = 0; b < waves.boats.size(); ++b) {
-        const auto it = kinds.find(waves.boats[b]);
-        if (it == kinds.end() || !it->second.isBoat)
-            faults.push_back({file.generic_string(), "boats[" + std::to_string(b) + "]",
-                              "kind " + std::to_string(waves.boats[b]) + " is no boat of enemies.json"});
-    }
-}
-
-Checked CheckContent(const fs::path& dir) {
-    Checked checked;
-    std::map<int, EnemyKindData> kinds;
-    Collect(checked, [&] { kinds = LoadEnemyKinds(dir / "enemies.json"); });
-    const auto gunFaults = ValidateGuns(dir / "guns.json");
-    checked.faults.insert(checked.faults.end(), gunFaults.begin(), gunFaults.end());
-    const auto maps = Stems(dir / "maps", ".tmj");
-    const auto waves = Stems(dir / "waves", ".json");
-    if (maps.empty()) checked.faults.push_back({(dir / "maps").generic_string(), "$", "no map files (*.tmj)"});
-    const int gameMaps = CampaignMapCount(dir);
-    if (!maps.empty() && gameMaps == 0)
-        checked.faults.push_back({(dir / "maps").generic_string(), "$", "no campaign map (maps/map01.tmj)"});
-    std::set<std::string> gameNames;
-    for (int m = 1; m <= gameMaps; ++m) gameNames.insert(CampaignMapName(m));
-    for (const std::string& name : maps) {
-        if (waves.contains(name)) {
-            Collect(checked, [&] {
-                auto& into = gameNames.contains(name) ? checked.gameMaps : checked.otherMaps;
-                into.push_back(LoadMapContent(dir, name));
-                if (!kinds.empty()) CheckKinds(into.back().waves, kinds, dir / "waves" / (name + ".json"), checked.faults);
-                if (!gameNames.contains(name)) checked.otherNames.push_back(name);
-            });
-            continue;
-        }
-        const fs::path file = dir / "maps" / (name + ".tmj");
-        Collect(checked, [&] { LoadMap(file); });
-        checked.faults.push_back({file.generic_string(), "$", "no wave file waves/" + name + ".json"});
-    }
-    for (const std::string& name : waves) {
-        if (maps.contains(name)) continue;
-        const fs::path file = dir / "waves" / (name + ".json");
-        Collect(checked, [&] { LoadWaves(file); });
-        checked.faults.push_back({file.generic_string(), "$", "no map file maps/" + name + ".tmj"});
-    }
-    return checked;
 }
 
 struct PathFigures {
@@ -208,7 +121,7 @@ void PrintSummaryLines(const json& maps, std::ostream& out) {
     }
 }
 
-void PrintSummary(const Checked& checked, bool asJson, std::ostream& out) {
+void PrintSummary(const CheckedContent& checked, bool asJson, std::ostream& out) {
     const json game = MapSummaries(checked.gameMaps);
     const json other = MapSummaries(checked.otherMaps);
     if (asJson) {
@@ -222,7 +135,7 @@ void PrintSummary(const Checked& checked, bool asJson, std::ostream& out) {
 }
 
 // "content OK: the game's 38 maps (map01 to map38) in DIR; other map files checked: maps/test_three_roads.tmj"
-void PrintVerdict(const Checked& checked, const fs::path& dir, std::ostream& out) {
+void PrintVerdict(const CheckedContent& checked, const fs::path& dir, std::ostream& out) {
     const std::size_t maps = checked.gameMaps.size();
     out << "content OK: the game's " << maps << (maps == 1 ? " map" : " maps") << " (" << CampaignMapName(1);
     if (maps > 1) out << " to " << CampaignMapName(static_cast<int>(maps));
@@ -243,11 +156,13 @@ int RunValidateCommand(const std::vector<std::string>& args, std::ostream& out, 
     const auto options = ParseOptions(args, err);
     if (!options) return 2;
     const fs::path dir = options->dir.value_or(FindContentDir());
-    if (!fs::is_directory(dir)) {
-        err << "roadguard validate: no content folder at " << dir.generic_string() << '\n';
+    std::error_code error;
+    if (!fs::is_directory(dir, error)) {
+        err << "roadguard validate: no content folder at " << dir.generic_string()
+            << (error ? ": " + error.message() : "") << '\n';
         return 1;
     }
-    const Checked checked = CheckContent(dir);
+    const CheckedContent checked = CheckGameContent(dir);
     for (const ContentFault& fault : checked.faults) err << fault.ToString() << '\n';
     if (!checked.faults.empty()) {
         err << checked.faults.size() << (checked.faults.size() == 1 ? " fault" : " faults") << " in "

@@ -21,16 +21,21 @@ float Positive(Faults& faults, const json& o, const std::string& path, const cha
     return static_cast<float>(*v);
 }
 
-EnemyKindData ReadKind(Faults& faults, const json& o, const std::string& path, int kind) {
+EnemyKindData ReadKind(Faults& faults, const json& o, const std::string& path, int kind, const ContentLimits& limits) {
     EnemyKindData k;
     k.kind = kind;
     k.hitPoints = Positive(faults, o, path, "heart", 1, true);
     if (k.hitPoints == 0) faults.Add(Key(path, "heart"), "an enemy needs health");
+    if (k.hitPoints > limits.maxHealth)
+        faults.Add(Key(path, "heart"), "at most " + Number(limits.maxHealth) + " (maxHealth of limits.json)");
     k.speedMove = Positive(faults, o, path, "speedMove", 1, true);
     if (k.speedMove == 0) faults.Add(Key(path, "speedMove"), "an enemy must move");
     k.speedRotation = Positive(faults, o, path, "speedRotation", k.speedRotation, false);
     k.timeWaitBoat = Positive(faults, o, path, "timeWaiteBoat", 0, false);
     k.getMoney = ReadInt(faults, o, path, "getMoney", true).value_or(0);
+    if (k.getMoney < 0 || k.getMoney > limits.maxGetMoney)
+        faults.Add(Key(path, "getMoney"),
+                   "must be from 0 to " + std::to_string(limits.maxGetMoney) + " (maxGetMoney of limits.json)");
     k.timeBurn = Positive(faults, o, path, "timeBurn", k.timeBurn, false);
     k.radius = Positive(faults, o, path, "radius", k.radius, false);
     k.sprite = ReadString(faults, o, path, "sprite").value_or("");
@@ -57,7 +62,7 @@ engine::GameObject* Effect(engine::Engine& e, const std::string& name, engine::G
 
 }  // namespace
 
-std::map<int, EnemyKindData> LoadEnemyKinds(const std::filesystem::path& file) {
+std::map<int, EnemyKindData> LoadEnemyKinds(const std::filesystem::path& file, const ContentLimits& limits) {
     Faults faults(file.string());
     std::map<int, EnemyKindData> kinds;
     const auto doc = ReadJson(faults, file);
@@ -76,7 +81,7 @@ std::map<int, EnemyKindData> LoadEnemyKinds(const std::filesystem::path& file) {
                     faults.Add(path, "a kind is a number from 1 to 18");
                     continue;
                 }
-                if (IsObject(faults, value, path)) kinds[kind] = ReadKind(faults, value, path, kind);
+                if (IsObject(faults, value, path)) kinds[kind] = ReadKind(faults, value, path, kind, limits);
             }
         }
     }

@@ -6,6 +6,7 @@
 
 #include "platform/game_object.h"
 #include "platform/math.h"
+#include "scenes/content_limits.h"
 
 // One enemy kind as content/enemies.json describes it.
 struct EnemyKindData {
@@ -23,7 +24,7 @@ struct EnemyKindData {
 };
 
 // Every kind of the file, by roster kind; throws ContentError naming file and path of each fault.
-std::map<int, EnemyKindData> LoadEnemyKinds(const std::filesystem::path& file);
+std::map<int, EnemyKindData> LoadEnemyKinds(const std::filesystem::path& file, const ContentLimits& limits = {});
 
 // An inactive enemy template in the current engine: tag "Enemy", layer "Enemy", a trigger circle,
 // its picture, a health bar, a shadow and its hit, burn, slow and death effects (all hidden).

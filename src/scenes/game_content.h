@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <map>
+#include <string>
 #include <vector>
 
+#include "scenes/content_error.h"
 #include "scenes/enemy_templates.h"
 #include "scenes/gun_templates.h"
 #include "scenes/map_content.h"
@@ -15,6 +17,20 @@ struct GameContent {
     std::map<int, EnemyKindData> enemies;
     GunContent guns;
 };
+
+// A content folder read whole: every map with its waves (maps/*.tmj, waves/*.json), the enemies,
+// the guns and content/limits.json, with every fault found on the way. `roadguard validate` and
+// every match read content through this one check, so a match refuses whatever validate refuses.
+struct CheckedContent {
+    std::vector<MapContent> gameMaps;   // map01 ... in order
+    std::vector<MapContent> otherMaps;  // map files the game does not play (test maps), by name
+    std::vector<std::string> otherNames;
+    std::map<int, EnemyKindData> enemies;
+    GunContent guns;
+    std::vector<ContentFault> faults;
+};
+
+CheckedContent CheckGameContent(const std::filesystem::path& dir);
 
 // Throws ContentError naming the file and path of every fault.
 GameContent LoadGameContent(const std::filesystem::path& dir);

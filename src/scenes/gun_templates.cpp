@@ -89,7 +89,7 @@ const json* Section(Faults& faults, const json& o, const std::string& path, cons
 
 // Money paid for a gun at level L: the purchase and every upgrade up to L.
 void CheckRefunds(Faults& faults, const GunKindData& k, const std::string& path) {
-    int spent = k.moneyUpEachLevel[0];
+    long long spent = k.moneyUpEachLevel[0];  // five prices of up to INT_MAX each
     for (std::size_t level = 0; level < kGunLevels; ++level) {
         if (level > 0) spent += k.moneyUpEachLevel[level - 1];
         if (k.priceSellEachLevel[level] >= spent)

@@ -1,7 +1,11 @@
 #include "scenes/json_fields.h"
 
+#include <cerrno>
 #include <climits>
+#include <cmath>
+#include <cstdio>
 #include <fstream>
+#include <system_error>
 
 namespace json_fields {
 
@@ -15,14 +19,82 @@ std::string ParseMessage(const json::exception& e) {
     return end == std::string::npos ? what : what.substr(end + 2);
 }
 
-std::optional<json> ReadJson(Faults& faults, const std::filesystem::path& file) {
+namespace {
+
+// The bytes of a regular file of at most kMaxFileBytes, or none with a fault saying why not.
+std::optional<std::string> ReadText(Faults& faults, const std::filesystem::path& file) {
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (error) {
+        faults.Add("", "cannot read the file: " + error.message());
+        return std::nullopt;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        faults.Add("", std::filesystem::is_directory(status) ? "is a folder, not a file" : "is not a regular file");
+        return std::nullopt;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) {
+        faults.Add("", "cannot read the file: " + error.message());
+        return std::nullopt;
+    }
+    if (size > kMaxFileBytes) {
+        faults.Add("", "the file is larger than " + std::to_string(kMaxFileBytes) + " bytes");
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        faults.Add("", "cannot read the file");
+        faults.Add("", "cannot read the file: " + std::error_code(errno, std::generic_category()).message());
+        return std::nullopt;
+    }
+    // One byte more than expected tells a file that grew since it was measured.
+    std::string text(static_cast<std::size_t>(size) + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad() || static_cast<std::uintmax_t>(in.gcount()) > size) {
+        faults.Add("", in.bad() ? "cannot read the file" : "the file changed while it was read");
+        return std::nullopt;
+    }
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return text;
+}
+
+// True when brackets outside strings nest deeper than `limit`; looks no further than that.
+bool NestsDeeperThan(const std::string& text, int limit) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", value);
+    return text;
+}
+
+std::optional<json> ReadJson(Faults& faults, const std::filesystem::path& file) {
+    const auto text = ReadText(faults, file);
+    if (!text) return std::nullopt;
+    if (NestsDeeperThan(*text, kMaxDepth)) {
+        faults.Add("", "lists and objects nest deeper than " + std::to_string(kMaxDepth) + " levels");
         return std::nullopt;
     }
     try {
-        return json::parse(in);
+        return json::parse(*text);
     } catch (const json::exception& e) {
         // Syntax errors and numbers too large for a double alike.
         faults.Add("", "not valid JSON: " + ParseMessage(e));
@@ -40,8 +112,13 @@ std::optional<long long> AsInt(Faults& faults, const json& value, const std::str
 }
 
 std::optional<double> AsNumber(Faults& faults, const json& value, const std::string& path) {
-    if (value.is_number()) return value.get<double>();
-    faults.Add(path, "must be a number");
+    if (!value.is_number()) {
+        faults.Add(path, "must be a number");
+        return std::nullopt;
+    }
+    const double v = value.get<double>();
+    if (std::abs(v) <= kMaxNumber) return v;
+    faults.Add(path, "must be a number from -" + Number(kMaxNumber) + " to " + Number(kMaxNumber));
     return std::nullopt;
 }
 

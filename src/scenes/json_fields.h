@@ -3,6 +3,7 @@
 // Reading content JSON while collecting every fault with its file and JSON path.
 // Include only in content loaders: this pulls in the whole JSON library.
 
+#include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -15,6 +16,13 @@
 namespace json_fields {
 
 using nlohmann::json;
+
+// Limits that protect the program whatever the content says. The largest content file is about
+// 8 KB; a deeper document could drive the recursive walks over it (and the JSON library's own
+// copies and comparisons) off the stack; a larger number could not be held as a float.
+inline constexpr std::uintmax_t kMaxFileBytes = 4 * 1024 * 1024;
+inline constexpr int kMaxDepth = 64;
+inline constexpr double kMaxNumber = 1e9;
 
 // Collects the faults of one file so that a single load reports all of them.
 class Faults {
@@ -39,7 +47,10 @@ std::string Key(const std::string& path, const std::string& key);
 std::string Index(const std::string& path, std::size_t i);
 // nlohmann's messages start with "[json.exception.parse_error.101] "; the rest says where.
 std::string ParseMessage(const json::exception& e);
-// The document, or none with a fault when the file cannot be read or parsed.
+// "12", "0.5" or "1e+09": a limit as a message shows it.
+std::string Number(double value);
+// The document, or none with a fault when the file cannot be read, is too large or too deep, or
+// cannot be parsed.
 std::optional<json> ReadJson(Faults& faults, const std::filesystem::path& file);
 std::optional<long long> AsInt(Faults& faults, const json& value, const std::string& path);
 std::optional<double> AsNumber(Faults& faults, const json& value, const std::string& path);

@@ -39,6 +39,16 @@ void ForEachProperty(Faults& faults, const json& owner, const std::string& path,
 
 // ---- maps -------------------------------------------------------------------------------------
 
+// A pixel coordinate, size or offset no further from 0 than the limit allows.
+std::optional<double> ReadPixels(Faults& faults, const json& object, const std::string& path, const char* key,
+                                 bool required, const ContentLimits& limits) {
+    const auto v = ReadNumber(faults, object, path, key, required);
+    if (!v || std::abs(*v) <= limits.maxCoordinate) return v;
+    faults.Add(Key(path, key), "must be from -" + Number(limits.maxCoordinate) + " to " +
+                                   Number(limits.maxCoordinate) + " px (maxCoordinate of limits.json)");
+    return std::nullopt;
+}
+
 // Where a layer's pixels land in the world.
 struct Frame {
     double widthPx = 0;
@@ -79,13 +89,15 @@ Frame ReadFrame(Faults& faults, const json& doc) {
     return {static_cast<double>(width) * tileWidth, static_cast<double>(height) * tileHeight, 0, 0};
 }
 
-void ReadMapProperties(Faults& faults, const json& doc, MapData& map) {
+void ReadMapProperties(Faults& faults, const json& doc, const ContentLimits& limits, MapData& map) {
     bool hasStartMoney = false;
     ForEachProperty(faults, doc, "", [&](const std::string& name, const json& value, const std::string& path) {
         if (name == "startMoney") {
             hasStartMoney = true;
             if (const auto v = AsInt(faults, value, path)) {
-                if (*v < 0) faults.Add(path, "startMoney must not be below 0");
+                if (*v < 0 || *v > limits.maxStartMoney)
+                    faults.Add(path, "startMoney must be from 0 to " + std::to_string(limits.maxStartMoney) +
+                                         " (maxStartMoney of limits.json)");
                 map.startMoney = static_cast<int>(*v);
             }
         } else if (name == "isTurnAutomatic") {
@@ -108,9 +120,20 @@ void CheckRoadClass(Faults& faults, const json& object, const std::string& path)
     }
 }
 
+// A road enemies can walk, whose paths stay within bounded memory.
+void CheckRoadLength(Faults& faults, const std::vector<engine::Vector3>& points, const std::string& path,
+                     const ContentLimits& limits) {
+    double length = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) length += engine::Vector3::Distance(points[i - 1], points[i]);
+    if (length == 0) faults.Add(path, "a road of zero length: its points all lie on one spot");
+    if (length > limits.maxRoadLength)
+        faults.Add(path, "a road of " + Number(length) + " units; at most " + Number(limits.maxRoadLength) +
+                             " (maxRoadLength of limits.json)");
+}
+
 // Polyline points are relative to the object and turn with its rotation (clockwise, in degrees).
 std::vector<engine::Vector3> ReadPolyline(Faults& faults, const json& object, const std::string& path,
-                                          double rotation) {
+                                          double rotation, const ContentLimits& limits) {
     std::vector<engine::Vector3> points;
     const json* polyline = Member(faults, object, path, "polyline", false);
     const std::string where = Key(path, "polyline");
@@ -119,34 +142,40 @@ std::vector<engine::Vector3> ReadPolyline(Faults& faults, const json& object, co
         return points;
     }
     if (!AsArray(faults, *polyline, where)) return points;
+    if (polyline->size() > static_cast<std::size_t>(limits.maxRoadPoints)) {
+        faults.Add(where, "a road of " + std::to_string(polyline->size()) + " points; at most " +
+                              std::to_string(limits.maxRoadPoints) + " (maxRoadPoints of limits.json)");
+        return points;
+    }
     const double radians = rotation * std::numbers::pi / 180;
     const double c = std::cos(radians), s = std::sin(radians);
     for (std::size_t i = 0; i < polyline->size(); ++i) {
         const std::string item = Index(where, i);
         const json& point = (*polyline)[i];
         if (!IsObject(faults, point, item)) continue;
-        const auto x = ReadNumber(faults, point, item, "x", true);
-        const auto y = ReadNumber(faults, point, item, "y", true);
+        const auto x = ReadPixels(faults, point, item, "x", true, limits);
+        const auto y = ReadPixels(faults, point, item, "y", true, limits);
         if (!x || !y) continue;
         const double rx = *x * c - *y * s, ry = *x * s + *y * c;
         points.emplace_back(static_cast<float>(rx / kPixelsPerUnit), static_cast<float>(-ry / kPixelsPerUnit), 0.0f);
     }
     if (polyline->size() < 2) faults.Add(where, "a road needs at least 2 points");
+    else if (points.size() == polyline->size()) CheckRoadLength(faults, points, where, limits);
     return points;
 }
 
 void ReadRoadObject(Faults& faults, const json& object, const std::string& path, const Frame& frame,
-                    std::vector<ReadRoad>& out) {
+                    const ContentLimits& limits, std::vector<ReadRoad>& out) {
     if (!IsObject(faults, object, path)) return;
     CheckRoadClass(faults, object, path);
     RoadData road;
     road.name = ReadString(faults, object, path, "name").value_or("");
     if (road.name.empty()) road.name = "DrawPath" + std::to_string(out.size());
-    const auto x = ReadNumber(faults, object, path, "x", true);
-    const auto y = ReadNumber(faults, object, path, "y", true);
+    const auto x = ReadPixels(faults, object, path, "x", true, limits);
+    const auto y = ReadPixels(faults, object, path, "y", true, limits);
     if (x && y) road.position = frame.World(*x, *y);
     const double rotation = ReadNumber(faults, object, path, "rotation", false).value_or(0);
-    road.controlPoints = ReadPolyline(faults, object, path, rotation);
+    road.controlPoints = ReadPolyline(faults, object, path, rotation, limits);
     ForEachProperty(faults, object, path, [&](const std::string& name, const json& value, const std::string& at) {
         if (name == "isSea")
             if (const auto v = AsBool(faults, value, at)) road.isSea = *v;
@@ -156,12 +185,12 @@ void ReadRoadObject(Faults& faults, const json& object, const std::string& path,
 
 // A rectangle object: Tiled places it by its top-left corner and turns it about that corner.
 void ReadBoxObject(Faults& faults, const json& object, const std::string& path, const Frame& frame,
-                   const char* what, const char* unnamed, std::vector<BoxData>& out) {
+                   const ContentLimits& limits, const char* what, const char* unnamed, std::vector<BoxData>& out) {
     if (!IsObject(faults, object, path)) return;
-    const auto x = ReadNumber(faults, object, path, "x", true);
-    const auto y = ReadNumber(faults, object, path, "y", true);
-    const auto w = ReadNumber(faults, object, path, "width", true);
-    const auto h = ReadNumber(faults, object, path, "height", true);
+    const auto x = ReadPixels(faults, object, path, "x", true, limits);
+    const auto y = ReadPixels(faults, object, path, "y", true, limits);
+    const auto w = ReadPixels(faults, object, path, "width", true, limits);
+    const auto h = ReadPixels(faults, object, path, "height", true, limits);
     if (!x || !y || !w || !h) return;
     if (*w <= 0 || *h <= 0) {
         faults.Add(path, std::string(what) + " is a rectangle with a width and a height");
@@ -182,26 +211,27 @@ void ReadBoxObject(Faults& faults, const json& object, const std::string& path, 
 }
 
 void ReadGunPlace(Faults& faults, const json& object, const std::string& path, const Frame& frame,
-                  std::vector<engine::Vector3>& out) {
+                  const ContentLimits& limits, std::vector<engine::Vector3>& out) {
     if (!IsObject(faults, object, path)) return;
-    const auto x = ReadNumber(faults, object, path, "x", true);
-    const auto y = ReadNumber(faults, object, path, "y", true);
+    const auto x = ReadPixels(faults, object, path, "x", true, limits);
+    const auto y = ReadPixels(faults, object, path, "y", true, limits);
     if (x && y) out.push_back(frame.World(*x, *y));
 }
 
-void ReadLayers(Faults& faults, const json& layers, const std::string& path, Frame frame, ReadRoads& out) {
+void ReadLayers(Faults& faults, const json& layers, const std::string& path, Frame frame,
+                const ContentLimits& limits, ReadRoads& out) {
     for (std::size_t i = 0; i < layers.size(); ++i) {
         const std::string item = Index(path, i);
         const json& layer = layers[i];
         if (!IsObject(faults, layer, item)) continue;
         Frame inner = frame;
-        inner.offsetX += ReadNumber(faults, layer, item, "offsetx", false).value_or(0);
-        inner.offsetY += ReadNumber(faults, layer, item, "offsety", false).value_or(0);
+        inner.offsetX += ReadPixels(faults, layer, item, "offsetx", false, limits).value_or(0);
+        inner.offsetY += ReadPixels(faults, layer, item, "offsety", false, limits).value_or(0);
         const std::string type = ReadString(faults, layer, item, "type").value_or("");
         const std::string name = ReadString(faults, layer, item, "name").value_or("");
         if (type == "group") {
             if (const json* children = ReadArray(faults, layer, item, "layers", false))
-                ReadLayers(faults, *children, Key(item, "layers"), inner, out);
+                ReadLayers(faults, *children, Key(item, "layers"), inner, limits, out);
             continue;
         }
         if (type != "objectgroup") continue;
@@ -212,16 +242,27 @@ void ReadLayers(Faults& faults, const json& layers, const std::string& path, Fra
         for (std::size_t k = 0; k < objects->size(); ++k) {
             const std::string at = Index(Key(item, "objects"), k);
             if (name == "roads" || name == "landRoads") {
-                ReadRoadObject(faults, (*objects)[k], at, inner, name == "roads" ? out.roads : out.landRoads);
+                ReadRoadObject(faults, (*objects)[k], at, inner, limits, name == "roads" ? out.roads : out.landRoads);
             } else if (name == "land") {
-                ReadBoxObject(faults, (*objects)[k], at, inner, "a piece of land", "Land", out.land);
+                ReadBoxObject(faults, (*objects)[k], at, inner, limits, "a piece of land", "Land", out.land);
             } else if (name == "tunnels") {
-                ReadBoxObject(faults, (*objects)[k], at, inner, "a tunnel", "Tunnel", out.tunnels);
+                ReadBoxObject(faults, (*objects)[k], at, inner, limits, "a tunnel", "Tunnel", out.tunnels);
             } else {
-                ReadGunPlace(faults, (*objects)[k], at, inner, out.gunPlaces);
+                ReadGunPlace(faults, (*objects)[k], at, inner, limits, out.gunPlaces);
             }
         }
     }
+}
+
+void CheckCounts(Faults& faults, const ReadRoads& read, const ContentLimits& limits) {
+    if (read.roads.empty())
+        faults.Add("layers", "the map has no roads: draw polylines in an object layer named \"roads\"");
+    if (read.gunPlaces.empty())
+        faults.Add("layers", "the map has no gun places: put points in an object layer named \"gunPlaces\"");
+    for (const auto& [roads, what] : {std::pair{&read.roads, "enemy roads"}, std::pair{&read.landRoads, "land roads"}})
+        if (roads->size() > static_cast<std::size_t>(limits.maxRoads))
+            faults.Add("layers", "the map has " + std::to_string(roads->size()) + " " + what + "; at most " +
+                                     std::to_string(limits.maxRoads) + " (maxRoads of limits.json)");
 }
 
 // The wave scheduler tells sea groups apart by the first and last sea path only, so a land road
@@ -270,11 +311,12 @@ std::optional<WaveEntry> ReadEntry(Faults& faults, const json& entry, const std:
     const json* kindValue = Member(faults, entry, path, "kind", true);
     const auto kind = kindValue ? ReadKind(faults, *kindValue, Key(path, "kind")) : std::nullopt;
     const auto count = ReadInt(faults, entry, path, "count", true);
-    if (count && *count < 1) faults.Add(Key(path, "count"), "must be at least 1");
+    if (count && (*count < 1 || *count > kPoolPerKind))
+        faults.Add(Key(path, "count"), "must be from 1 to " + std::to_string(kPoolPerKind) + ", the pool of a kind");
     const auto spacing = ReadNumber(faults, entry, path, "spacing", true);
     if (spacing && *spacing < kMinSpacing)
         faults.Add(Key(path, "spacing"), "must be at least 0.25 s: enemies leave spacing - 0.248 s apart");
-    if (!kind || !count || *count < 1 || !spacing) return std::nullopt;
+    if (!kind || !count || *count < 1 || *count > kPoolPerKind || !spacing) return std::nullopt;
     return WaveEntry{*kind, *count, static_cast<float>(*spacing)};
 }
 
@@ -316,7 +358,7 @@ std::vector<int> ReadBoats(Faults& faults, const json& doc) {
 
 }  // namespace
 
-MapData LoadMap(const fs::path& file) {
+MapData LoadMap(const fs::path& file, const ContentLimits& limits) {
     Faults faults(file.generic_string());
     const auto doc = ReadJson(faults, file);
     faults.ThrowIfAny();
@@ -324,12 +366,11 @@ MapData LoadMap(const fs::path& file) {
     MapData map;
     map.name = TemplateName(file);
     const Frame frame = ReadFrame(faults, *doc);
-    ReadMapProperties(faults, *doc, map);
+    ReadMapProperties(faults, *doc, limits, map);
     ReadRoads read;
     if (const json* layers = ReadArray(faults, *doc, "", "layers", true)) {
-        ReadLayers(faults, *layers, "layers", frame, read);
-        if (read.roads.empty())
-            faults.Add("layers", "the map has no roads: draw polylines in an object layer named \"roads\"");
+        ReadLayers(faults, *layers, "layers", frame, limits, read);
+        CheckCounts(faults, read, limits);
     }
     CheckSeaRoadsAdjacent(faults, read.roads);
     faults.ThrowIfAny();
@@ -358,13 +399,13 @@ WaveFile LoadWaves(const fs::path& file) {
     return read;
 }
 
-MapContent LoadMapContent(const fs::path& contentDir, const std::string& name) {
+MapContent LoadMapContent(const fs::path& contentDir, const std::string& name, const ContentLimits& limits) {
     const fs::path wavesFile = contentDir / "waves" / (name + ".json");
     std::vector<ContentFault> faults;
     std::optional<MapData> map;
     std::optional<WaveFile> waves;
     try {
-        map = LoadMap(contentDir / "maps" / (name + ".tmj"));
+        map = LoadMap(contentDir / "maps" / (name + ".tmj"), limits);
     } catch (const ContentError& e) {
         faults.insert(faults.end(), e.faults().begin(), e.faults().end());
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "scenes/content_error.h"
+#include "scenes/content_limits.h"
 #include "scenes/map_content.h"
 
 // Loading maps (Tiled 1.8 JSON, content/maps/NAME.tmj) and their waves (content/waves/NAME.json).
@@ -22,10 +23,11 @@ inline constexpr int kPoolPerKind = 500;
 inline constexpr float kMinSpacing = 0.25f;
 inline constexpr int kMinBoatKindsWithSea = 2;
 
-MapData LoadMap(const std::filesystem::path& file);
+MapData LoadMap(const std::filesystem::path& file, const ContentLimits& limits = {});
 WaveFile LoadWaves(const std::filesystem::path& file);
 // maps/NAME.tmj and waves/NAME.json under the content folder, with the checks that need both.
-MapContent LoadMapContent(const std::filesystem::path& contentDir, const std::string& name);
+MapContent LoadMapContent(const std::filesystem::path& contentDir, const std::string& name,
+                          const ContentLimits& limits = {});
 
 // Enemies to pre-create per kind: over all waves, the count of the first entry of that kind in
 // each wave (the wave scheduler pools only those).

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/simulate_command.h"
 #include "platform/temp_dir.h"
 
 namespace {
@@ -187,6 +188,97 @@ TEST_F(BrokenContent, EnemyKindsAreCheckedAndMatchedAgainstTheWaves) {
                              "/map01.json: waves[0].entries[0].kind: kind 17 is no land kind of enemies.json"),
               std::string::npos)
         << again.err;
+}
+
+}  // namespace
+
+namespace {
+
+Outcome Simulate(const std::filesystem::path& content) {
+    TempDir data;
+    std::ostringstream out, err;
+    const int code = RunSimulateCommand(
+        {"--map", "1", "--data-dir", data.path().string(), "--content", content.string()}, out, err);
+    return {code, out.str(), err.str()};
+}
+
+nlohmann::json& Polyline(nlohmann::json& map) { return map["layers"][0]["objects"][0]["polyline"]; }
+
+// Content past the limits, or that the game's other files contradict: validate names the file and
+// field, and a match refuses the same content with the same line rather than play it.
+TEST(ContentRefusal, SimulateRefusesWhatValidateRefuses) {
+    using nlohmann::json;
+    struct Case {
+        std::string file;
+        std::function<void(json&)> change;
+        std::string line;  // after "CONTENT/"
+    };
+    const Case cases[] = {
+        {"enemies.json", [](json& d) { d["kinds"].erase("1"); },
+         "waves/map01.json: waves[0].entries[0].kind: kind 1 is no land kind of enemies.json"},
+        {"enemies.json", [](json& d) { d["kinds"]["1"]["heart"] = 1e300; },
+         "enemies.json: kinds.1.heart: must be a number from -1000000000 to 1000000000"},
+        {"enemies.json", [](json& d) { d["kinds"]["1"]["heart"] = 5e7; },
+         "enemies.json: kinds.1.heart: at most 10000000 (maxHealth of limits.json)"},
+        {"enemies.json", [](json& d) { d["kinds"]["1"]["getMoney"] = 2147483647; },
+         "enemies.json: kinds.1.getMoney: must be from 0 to 10000 (maxGetMoney of limits.json)"},
+        {"limits.json", [](json& d) { d["maxRoads"] = 1000; }, "limits.json: maxRoads: must be from 1 to 16"},
+        {"maps/map01.tmj", [](json& d) { d["properties"][3]["value"] = 2000000; },
+         "maps/map01.tmj: properties[3].value: startMoney must be from 0 to 1000000 (maxStartMoney of limits.json)"},
+        {"maps/map01.tmj", [](json& d) { Polyline(d)[1]["x"] = 1e9; },
+         "maps/map01.tmj: layers[0].objects[0].polyline[1].x: must be from -10000 to 10000 px"},
+        {"maps/map01.tmj",
+         [](json& d) {
+             for (int i = 0; i < 100; ++i) Polyline(d).push_back(Polyline(d).back());
+         },
+         "maps/map01.tmj: layers[0].objects[0].polyline: a road of 109 points; at most 100"},
+        {"maps/map01.tmj", [](json& d) { Polyline(d) = json::array({Polyline(d)[0], Polyline(d)[0]}); },
+         "maps/map01.tmj: layers[0].objects[0].polyline: a road of zero length"},
+        {"maps/map01.tmj", [](json& d) { d["layers"].erase(2); }, "maps/map01.tmj: layers: the map has no gun places"},
+        {"waves/map01.json", [](json& d) { d["waves"][0]["entries"][0]["count"] = 2147483647; },
+         "waves/map01.json: waves[0].entries[0].count: must be from 1 to 500"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const auto root = dir / "content";
+        std::filesystem::copy(kContent, root, std::filesystem::copy_options::recursive);
+        json doc = json::parse(std::ifstream(root / c.file));
+        c.change(doc);
+        std::ofstream(root / c.file) << doc.dump(1);
+        const std::string line = root.generic_string() + "/" + c.line;
+        const Outcome validate = Validate({root.string()});
+        EXPECT_EQ(validate.code, 1) << c.line;
+        EXPECT_NE(validate.err.find(line), std::string::npos) << validate.err;
+        const Outcome simulate = Simulate(root);
+        EXPECT_EQ(simulate.code, 1) << c.line;
+        EXPECT_EQ(simulate.out, "") << "no match was played";
+        EXPECT_NE(simulate.err.find("roadguard simulate: bad content:\n"), std::string::npos) << simulate.err;
+        EXPECT_NE(simulate.err.find(line), std::string::npos) << simulate.err;
+    }
+}
+
+// What the folders hold can be other than a file: each such entry is a fault naming it, and the
+// summary is never written with a name JSON cannot hold.
+TEST_F(BrokenContent, EntriesThatAreNoReadableFileNameTheirPath) {
+    const auto maps = root() / "maps";
+    std::filesystem::create_symlink("loop.tmj", maps / "loop.tmj");
+    std::filesystem::remove(maps / "map02.tmj");
+    std::filesystem::create_directory(maps / "map02.tmj");
+    const std::string odd = "m\xff";
+    std::filesystem::copy_file(maps / "map03.tmj", maps / (odd + ".tmj"));
+    std::filesystem::copy_file(root() / "waves/map03.json", root() / "waves" / (odd + ".json"));
+    const Outcome run = Validate({root().string(), "--summary", "--json"});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.out, "");
+    const std::string at = maps.generic_string() + "/";
+    for (const std::string& line :
+         {at + "loop.tmj: $: cannot read the file: Too many levels of symbolic links",
+          at + "map02.tmj: $: is a folder, not a file", at + "m\\xFF.tmj: $: the file name is not valid UTF-8",
+          (root() / "waves").generic_string() + "/m\\xFF.json: $: the file name is not valid UTF-8"})
+        EXPECT_NE(run.err.find(line + "\n"), std::string::npos) << line << "\n" << run.err;
+    const Outcome simulate = Simulate(root());
+    EXPECT_EQ(simulate.code, 1);
+    EXPECT_NE(simulate.err.find(at + "map02.tmj: $: is a folder, not a file"), std::string::npos) << simulate.err;
 }
 
 }  // namespace

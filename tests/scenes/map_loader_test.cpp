@@ -16,6 +16,7 @@
 #include "platform/layer_mask.h"
 #include "platform/temp_dir.h"
 #include "scenes/game_content.h"
+#include "scenes/json_fields.h"
 #include "scenes/map_template.h"
 
 using engine::GameObject;
@@ -37,14 +38,17 @@ std::string Road(const std::string& extra, const std::string& polyline = R"([{"x
     return R"({"name":"r","x":50,"y":25,"polyline":)" + polyline + (extra.empty() ? "" : "," + extra) + "}";
 }
 
-// A Tiled map of 200 x 100 px, so world x runs from -1 to 1 and y from -0.5 to 0.5.
+const std::string kOneGunPlace = R"(,{"type":"objectgroup","name":"gunPlaces","objects":[{"x":100,"y":50}]})";
+
+// A Tiled map of 200 x 100 px, so world x runs from -1 to 1 and y from -0.5 to 0.5, with one gun
+// place after the other layers.
 std::string MapText(const std::string& objects,
                     const std::string& properties = R"({"name":"startMoney","type":"int","value":300})",
-                    const std::string& extraLayers = "") {
+                    const std::string& extraLayers = "", const std::string& gunPlaces = kOneGunPlace) {
     return R"({"type":"map","version":"1.8","width":2,"height":1,"tilewidth":100,"tileheight":100,
                "properties":[)" +
            properties + R"(],"layers":[{"type":"objectgroup","name":"roads","objects":[)" + objects + "]}" +
-           extraLayers + "]}";
+           extraLayers + gunPlaces + "]}";
 }
 
 void ExpectNear(const Vector3& actual, const Vector3& expected) {
@@ -264,8 +268,110 @@ TEST(MapLoader, BrokenMapsNameTheFileAndTheFieldOfEachFault) {
          "layers[1].objects[0]", "a tunnel is a rectangle"},
         {"land road between sea roads", MapText(Road(sea) + "," + Road("") + "," + Road(sea)), "layers[0].objects[1]",
          "between sea roads"},
+        {"road of two identical points", MapText(Road("", R"([{"x":5,"y":5},{"x":5,"y":5}])")),
+         "layers[0].objects[0].polyline", "a road of zero length"},
+        {"no gun places", MapText(Road(""), R"({"name":"startMoney","value":1})", "", ""), "layers",
+         "the map has no gun places"},
     };
     ExpectFaults(cases, "maps/map07.tmj", [](const std::filesystem::path& f) { LoadMap(f); });
+}
+
+// Numbers a match cannot carry: coordinates that would make roads of millions of points, sums of
+// money and enemies past an int, a float that cannot hold the value.
+TEST(MapLoader, NumbersPastTheLimitsAreFaults) {
+    std::string manyPoints = "[";
+    for (int i = 0; i <= ContentLimits{}.maxRoadPoints; ++i)
+        manyPoints += (i ? "," : "") + std::string(R"({"x":)") + std::to_string(i) + R"(,"y":0})";
+    manyPoints += "]";
+    std::string manyRoads;
+    for (int i = 0; i <= ContentLimits{}.maxRoads; ++i) manyRoads += (i ? "," : "") + Road("");
+    const std::string at = "layers[0].objects[0]";
+    const BrokenCase cases[] = {
+        {"road point at x = 1e9", MapText(Road("", R"([{"x":0,"y":0},{"x":1e9,"y":0}])")), at + ".polyline[1].x",
+         "must be from -100000 to 100000 px (maxCoordinate"},
+        {"road point at x = 1e300", MapText(Road("", R"([{"x":0,"y":0},{"x":1e300,"y":0}])")), at + ".polyline[1].x",
+         "must be a number from -1000000000 to 1000000000"},
+        {"road at y = -1e9", MapText(R"({"x":0,"y":-1e9,"polyline":[{"x":0,"y":0},{"x":1,"y":0}]})"), at + ".y",
+         "maxCoordinate"},
+        {"layer offset 1e9", MapText(Road(""), R"({"name":"startMoney","value":1})",
+                                     R"(,{"type":"group","offsetx":1e9,"layers":[]})"),
+         "layers[1].offsetx", "maxCoordinate"},
+        {"gun place at 1e300", MapText(Road(""), R"({"name":"startMoney","value":1})", "",
+                                       R"(,{"type":"objectgroup","name":"gunPlaces","objects":[{"x":1e300,"y":0}]})"),
+         "layers[1].objects[0].x", "must be a number from"},
+        {"201 road points", MapText(Road("", manyPoints)), at + ".polyline", "a road of 201 points; at most 200"},
+        {"a road 400 units long", MapText(Road("", R"([{"x":0,"y":0},{"x":40000,"y":0}])")), at + ".polyline",
+         "a road of 400 units; at most 300"},
+        {"17 roads", MapText(manyRoads), "layers", "17 enemy roads; at most 16"},
+        {"startMoney 2147483647", MapText(Road(""), R"({"name":"startMoney","value":2147483647})"),
+         "properties[0].value", "startMoney must be from 0 to 10000000"},
+        {"startMoney 1e300", MapText(Road(""), R"({"name":"startMoney","value":1e300})"), "properties[0].value",
+         "whole number"},
+    };
+    ExpectFaults(cases, "maps/map07.tmj", [](const std::filesystem::path& f) { LoadMap(f); });
+    auto wave = [](const std::string& count) {
+        return R"({"waves":[{"entries":[{"kind":1,"count":)" + count + R"(,"spacing":1}]}]})";
+    };
+    const BrokenCase waves[] = {
+        {"count 2147483647", wave("2147483647"), "waves[0].entries[0].count", "from 1 to 500"},
+        {"count 501", wave("501"), "waves[0].entries[0].count", "from 1 to 500"},
+        {"count 1e300", wave("1e300"), "waves[0].entries[0].count", "whole number"},
+    };
+    ExpectFaults(waves, "waves/map07.json", [](const std::filesystem::path& f) { LoadWaves(f); });
+}
+
+// Recursion that content could drive as deep as it likes would overflow the stack: a file that
+// nests deeper than the loader walks is refused before it is parsed.
+TEST(MapLoader, GroupLayersNestedDeeplyAreRefusedAndShallowOnesRead) {
+    auto nested = [](int depth) {
+        std::string open, close;
+        for (int i = 0; i < depth; ++i) {
+            open += R"({"type":"group","offsetx":1,"layers":[)";
+            close += "]}";
+        }
+        return MapText(Road(""), R"({"name":"startMoney","value":1})", "," + open + kOneGunPlace.substr(1) + close, "");
+    };
+    TempDir dir;
+    const MapData shallow = LoadMap(Write(dir, "maps/shallow.tmj", nested(20)));
+    ASSERT_EQ(shallow.gunPlaces.size(), 1u);
+    EXPECT_NEAR(shallow.gunPlaces[0].x, 0.2f, 1e-5) << "twenty offsets of 1 px";
+    for (const int depth : {40, 100000}) {
+        try {
+            LoadMap(Write(dir, "maps/deep.tmj", nested(depth)));
+            ADD_FAILURE() << depth << " deep: loaded";
+        } catch (const ContentError& e) {
+            EXPECT_TRUE(HasFault(e, "$", "lists and objects nest deeper than 64 levels")) << depth << ": " << e.what();
+        }
+    }
+}
+
+// Every way the file itself can be unreadable is a fault naming it, never an exception of the library.
+TEST(MapLoader, FilesThatCannotBeReadAreFaultsNamingThem) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "maps/folder.tmj");
+    std::filesystem::create_symlink("loop.tmj", dir / "maps/loop.tmj");
+    std::string huge = MapText(Road(""));
+    huge.insert(huge.size() - 1, std::string(json_fields::kMaxFileBytes, ' '));
+    const struct {
+        std::string name;
+        std::string message;
+    } cases[] = {
+        {"folder.tmj", "is a folder, not a file"},
+        {"loop.tmj", "cannot read the file: Too many levels of symbolic links"},
+        {"none.tmj", "cannot read the file: No such file or directory"},
+        {"huge.tmj", "the file is larger than 4194304 bytes"},
+    };
+    Write(dir, "maps/huge.tmj", huge);
+    for (const auto& c : cases) {
+        const auto file = dir / "maps" / c.name;
+        try {
+            LoadMap(file);
+            ADD_FAILURE() << c.name << ": loaded";
+        } catch (const ContentError& e) {
+            ASSERT_EQ(e.faults().size(), 1u) << e.what();
+            EXPECT_EQ(e.faults()[0].ToString(), file.generic_string() + ": $: " + c.message);
+        }
+    }
 }
 
 TEST(MapLoader, BrokenWavesNameTheFileAndTheFieldOfEachFault) {
@@ -275,7 +381,7 @@ TEST(MapLoader, BrokenWavesNameTheFileAndTheFieldOfEachFault) {
         {"kind 0", wave(R"({"kind":0,"count":1,"spacing":1})"), "waves[0].entries[0].kind", "from 1 to 18"},
         {"kind 19", wave(R"({"kind":19,"count":1,"spacing":1})"), "waves[0].entries[0].kind", "from 1 to 18"},
         {"kind as text", wave(R"({"kind":"tank","count":1,"spacing":1})"), "waves[0].entries[0].kind", "whole number"},
-        {"count 0", wave(R"({"kind":1,"count":0,"spacing":1})"), "waves[0].entries[0].count", "at least 1"},
+        {"count 0", wave(R"({"kind":1,"count":0,"spacing":1})"), "waves[0].entries[0].count", "from 1 to 500"},
         {"spacing 0.2", wave(R"({"kind":1,"count":1,"spacing":0.2})"), "waves[0].entries[0].spacing", "at least 0.25"},
         {"no spacing", wave(R"({"kind":1,"count":1})"), "waves[0].entries[0].spacing", "missing field"},
         {"no waves", R"({"waves":[]})", "waves", "at least one wave"},
