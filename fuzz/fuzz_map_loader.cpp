@@ -1,6 +1,6 @@
-// Any bytes found as a map file or a waves file: the loaders either return what they read or throw a
-// ContentError naming the file in every fault, never anything else; and the enemy pools of waves that
-// were read can be sized.
+// Any bytes found as a map file, a waves file, the enemies or the limits: the loaders either return what
+// they read or throw a ContentError naming the file in every fault, never anything else; what was read
+// keeps within the limits, and the enemy pools of waves that were read can be sized.
 
 #include <unistd.h>
 
@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "scenes/enemy_templates.h"
 #include "scenes/map_loader.h"
 
 namespace {
@@ -52,9 +53,23 @@ void LoadOrRefuse(const fs::path& file, Load load) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    LoadOrRefuse(WriteFile("map.tmj", data, size), [](const fs::path& f) { LoadMap(f); });
-    LoadOrRefuse(WriteFile("waves.json", data, size), [](const fs::path& f) {
-        for (const auto& [kind, count] : PoolSizePerKind(LoadWaves(f).dataMap)) Require(count >= 0);
+    const ContentLimits limits;
+    LoadOrRefuse(WriteFile("map.tmj", data, size), [&](const fs::path& f) {
+        const MapData map = LoadMap(f, limits);
+        Require(!map.roads.empty() && !map.gunPlaces.empty());
+        Require(map.roads.size() <= static_cast<std::size_t>(limits.maxRoads));
+        for (const RoadData& road : map.roads)
+            Require(road.controlPoints.size() <= static_cast<std::size_t>(limits.maxRoadPoints));
+        Require(map.startMoney >= 0 && map.startMoney <= limits.maxStartMoney);
     });
+    LoadOrRefuse(WriteFile("waves.json", data, size), [](const fs::path& f) {
+        for (const auto& [kind, count] : PoolSizePerKind(LoadWaves(f).dataMap))
+            Require(count >= 0 && count <= kPoolPerKind);
+    });
+    LoadOrRefuse(WriteFile("enemies.json", data, size), [&](const fs::path& f) {
+        for (const auto& [kind, enemy] : LoadEnemyKinds(f, limits))
+            Require(enemy.hitPoints <= limits.maxHealth && enemy.getMoney >= 0 && enemy.getMoney <= limits.maxGetMoney);
+    });
+    LoadOrRefuse(WriteFile("limits.json", data, size), [](const fs::path& f) { LoadContentLimits(f); });
     return 0;
 }
