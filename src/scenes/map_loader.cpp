@@ -76,7 +76,7 @@ struct ReadRoads {
     std::vector<engine::Vector3> gunPlaces;
 };
 
-Frame ReadFrame(Faults& faults, const json& doc) {
+Frame ReadFrame(Faults& faults, const json& doc, const ContentLimits& limits) {
     auto positive = [&](const char* key) {
         const auto v = ReadInt(faults, doc, "", key, true);
         if (v && *v <= 0) faults.Add(key, "must be above 0");
@@ -86,7 +86,11 @@ Frame ReadFrame(Faults& faults, const json& doc) {
     const int height = positive("height");
     const int tileWidth = positive("tilewidth");
     const int tileHeight = positive("tileheight");
-    return {static_cast<double>(width) * tileWidth, static_cast<double>(height) * tileHeight, 0, 0};
+    const Frame frame{static_cast<double>(width) * tileWidth, static_cast<double>(height) * tileHeight, 0, 0};
+    if (frame.widthPx > limits.maxCoordinate || frame.heightPx > limits.maxCoordinate)
+        faults.Add("width", "the map is " + Number(frame.widthPx) + " x " + Number(frame.heightPx) + " px; at most " +
+                                Number(limits.maxCoordinate) + " each way (maxCoordinate of limits.json)");
+    return frame;
 }
 
 void ReadMapProperties(Faults& faults, const json& doc, const ContentLimits& limits, MapData& map) {
@@ -365,7 +369,7 @@ MapData LoadMap(const fs::path& file, const ContentLimits& limits) {
     if (!IsObject(faults, *doc, "")) faults.ThrowIfAny();
     MapData map;
     map.name = TemplateName(file);
-    const Frame frame = ReadFrame(faults, *doc);
+    const Frame frame = ReadFrame(faults, *doc, limits);
     ReadMapProperties(faults, *doc, limits, map);
     ReadRoads read;
     if (const json* layers = ReadArray(faults, *doc, "", "layers", true)) {

@@ -303,6 +303,11 @@ TEST(MapLoader, NumbersPastTheLimitsAreFaults) {
         {"a road 400 units long", MapText(Road("", R"([{"x":0,"y":0},{"x":40000,"y":0}])")), at + ".polyline",
          "a road of 400 units; at most 300"},
         {"17 roads", MapText(manyRoads), "layers", "17 enemy roads; at most 16"},
+        {"a map 2147483647 tiles wide",
+         R"({"width":2147483647,"height":1,"tilewidth":100,"tileheight":100,"properties":[{"name":"startMoney",
+             "value":1}],"layers":[{"type":"objectgroup","name":"roads","objects":[)" +
+             Road("") + "]}" + kOneGunPlace + "]}",
+         "width", "at most 100000 each way"},
         {"startMoney 2147483647", MapText(Road(""), R"({"name":"startMoney","value":2147483647})"),
          "properties[0].value", "startMoney must be from 0 to 10000000"},
         {"startMoney 1e300", MapText(Road(""), R"({"name":"startMoney","value":1e300})"), "properties[0].value",
