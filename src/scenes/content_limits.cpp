@@ -1,5 +1,7 @@
 #include "scenes/content_limits.h"
 
+#include <type_traits>
+
 #include "scenes/json_fields.h"
 
 using namespace json_fields;
