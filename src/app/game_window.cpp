@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "platform/player_prefs.h"
 #include "render/asset_dirs.h"
 
 namespace {
@@ -18,7 +19,8 @@ std::unique_ptr<engine::sdl::MixerAudio> OpenAudio(std::ostream& err) {
 }  // namespace
 
 GameWindow::GameWindow(const engine::sdl::WindowOptions& options, engine::Engine& engine, std::ostream& err)
-    : engine_(engine), desktop_(options), audio_(OpenAudio(err)), renderer_(desktop_.renderer(), engine, FindArtDir()) {}
+    : engine_(engine), desktop_(options), audio_(OpenAudio(err)), renderer_(desktop_.renderer(), engine, FindArtDir()),
+      notices_(desktop_.renderer()) {}
 
 engine::sdl::WindowRunStats GameWindow::Run(const engine::sdl::DesktopWindow::Step& step,
                                             const engine::sdl::DesktopWindow::Pause& pause) {
@@ -31,5 +33,10 @@ engine::sdl::WindowRunStats GameWindow::Run(const engine::sdl::DesktopWindow::St
         if (audio_) audio_->SetPaused(paused);
         if (pause) pause(paused);
     };
-    return desktop_.Run(engine_, [&](SDL_Renderer*) { renderer_.Draw(); }, stepWithSound, pauseWithSound);
+    const auto draw = [&](SDL_Renderer*) {
+        renderer_.Draw();
+        notices_.Update(engine::PlayerPrefs::Store(), engine_.realTime());
+        notices_.Draw();
+    };
+    return desktop_.Run(engine_, draw, stepWithSound, pauseWithSound);
 }

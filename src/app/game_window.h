@@ -6,8 +6,10 @@
 #include "platform/sdl/desktop_window.h"
 #include "platform/sdl/mixer_audio.h"
 #include "render/game_renderer.h"
+#include "render/store_notices.h"
 
-// The game in its desktop window: the engine's frames drawn, its sound played, fixed steps.
+// The game in its desktop window: the engine's frames drawn with the save's notices over them, its
+// sound played, fixed steps.
 class GameWindow {
 public:
     // Without an audio device it says so on err and plays silent. Throws std::runtime_error when
@@ -24,4 +26,5 @@ private:
     engine::sdl::DesktopWindow desktop_;
     std::unique_ptr<engine::sdl::MixerAudio> audio_;
     GameRenderer renderer_;
+    StoreNotices notices_;
 };

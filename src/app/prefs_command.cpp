@@ -10,6 +10,7 @@
 
 #include "app/data_folder.h"
 #include "platform/sqlite_settings_store.h"
+#include "platform/utf8.h"
 #include "progress/pref_keys.h"
 
 namespace {
@@ -90,7 +91,7 @@ fs::path StoreFile(const Options& options) {
 
 std::unique_ptr<SqliteSettingsStore> OpenStore(const Options& options, std::ostream& err) {
     auto store = SqliteSettingsStore::Open(StoreFile(options));
-    if (!store->RecoveryMessage().empty()) err << store->RecoveryMessage() << '\n';
+    for (const std::string& notice : store->TakeNotices()) err << "roadguard prefs: " << notice << '\n';
     return store;
 }
 
@@ -179,6 +180,15 @@ PrefKind KindToSet(const std::string& key, const std::optional<PrefKind>& flag) 
 int Set(const Options& options, std::ostream& err) {
     ExpectWords(options, 3);
     const std::string& key = options.words[1];
+    // Such a key or text would be stored, then break every listing and recording of the save.
+    if (!engine::IsValidUtf8(key)) {
+        err << "roadguard prefs: the key \"" << engine::PrintableUtf8(key) << "\" is not valid UTF-8\n";
+        return 1;
+    }
+    if (!engine::IsValidUtf8(options.words[2])) {
+        err << "roadguard prefs: the value for \"" << key << "\" is not valid UTF-8\n";
+        return 1;
+    }
     const PrefKind kind = KindToSet(key, options.kind);
     const auto value = ParseValue(options.words[2], kind);
     if (!value) {

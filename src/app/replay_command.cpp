@@ -18,7 +18,8 @@ const char* kUsage =
     "  --check        checks the rules of the match after every frame, as simulate --check does\n"
     "  --content DIR  the content to play with (default: the game's)\n"
     "  --window       shows it in a window as it plays (at the recorded pace; closing the window stops it)\n"
-    "Exit 0 when the match went as recorded, 5 when it went differently, 4 for a broken rule.\n";
+    "Exit 0 when the match went as recorded, 5 when it went differently, 4 for a broken rule,\n"
+    "6 when the save could not keep the match's progress.\n";
 
 struct ReplayOptions {
     std::filesystem::path file;
@@ -85,10 +86,12 @@ int Play(const ReplayOptions& o, const FrameLoop& loop, std::ostream& out, std::
     auto printed = nlohmann::ordered_json::parse(MatchResultJson(options, result));
     printed["stateHash"] = result.stateHash;
     out << printed.dump() << '\n';
+    const bool unsaved = ReportStore(result, "roadguard replay: ", err);
     if (!result.failure.empty()) {
         err << "roadguard replay: broken rule at " << result.failure << '\n';
         return 4;
     }
+    if (unsaved) return kExitUnsaved;
     if (result.result == "closed") {
         err << "roadguard replay: the window was closed at frame " << result.frames << ", before the replay ended\n";
         return 0;

@@ -14,9 +14,11 @@
 #include "bots/screen_targets.h"
 #include "gameplay_ui/match_input.h"
 #include "guns/gun.h"
+#include "platform/player_prefs.h"
 #include "platform/sdl/offscreen_canvas.h"
 #include "render/asset_dirs.h"
 #include "render/game_renderer.h"
+#include "render/store_notices.h"
 #include "scenes/content_dir.h"
 #include "scenes/content_error.h"
 
@@ -187,6 +189,10 @@ int RunScreenshotCommand(const std::vector<std::string>& args, std::ostream& out
         const auto draw = [&](const engine::Engine& e) {
             GameRenderer renderer(canvas.renderer(), e, FindArtDir());
             renderer.Draw();
+            StoreNotices notices(canvas.renderer());
+            notices.Update(engine::PlayerPrefs::Store(), e.realTime());
+            notices.Draw();
+            for (const std::string& line : notices.Lines()) err << "roadguard screenshot: " << line << '\n';
         };
         if (o.menu ? ShowMenu(o, draw, problem) : PlayToMoment(o, draw, problem)) {
             canvas.SavePng(o.out);

@@ -32,7 +32,8 @@ const char* kUsage =
     "  --max-seconds T  stops the match as a timeout after T seconds of game time, or of real time\n"
     "                   when the game is left paused (default 3600, at most 14400)\n"
     "  --record FILE    writes the match as a replay (play it again with \"roadguard replay FILE\")\n"
-    "  --check          checks the rules of the match after every frame; a broken one stops it (exit 4)\n";
+    "  --check          checks the rules of the match after every frame; a broken one stops it (exit 4)\n"
+    "Exit 3 for a timeout, 6 when the save could not keep the match's progress.\n";
 
 struct SimulateOptions {
     MatchOptions match;
@@ -112,11 +113,13 @@ int Play(SimulateOptions s, std::ostream& out, std::ostream& err) {
     const MatchResult result = PlayMatch(s.match, *bot, observers);
     if (recorder) recorder->Finish(s.match, result);
     out << MatchResultJson(s.match, result) << '\n';
+    const bool unsaved = ReportStore(result, "roadguard simulate: ", err);
     if (!result.failure.empty()) {
         err << "roadguard simulate: broken rule at " << result.failure << '\n';
         if (recorder) err << "replay it with: roadguard replay " << s.record.string() << " --check\n";
         return 4;
     }
+    if (unsaved) return kExitUnsaved;
     return result.result == "timeout" ? 3 : 0;
 }
 

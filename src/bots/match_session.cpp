@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <ostream>
 #include <nlohmann/json.hpp>
 
 #include "bots/match_tally.h"
@@ -119,9 +120,18 @@ MatchResult PlayMatch(const MatchOptions& options, MatchBot& bot, std::span<Matc
     }
     result.gcoinBefore = gcoinBefore;
     result.gcoinAfter = Inventory::GetCoin();
+    result.storeNotices = store->TakeNotices();
+    result.unsavedReason = store->UnsavedReason();
     engine::PlayerPrefs::Use(nullptr);
     result.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
     return result;
+}
+
+bool ReportStore(const MatchResult& result, const std::string& prefix, std::ostream& err) {
+    for (const std::string& notice : result.storeNotices) err << prefix << notice << '\n';
+    if (result.unsavedReason.empty()) return false;
+    err << prefix << "the progress of this match is not saved (" << result.unsavedReason << ")\n";
+    return true;
 }
 
 std::string MatchResultJson(const MatchOptions& o, const MatchResult& r) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <optional>
 #include <span>
 #include <string>
@@ -49,6 +50,8 @@ struct MatchResult {
     double wallMs = 0;
     std::string stateHash;  // MatchStateHash() when the match stopped
     std::string failure;    // what stopped a broken match
+    std::vector<std::string> storeNotices;  // what the save had to say during the match
+    std::string unsavedReason;              // why progress of the match is held in memory only
 };
 
 // Watches a match as it is played: recorders and checkers. Every hook has a default that does nothing.
@@ -76,6 +79,13 @@ using FrameLoop = std::function<bool(engine::HeadlessRunner& run, const std::fun
 // Throws ContentError on bad content and std::runtime_error when the save cannot be opened.
 MatchResult PlayMatch(const MatchOptions& options, MatchBot& bot, std::span<MatchObserver* const> observers = {},
                       const FrameLoop& loop = {});
+
+// The exit code of a headless match whose progress the save could not keep.
+constexpr int kExitUnsaved = 6;
+
+// Prints the save's notices, each after the prefix, and a line when the match's progress is held in
+// memory only; true in that case.
+bool ReportStore(const MatchResult& result, const std::string& prefix, std::ostream& err);
 
 // The result as one JSON object with the options that made it.
 std::string MatchResultJson(const MatchOptions& options, const MatchResult& result);

@@ -16,7 +16,8 @@ struct PrefEntry {
     PrefValue value;
 };
 
-// Per-key persistent ints, floats and strings. Every write is durable before it returns.
+// Per-key persistent ints, floats and strings. Every write is durable before it returns, unless
+// UnsavedReason() says why values are held in memory.
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
@@ -27,6 +28,10 @@ public:
     virtual void DeleteAll() = 0;
     // Every entry, sorted by key.
     virtual std::vector<PrefEntry> All() const = 0;
+    // Messages for the player about the store (a file set aside, a write refused), each handed out once.
+    virtual std::vector<std::string> TakeNotices() { return {}; }
+    // Why written values are held in memory only ("disk full"); empty when everything is saved.
+    virtual std::string UnsavedReason() const { return {}; }
 };
 
 }  // namespace engine

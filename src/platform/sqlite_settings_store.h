@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/memory_settings_store.h"
+#include "platform/save_folder_lock.h"
 #include "platform/settings_store.h"
 
 struct sqlite3_stmt;
@@ -14,15 +15,23 @@ struct sqlite3_stmt;
 namespace engine {
 
 // Settings in one SQLite file (table `prefs`), read from memory and written through at once.
-// A file that cannot serve as a settings store is renamed "<file>.damaged-<UTC time>" and replaced
-// by an empty store; RecoveryMessage() then says so, and the same line goes to Log::Error. Damage
-// that only a write finds sets the file aside then, and a fresh file goes on with the values read.
+//
+// Damage and trouble are told apart. Only a file SQLite finds corrupt or not a database, that fails
+// the integrity check, or whose tables are not ours is damaged: it is renamed
+// "<file>.damaged-<UTC time>" and replaced by an empty store (RecoveryMessage() says so). A row that
+// cannot be read as its kind costs only itself: it moves to the table `prefs_rejected`. Anything
+// else (a full disk, a read-only file or folder, missing rights, a lock, an I/O error) leaves the
+// file as it is: values are then held in memory, UnsavedReason() names the trouble, and each later
+// write tries again to save everything held. Every message for the player is also a notice
+// (TakeNotices) and a Log::Error line.
+//
+// The store holds its folder's SaveFolderLock while it lives: one process per save.
 class SqliteSettingsStore final : public SettingsStore {
 public:
     static constexpr const char* kFileName = "roadguard.db";
 
-    // Throws std::runtime_error when no store can be made at `file` at all (missing folder, no rights,
-    // file locked by another program).
+    // Throws SaveInUse when another process has the folder, std::runtime_error when the folder
+    // cannot be opened or a damaged file cannot be replaced by a fresh one.
     static std::unique_ptr<SqliteSettingsStore> Open(const std::filesystem::path& file);
     // $XDG_DATA_HOME/roadguard, else ~/.local/share/roadguard; created when missing.
     static std::filesystem::path DefaultDataFolder();
@@ -36,29 +45,42 @@ public:
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
     std::vector<PrefEntry> All() const override;
+    std::vector<std::string> TakeNotices() override;
+    std::string UnsavedReason() const override { return unsavedReason_; }
 
     const std::filesystem::path& Path() const { return path_; }
-    // Empty unless the file was set aside when it was opened.
+    // Empty unless the file was set aside.
     const std::string& RecoveryMessage() const { return recoveryMessage_; }
-    // Empty unless the last write failed; a failed write leaves both the file and memory unchanged.
+    // Empty unless the last write failed; its value is then held in memory.
     const std::string& LastWriteError() const { return lastWriteError_; }
 
 private:
     struct Connection;
 
-    static std::unique_ptr<Connection> Connect(const std::filesystem::path& file, MemorySettingsStore& cache);
-
     explicit SqliteSettingsStore(std::filesystem::path path);
+    void Load(bool existed);
+    void StartWriting(std::unique_ptr<Connection> connection);
     void Recover(const std::string& reason);
+    void ReplaceDamagedFile(const std::string& reason);
+    void Notify(const std::string& message);
+    void HoldInMemory(const std::string& reason, const std::string& detail);
     bool Commit(sqlite3_stmt* statement, const char* action, const std::string& key);
-    bool Upsert(const std::string& key, const PrefValue& value);
-    // Runs a write; when it finds the file damaged, moves to a fresh file with the values kept.
+    void SaveEverything();
+    void SaveThroughNewConnection();
+    void RetrySaving();
+    // Runs a write whose value memory already holds: on damage the file is replaced with every value
+    // kept, on trouble the values stay in memory; while they do, every write retries them all.
     template <class Write>
     void WriteThrough(Write write);
 
     std::filesystem::path path_;
+    SaveFolderLock lock_;
     std::string recoveryMessage_;
     std::string lastWriteError_;
+    std::string unsavedReason_;
+    // False when the file exists but could not be read: nothing is written over what was not read.
+    bool fileRead_ = true;
+    std::vector<std::string> notices_;
     MemorySettingsStore cache_;
     std::unique_ptr<Connection> connection_;
 };

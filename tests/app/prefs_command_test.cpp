@@ -102,6 +102,9 @@ TEST_F(PrefsCommandTest, RefusalsNameTheProblem) {
         {{"frobnicate"}, 2, {"frobnicate"}},
         {{"list", "--verbose"}, 2, {"--verbose"}},
         {{}, 2, {"usage"}},
+        {{"set", "\xff\xfe", "1", "--int"}, 1, {"key", "not valid UTF-8"}},
+        {{"set", "note", "caf\xe9", "--string"}, 1, {"note", "not valid UTF-8"}},
+        {{"set", "userName", "a\xc0\xaf"}, 1, {"userName", "not valid UTF-8"}},
     };
     for (const Case& c : cases) {
         const Outcome outcome = Run(c.args);

@@ -1,12 +1,21 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "app/simulate_command.h"
+#include "platform/faulty_vfs.h"
 #include "platform/player_prefs.h"
 #include "platform/sqlite_settings_store.h"
 #include "platform/temp_dir.h"
+
+extern char** environ;
 
 namespace {
 
@@ -110,6 +119,139 @@ TEST(Simulate, FromTheMenuPlaysMap3AfterTwoWinsAndRefusesWhatIsStillLocked) {
     const Outcome hard = Simulate({"--from-menu", "--difficulty", "hard", "--map", "2"}, dir.path());
     EXPECT_EQ(hard.code, 1);
     EXPECT_EQ(hard.err, "roadguard simulate: hard is still locked in this save (it opens once normal's map 11 is open)\n");
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> DamagedCopies(const fs::path& folder) {
+    std::vector<fs::path> copies;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos) copies.push_back(entry.path());
+    return copies;
+}
+
+void SeedCoin(const fs::path& folder, int coin) {
+    engine::SqliteSettingsStore::Open(folder / engine::SqliteSettingsStore::kFileName)->Set("Coin", coin);
+}
+
+int SavedInt(const fs::path& folder, const std::string& key) {
+    const auto value = engine::SqliteSettingsStore::Open(folder / engine::SqliteSettingsStore::kFileName)->Get(key);
+    return value ? std::get<int>(*value) : -1;
+}
+
+// The disk fills up once the match is under way: the win's reward cannot be saved, and the exit says so.
+TEST(Simulate, ADiskThatFillsUpInPlayIsReportedAndFailsTheRun) {
+    TempDir dir;
+    SeedCoin(dir.path(), 100);
+    Outcome run;
+    {
+        FaultyVfs vfs;
+        vfs.FailWritesAfter(30);
+        run = Simulate({"--map", "1", "--seed", "1"}, dir.path());
+    }
+    EXPECT_EQ(run.code, 6) << run.err;
+    EXPECT_EQ(run.result["result"], "win");
+    EXPECT_NE(run.err.find("roadguard simulate: Progress cannot be saved (disk full)"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("the progress of this match is not saved (disk full)"), std::string::npos) << run.err;
+    EXPECT_TRUE(DamagedCopies(dir.path()).empty());
+    EXPECT_EQ(SavedInt(dir.path(), "Map"), 1) << "the match's first writes went through";
+    EXPECT_EQ(SavedInt(dir.path(), "Coin"), 100) << "the file keeps its last good state";
+
+    const Outcome again = Simulate({"--map", "1", "--seed", "1"}, dir.path());
+    EXPECT_EQ(again.code, 0) << again.err;
+    EXPECT_EQ(again.result["gcoinBefore"], 100);
+    EXPECT_EQ(SavedInt(dir.path(), "Coin"), again.result["gcoinAfter"].get<int>());
+}
+
+TEST(Simulate, ASaveSetAsideIsToldOnStderr) {
+    TempDir dir;
+    std::ofstream(dir.path() / engine::SqliteSettingsStore::kFileName, std::ios::binary) << std::string(4096, '#');
+    const Outcome run = Simulate({"--map", "1", "--max-seconds", "2"}, dir.path());
+    EXPECT_EQ(run.code, 3) << run.err;
+    EXPECT_NE(run.err.find("roadguard simulate: The settings file"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("it was moved to"), std::string::npos) << run.err;
+    EXPECT_EQ(DamagedCopies(dir.path()).size(), 1u);
+}
+
+// A roadguard process on a folder, its stderr kept in a file.
+class RoadguardProcess {
+public:
+    RoadguardProcess(const std::vector<std::string>& args, const fs::path& errFile) {
+        std::vector<std::string> words = {ROADGUARD_BINARY};
+        words.insert(words.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& word : words) argv.push_back(word.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn(&pid_, ROADGUARD_BINARY, &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    // Waits for the exit; its code, or -1 when it did not exit by itself.
+    int Wait() {
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    pid_t pid() const { return pid_; }
+
+private:
+    pid_t pid_ = -1;
+};
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(SaveLock, EveryCommandIsRefusedAtOnceWhileAnotherRoadguardHoldsTheSave) {
+    TempDir dir, logs;
+    const auto held = engine::SqliteSettingsStore::Open(dir / engine::SqliteSettingsStore::kFileName);
+    const std::string refusal = "this save is in use by another Roadguard (pid " + std::to_string(::getpid()) + ")";
+    const std::vector<std::vector<std::string>> commands = {
+        {"simulate", "--map", "1", "--data-dir", dir.path().string()},
+        {"prefs", "set", "Coin", "5", "--data-dir", dir.path().string()},
+        {"prefs", "list", "--data-dir", dir.path().string()},
+    };
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command[0] + " " + command[1]);
+        RoadguardProcess process(command, logs / "err.txt");
+        EXPECT_EQ(process.Wait(), 1);
+        EXPECT_NE(ReadText(logs / "err.txt").find(refusal), std::string::npos) << ReadText(logs / "err.txt");
+    }
+    EXPECT_FALSE(held->Get("Coin").has_value());
+}
+
+// Two matches started together on one save: one may wait its turn or be refused, but no reward is lost.
+TEST(SaveLock, TwoMatchesOnOneSaveNeverLoseAReward) {
+    TempDir dir, logs;
+    const std::vector<std::string> args = {"simulate", "--map", "1", "--data-dir", dir.path().string()};
+    RoadguardProcess first(args, logs / "first.txt");
+    RoadguardProcess second(args, logs / "second.txt");
+    const int codes[] = {first.Wait(), second.Wait()};
+    const pid_t pids[] = {first.pid(), second.pid()};
+    const fs::path errs[] = {logs / "first.txt", logs / "second.txt"};
+    int wins = 0;
+    for (int i = 0; i < 2; ++i) {
+        if (codes[i] == 0) {
+            ++wins;
+            continue;
+        }
+        EXPECT_EQ(codes[i], 1);
+        const std::string refusal = "this save is in use by another Roadguard (pid " + std::to_string(pids[1 - i]) + ")";
+        EXPECT_NE(ReadText(errs[i]).find(refusal), std::string::npos) << ReadText(errs[i]);
+    }
+    ASSERT_GE(wins, 1);
+    const auto store = engine::SqliteSettingsStore::Open(dir / engine::SqliteSettingsStore::kFileName);
+    const int reward = std::get<int>(*store->Get("Coin")) / wins;
+    EXPECT_GT(reward, 0);
+    EXPECT_EQ(std::get<int>(*store->Get("Coin")), reward * wins) << "each played match added its reward";
 }
 
 }  // namespace

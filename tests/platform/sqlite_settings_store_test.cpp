@@ -186,27 +186,6 @@ const DamagedCase kDamagedCases[] = {
      }},
     {"OtherColumns", [](const fs::path& file) { RunSql(file, "CREATE TABLE prefs(name TEXT, data BLOB)"); }},
     {"NoPrefsTable", [](const fs::path& file) { RunSql(file, "CREATE TABLE scores(player TEXT, points INT)"); }},
-    {"UnknownKind",
-     [](const fs::path& file) {
-         RunSql(file,
-                "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value);"
-                "INSERT INTO prefs VALUES('Coin', 'bool', 1)");
-     }},
-    {"IntHoldingText",
-     [](const fs::path& file) {
-         MakeStoreWithRows(file, 1);
-         RunSql(file, "UPDATE prefs SET kind = 'int', value = 'twelve'");
-     }},
-    {"IntOutOfRange",
-     [](const fs::path& file) {
-         MakeStoreWithRows(file, 1);
-         RunSql(file, "UPDATE prefs SET kind = 'int', value = 4294967296");
-     }},
-    {"NullKey",
-     [](const fs::path& file) {
-         MakeStoreWithRows(file, 1);
-         RunSql(file, "INSERT INTO prefs VALUES(NULL, 'int', 1)");
-     }},
 };
 
 class SqliteSettingsStoreDamageTest : public ::testing::TestWithParam<DamagedCase> {
@@ -264,18 +243,93 @@ TEST_F(SqliteSettingsStoreTest, MissingFolderIsAnErrorNotARecovery) {
     EXPECT_THROW(SqliteSettingsStore::Open(dir / "no-such-folder" / "roadguard.db"), std::runtime_error);
 }
 
-TEST_F(SqliteSettingsStoreTest, AFailedWriteIsReportedAndLeavesMemoryAsTheFile) {
+// Another program dropped the table: no damage, so nothing is set aside, and the write that meets it
+// tries a new connection, which finds an empty file and saves everything memory holds in it.
+TEST_F(SqliteSettingsStoreTest, ATableDroppedByAnotherProgramIsMadeAgainWithEveryValue) {
     auto store = Open();
     store->Set("Coin", 10);
+    store->Set("userName", std::string("tester"));
     RunSql(file, "DROP TABLE prefs");
     LogCapture log;
 
     store->Set("Coin", 20);
 
-    EXPECT_NE(store->LastWriteError().find("Coin"), std::string::npos) << store->LastWriteError();
-    EXPECT_EQ(log.errors, std::vector<std::string>{store->LastWriteError()});
-    EXPECT_EQ(store->Get("Coin"), PrefValue(10));
+    EXPECT_EQ(store->LastWriteError(), "");
+    EXPECT_EQ(store->UnsavedReason(), "");
+    EXPECT_TRUE(log.errors.empty());
+    EXPECT_TRUE(DamagedCopies(dir).empty());
+    store.reset();
+    auto reopened = Open();
+    EXPECT_EQ(reopened->Get("Coin"), PrefValue(20));
+    EXPECT_EQ(reopened->Get("userName"), PrefValue(std::string("tester")));
 }
+
+struct BadRowCase {
+    const char* name;
+    const char* insert;  // one row that cannot be read as its kind
+};
+
+void PrintTo(const BadRowCase& bad, std::ostream* out) { *out << bad.name; }
+
+const BadRowCase kBadRows[] = {
+    {"IntHoldingText", "INSERT INTO prefs VALUES('Coin', 'int', 'twelve')"},
+    {"IntOutOfRange", "INSERT INTO prefs VALUES('Coin', 'int', 4294967296)"},
+    {"FloatHoldingText", "INSERT INTO prefs VALUES('Coin', 'float', 'x')"},
+    {"StringHoldingANumber", "INSERT INTO prefs VALUES('Coin', 'string', 5)"},
+    {"StringNotUtf8", "INSERT INTO prefs VALUES('Coin', 'string', CAST(X'C3' AS TEXT))"},
+    {"KeyNotUtf8", "INSERT INTO prefs VALUES(CAST(X'FF43' AS TEXT), 'int', 1)"},
+    {"KeyNotText", "INSERT INTO prefs VALUES(X'00', 'int', 1)"},
+    {"NullKey", "INSERT INTO prefs VALUES(NULL, 'int', 1)"},
+    {"UnknownKind", "PRAGMA ignore_check_constraints = ON; INSERT INTO prefs VALUES('Coin', 'bool', 1)"},
+};
+
+class SqliteSettingsStoreBadRowTest : public ::testing::TestWithParam<BadRowCase> {
+protected:
+    TempDir dir;
+    fs::path file = dir / "roadguard.db";
+};
+
+// One value the store cannot read must not cost the others, nor stay where it breaks every reading.
+TEST_P(SqliteSettingsStoreBadRowTest, TheRowMovesToPrefsRejectedAndEveryGoodValueStays) {
+    constexpr int kGood = 86;
+    {
+        auto store = SqliteSettingsStore::Open(file);
+        for (int i = 0; i < kGood; ++i) store->Set("good" + std::to_string(i), i);
+    }
+    RunSql(file, GetParam().insert);
+    LogCapture log;
+
+    auto store = SqliteSettingsStore::Open(file);
+
+    EXPECT_EQ(store->All().size(), static_cast<std::size_t>(kGood));
+    EXPECT_EQ(store->Get("good85"), PrefValue(85));
+    EXPECT_FALSE(store->Get("Coin").has_value());
+    EXPECT_EQ(store->RecoveryMessage(), "");
+    EXPECT_TRUE(DamagedCopies(dir).empty());
+    const std::vector<std::string> notices = store->TakeNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find("moved to the table prefs_rejected"), std::string::npos) << notices[0];
+    EXPECT_EQ(log.errors, notices);
+    store->Set("Coin", 3);
+    store.reset();
+
+    auto reopened = SqliteSettingsStore::Open(file);
+    EXPECT_TRUE(reopened->TakeNotices().empty()) << "the row was moved once";
+    EXPECT_EQ(reopened->All().size(), static_cast<std::size_t>(kGood + 1));
+    reopened.reset();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*), min(reason) FROM prefs_rejected", -1, &statement, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(statement, 0), 1);
+    EXPECT_NE(sqlite3_column_text(statement, 1), nullptr);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SqliteSettingsStoreBadRowTest, ::testing::ValuesIn(kBadRows),
+                         [](const ::testing::TestParamInfo<BadRowCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SqliteSettingsStoreTest, DamageFoundByAWriteSetsTheFileAsideAndKeepsEveryValue) {
     auto store = Open();
@@ -399,6 +453,30 @@ TEST(SqliteSettingsStoreFuzzFinding, AnIndexOutOfStepWithItsTableIsSetAsideOnOpe
         EXPECT_TRUE(reopened->RecoveryMessage().empty()) << name;
         ASSERT_EQ(reopened->All().size(), 1u) << name;
         EXPECT_EQ(std::get<int>(*reopened->Get("fuzz")), 42) << name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Found by fuzzing: files SQLite reads but will not write (an unsupported format, a header that
+// asks for a newer SQLite to write it, a prefs table with a CHECK of its own). Taken for trouble
+// they left the game on unsaved settings at every start; they cannot serve as a store, so they are
+// set aside, at the latest by the first write.
+TEST(SqliteSettingsStoreFuzzFinding, AFileSqliteWillNotWriteIsSetAside) {
+    for (const char* name : {"unsupported_format.db", "refuses_writes.db", "foreign_check.db"}) {
+        TempDir dir;
+        const auto file = dir.path() / "roadguard.db";
+        std::filesystem::copy_file(std::filesystem::path(ROADGUARD_SOURCE_DIR) / "tests/fuzz/fuzz_store_file" / name, file);
+        {
+            auto store = engine::SqliteSettingsStore::Open(file);
+            store->Set("fuzz", 42);
+            EXPECT_FALSE(store->RecoveryMessage().empty()) << name;
+            EXPECT_EQ(store->UnsavedReason(), "") << name;
+            EXPECT_EQ(store->LastWriteError(), "") << name;
+        }
+        EXPECT_EQ(std::get<int>(*engine::SqliteSettingsStore::Open(file)->Get("fuzz")), 42) << name;
     }
 }
 
