@@ -1,23 +1,34 @@
 #include "platform/save_folder_lock.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <thread>
 
 namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
 
+bool IsAlive(long pid) { return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM); }
+
+// The holder writes its pid just after taking the lock, so the file may still be empty or name the
+// holder before it for a moment.
 std::string HolderPid(const fs::path& pidFile) {
-    std::ifstream in(pidFile);
-    long pid = 0;
-    if (in >> pid && pid > 0) return "pid " + std::to_string(pid);
+    constexpr int kTries = 40;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        std::ifstream in(pidFile);
+        long pid = 0;
+        if (in >> pid && IsAlive(pid)) return "pid " + std::to_string(pid);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     return "pid unknown";
 }
 

@@ -82,6 +82,13 @@ bool IsDamage(int code) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+// SQLite only says it cannot open the files it needs beside the save; the folder says why.
+std::string FolderReason(const fs::path& file, const std::string& reason) {
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    if (::access(folder.c_str(), W_OK) == 0) return reason;
+    return errno == EACCES ? "permission denied" : "read-only folder";
+}
+
 // Whether the system lets this process write the file (a read-only mount, flag or rights do not).
 bool FileTakesWrites(const fs::path& file) {
     const int opened = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
@@ -499,7 +506,7 @@ void SqliteSettingsStore::Load(bool existed) {
         }
         cache_ = connection->contents.values;
         if (access == kReadOnly) {
-            HoldInMemory(reason, path_.string() + " can be read but not written (" + detail + ")");
+            HoldInMemory(FolderReason(path_, reason), path_.string() + " can be read but not written (" + detail + ")");
             if (!connection->contents.rejected.empty())
                 Notify(RejectedNotice(path_, connection->contents.rejected, false));
             return;
@@ -508,7 +515,7 @@ void SqliteSettingsStore::Load(bool existed) {
         return;
     }
     if (!existed) {
-        HoldInMemory(reason, "cannot create " + path_.string() + " (" + detail + ")");
+        HoldInMemory(FolderReason(path_, reason), "cannot create " + path_.string() + " (" + detail + ")");
         return;
     }
     fileRead_ = false;
@@ -561,12 +568,13 @@ void SqliteSettingsStore::Notify(const std::string& message) {
     notices_.push_back(message);
 }
 
+// The first trouble names the state: later retries may fail on its consequences in other words.
 void SqliteSettingsStore::HoldInMemory(const std::string& reason, const std::string& detail) {
-    const bool first = unsavedReason_.empty();
-    unsavedReason_ = reason;
-    if (first)
+    if (unsavedReason_.empty()) {
+        unsavedReason_ = reason;
         Notify("Progress cannot be saved (" + reason + "): " + detail +
                ". It is kept in memory and saved as soon as writing works again.");
+    }
 }
 
 std::vector<std::string> SqliteSettingsStore::TakeNotices() { return std::exchange(notices_, {}); }

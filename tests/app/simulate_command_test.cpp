@@ -177,10 +177,11 @@ TEST(Simulate, ASaveSetAsideIsToldOnStderr) {
     EXPECT_EQ(DamagedCopies(dir.path()).size(), 1u);
 }
 
-// A roadguard process on a folder, its stderr kept in a file.
+// A roadguard process, its stdout and stderr kept in files beside each other.
 class RoadguardProcess {
 public:
     RoadguardProcess(const std::vector<std::string>& args, const fs::path& errFile) {
+        const fs::path outFile = fs::path(errFile).replace_extension(".out");
         std::vector<std::string> words = {ROADGUARD_BINARY};
         words.insert(words.end(), args.begin(), args.end());
         std::vector<char*> argv;
@@ -188,7 +189,7 @@ public:
         argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn(&pid_, ROADGUARD_BINARY, &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
@@ -228,7 +229,7 @@ TEST(SaveLock, EveryCommandIsRefusedAtOnceWhileAnotherRoadguardHoldsTheSave) {
     EXPECT_FALSE(held->Get("Coin").has_value());
 }
 
-// Two matches started together on one save: one may wait its turn or be refused, but no reward is lost.
+// Two matches started together on one save: one is refused or they take turns, and no reward is lost.
 TEST(SaveLock, TwoMatchesOnOneSaveNeverLoseAReward) {
     TempDir dir, logs;
     const std::vector<std::string> args = {"simulate", "--map", "1", "--data-dir", dir.path().string()};
@@ -237,21 +238,21 @@ TEST(SaveLock, TwoMatchesOnOneSaveNeverLoseAReward) {
     const int codes[] = {first.Wait(), second.Wait()};
     const pid_t pids[] = {first.pid(), second.pid()};
     const fs::path errs[] = {logs / "first.txt", logs / "second.txt"};
-    int wins = 0;
+    int rewards = 0, played = 0;
     for (int i = 0; i < 2; ++i) {
         if (codes[i] == 0) {
-            ++wins;
+            const auto result = nlohmann::json::parse(ReadText(fs::path(errs[i]).replace_extension(".out")));
+            rewards += result["gcoinAfter"].get<int>() - result["gcoinBefore"].get<int>();
+            ++played;
             continue;
         }
         EXPECT_EQ(codes[i], 1);
         const std::string refusal = "this save is in use by another Roadguard (pid " + std::to_string(pids[1 - i]) + ")";
         EXPECT_NE(ReadText(errs[i]).find(refusal), std::string::npos) << ReadText(errs[i]);
     }
-    ASSERT_GE(wins, 1);
-    const auto store = engine::SqliteSettingsStore::Open(dir / engine::SqliteSettingsStore::kFileName);
-    const int reward = std::get<int>(*store->Get("Coin")) / wins;
-    EXPECT_GT(reward, 0);
-    EXPECT_EQ(std::get<int>(*store->Get("Coin")), reward * wins) << "each played match added its reward";
+    ASSERT_GE(played, 1);
+    EXPECT_GT(rewards, 0);
+    EXPECT_EQ(SavedInt(dir.path(), "Coin"), rewards) << "each played match added its reward";
 }
 
 }  // namespace
