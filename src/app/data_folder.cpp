@@ -16,16 +16,6 @@ namespace {
 
 std::string ErrnoText() { return std::generic_category().message(errno); }
 
-// A file made and removed again: permissions alone do not tell (root, read-only mounts).
-std::optional<std::string> WriteProblem(const fs::path& folder) {
-    std::string probe = (folder / ".roadguard-write-check-XXXXXX").string();
-    const int fd = ::mkstemp(probe.data());
-    if (fd < 0) return "it cannot be written to (" + ErrnoText() + ")";
-    ::close(fd);
-    ::unlink(probe.c_str());
-    return std::nullopt;
-}
-
 std::optional<std::string> Problem(const fs::path& folder) {
     std::error_code error;
     const fs::file_status status = fs::status(folder, error);
@@ -33,7 +23,9 @@ std::optional<std::string> Problem(const fs::path& folder) {
         return fs::is_regular_file(status) ? "it is a file, not a folder" : "it is not a folder";
     if (!fs::exists(status) && !fs::create_directories(folder, error) && error)
         return "it cannot be made (" + error.message() + ")";
-    return WriteProblem(folder);
+    // A folder that takes no writes is no refusal: the store reads what it can and plays with
+    // progress in memory, and says so.
+    return std::nullopt;
 }
 
 fs::path PlayerSaveFolder() {

@@ -11,7 +11,7 @@ public:
     enum class Default { playerSave, scratch };
 
     // Throws std::runtime_error ("cannot use the data folder DIR: REASON") when the folder is not a
-    // folder, cannot be made or cannot be written to.
+    // folder or cannot be made.
     DataFolder(const std::filesystem::path& given, Default fallback);
     ~DataFolder();
     DataFolder(const DataFolder&) = delete;

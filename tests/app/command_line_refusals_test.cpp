@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/temp_dir.h"
@@ -102,7 +103,6 @@ TEST(CommandLineRefusals, ABadDataFolderIsNamedWithTheReasonAndExits1) {
     const std::pair<fs::path, std::string> folders[] = {
         {file, "it is a file, not a folder"},
         {file / "save", "it cannot be made (Not a directory)"},
-        {locked, "it cannot be written to (Permission denied)"},
         {locked / "save", "it cannot be made ("},
     };
     for (std::vector<std::string> command : CommandsWithASave(dir)) {
@@ -115,6 +115,27 @@ TEST(CommandLineRefusals, ABadDataFolderIsNamedWithTheReasonAndExits1) {
             const std::string message = "roadguard " + name + ": cannot use the data folder " + folder.string() + ": " + reason;
             EXPECT_NE(run.err.find(message), std::string::npos) << message << "\n" << run.err;
         }
+    }
+    fs::permissions(locked, fs::perms::owner_all);
+}
+
+// A save folder that takes no writes is no refusal: the game plays with progress in memory and says
+// so, and a headless match whose progress could not be kept exits 6.
+TEST(CommandLineRefusals, AnUnwritableDataFolderIsPlayedInMemoryAndSaysSo) {
+    const TempDir dir;
+    const fs::path locked = UnwritableFolder(dir);
+    const std::string folder = locked.string();
+    const std::tuple<std::vector<std::string>, int, std::string> runs[] = {
+        {{"simulate", "--map", "1", "--max-seconds", "1", "--data-dir", folder}, 6,
+         "the progress of this match is not saved"},
+        {{"prefs", "list", "--data-dir", folder}, 0, "Progress cannot be saved ("},
+        {{"prefs", "set", "Coin", "5", "--data-dir", folder}, 1, "roadguard prefs: could not save"},
+    };
+    for (const auto& [command, code, message] : runs) {
+        const Outcome run = Roadguard(command);
+        EXPECT_EQ(run.code, code) << command[0] << " " << command[1] << ": " << run.err;
+        EXPECT_NE(run.err.find(message), std::string::npos) << message << "\n" << run.err;
+        EXPECT_NE(run.err.find("Progress cannot be saved"), std::string::npos) << run.err;
     }
     fs::permissions(locked, fs::perms::owner_all);
 }
