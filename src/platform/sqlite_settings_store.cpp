@@ -501,7 +501,10 @@ void SqliteSettingsStore::Load(bool existed) {
         try {
             connection = Connect<Connection>(path_, access);
         } catch (const StoreTrouble& trouble) {
-            if (reason.empty()) reason = trouble.reason(), detail = trouble.what();
+            if (reason.empty()) {
+                reason = trouble.reason();
+                detail = trouble.what();
+            }
             continue;
         }
         cache_ = connection->contents.values;
