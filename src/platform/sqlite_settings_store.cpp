@@ -1,6 +1,5 @@
 #include "platform/sqlite_settings_store.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -51,14 +51,11 @@ public:
 // The file may be sound but cannot be used now: the disk, rights, locks, I/O. It stays as it is.
 class StoreTrouble : public std::runtime_error {
 public:
-    StoreTrouble(const std::string& message, std::string reason, int code)
-        : std::runtime_error(message), reason_(std::move(reason)), code_(code) {}
+    StoreTrouble(const std::string& message, std::string reason) : std::runtime_error(message), reason_(std::move(reason)) {}
     const std::string& reason() const { return reason_; }
-    int code() const { return code_; }  // SQLite's extended result code
 
 private:
     std::string reason_;
-    int code_;
 };
 
 // A row that cannot be read as its kind; the others still can.
@@ -87,14 +84,6 @@ std::string FolderReason(const fs::path& file, const std::string& reason) {
     const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
     if (::access(folder.c_str(), W_OK) == 0) return reason;
     return errno == EACCES ? "permission denied" : "read-only folder";
-}
-
-// Whether the system lets this process write the file (a read-only mount, flag or rights do not).
-bool FileTakesWrites(const fs::path& file) {
-    const int opened = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
-    if (opened < 0) return false;
-    ::close(opened);
-    return true;
 }
 
 // The disk, the rights, the locks, the memory: none says anything about what the file holds.
@@ -141,7 +130,7 @@ void Check(sqlite3* db, int code, const std::string& what) {
     const std::string message = what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
     if (db) code = sqlite3_extended_errcode(db);
     if (IsDamage(code) || !IsTrouble(code)) throw DamagedFile(message);
-    throw StoreTrouble(message, db ? TroubleReason(db) : TroubleReason(code, 0), code);
+    throw StoreTrouble(message, db ? TroubleReason(db) : TroubleReason(code, 0));
 }
 
 StatementHandle Prepare(sqlite3* db, const char* sql) {
@@ -435,6 +424,17 @@ struct SqliteSettingsStore::Connection {
 
 namespace {
 
+// A header whose write version is past 2 asks for a newer SQLite to write the file: SQLite reads it
+// and refuses every write, so it can never hold progress.
+void CheckWritableFormat(const fs::path& file) {
+    constexpr std::size_t kHeaderSize = 100, kWriteVersion = 18;
+    std::ifstream in(file, std::ios::binary);
+    char header[kHeaderSize];
+    if (!in.read(header, kHeaderSize)) return;
+    const auto version = static_cast<unsigned char>(header[kWriteVersion]);
+    if (version > 2) throw DamagedFile("the file's format version " + std::to_string(version) + " cannot be written");
+}
+
 // Opens and reads the file; only reads, so a damaged file is set aside as it was found.
 template <class Connection>
 std::unique_ptr<Connection> Connect(const fs::path& file, Access access) {
@@ -442,6 +442,7 @@ std::unique_ptr<Connection> Connect(const fs::path& file, Access access) {
     connection->db = OpenFile(file, access);
     sqlite3* db = connection->db.get();
     CheckIntegrity(db);
+    CheckWritableFormat(file);
     connection->contents.fresh = IsFreshFile(db);
     if (!connection->contents.fresh) LoadRows(db, connection->contents);
     return connection;
@@ -532,9 +533,6 @@ void SqliteSettingsStore::StartWriting(std::unique_ptr<Connection> connection) {
     try {
         PrepareForWriting(*connection);
     } catch (const StoreTrouble& trouble) {
-        // Refused by a file the system lets us write: its header asks for a newer SQLite to write it.
-        if (trouble.code() == SQLITE_READONLY && FileTakesWrites(path_))
-            throw DamagedFile(std::string("the file cannot be written: ") + trouble.what());
         moved = false;
         HoldInMemory(trouble.reason(), "cannot write " + path_.string() + " (" + trouble.what() + ")");
     }
@@ -692,7 +690,7 @@ void SqliteSettingsStore::SaveEverything() {
     // The file passed the opening checks, so a refusal that is not the system's comes from what the
     // file holds (a table with another program's constraints or triggers).
     if (!IsTrouble(failed)) throw DamagedFile(message);
-    throw StoreTrouble(message, reason, failed);
+    throw StoreTrouble(message, reason);
 }
 
 // A shared-memory file left read-only (made while the save was read-only) keeps a shared connection

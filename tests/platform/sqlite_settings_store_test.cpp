@@ -465,7 +465,7 @@ namespace {
 // they left the game on unsaved settings at every start; they cannot serve as a store, so they are
 // set aside, at the latest by the first write.
 TEST(SqliteSettingsStoreFuzzFinding, AFileSqliteWillNotWriteIsSetAside) {
-    for (const char* name : {"unsupported_format.db", "refuses_writes.db", "foreign_check.db"}) {
+    for (const char* name : {"unsupported_format.db", "refuses_writes.db", "wal_refuses_writes.db", "foreign_check.db"}) {
         TempDir dir;
         const auto file = dir.path() / "roadguard.db";
         std::filesystem::copy_file(std::filesystem::path(ROADGUARD_SOURCE_DIR) / "tests/fuzz/fuzz_store_file" / name, file);
