@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/giftcode_command.h"
 #include "app/prefs_command.h"
 #include "app/replay_command.h"
 #include "app/simulate_command.h"
@@ -19,6 +20,7 @@ const char* kUsage =
     "  validate [DIR] [--summary [--json]]      check the content files\n"
     "  simulate --map N [--bot NAME] ...        play one match headless, print its result\n"
     "  replay FILE [--check]                    play a recorded match again, print its result\n"
+    "  giftcode CODE [--data-dir DIR] ...       redeem a gift code on a save, print the outcome\n"
     "\n"
     "options everywhere: --help, --version\n";
 
@@ -38,6 +40,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (args[0] == "validate") return RunValidateCommand(rest, out, err);
     if (args[0] == "simulate") return RunSimulateCommand(rest, out, err);
     if (args[0] == "replay") return RunReplayCommand(rest, out, err);
+    if (args[0] == "giftcode") return RunGiftCodeCommand(rest, out, err);
     err << "roadguard: unknown command \"" << args[0] << "\"\n" << kUsage;
     return 2;
 }

@@ -20,12 +20,14 @@
 #include "scenes/content_dir.h"
 #include "scenes/content_error.h"
 #include "scenes/game_scenes.h"
+#include "scenes/outside_services.h"
 
 namespace {
 
 const char* kUsage =
     "usage: roadguard play [--map N] [--difficulty normal|hard|veryHard] [--data-dir DIR] [--fullscreen]\n"
     "                      [--content DIR] [--demo reference|idle] [--record FILE] [--quit-after SECONDS] [--timing]\n"
+    "                      [--remote-config URL]\n"
     "The game in a window, from the start-up scene through the menu. Left mouse: touch; wheel: pinch;\n"
     "Escape or Backspace: back.\n"
     "  --map N             skips the menu: the first match opens on map N at once\n"
@@ -34,12 +36,15 @@ const char* kUsage =
     "                      --record, it opens the save's map at once\n"
     "  --record FILE       writes the replay of the first match (until it is won or lost, or the window\n"
     "                      closes) to FILE; \"roadguard replay FILE\" plays it again\n"
-    "  --quit-after S      close after S seconds; --timing prints frame figures to stderr on close\n";
+    "  --quit-after S      close after S seconds; --timing prints frame figures to stderr on close\n"
+    "  --remote-config URL where the remote configuration is fetched from (http, https or file;\n"
+    "                      default: the address in content/remote_config.json)\n";
 
 struct PlayOptions {
     std::optional<int> map;
     std::optional<Difficulty> difficulty;
     std::filesystem::path dataDir, contentDir, record;
+    std::optional<std::string> remoteConfig;
     engine::sdl::WindowOptions window;
     std::string demo;
     bool timing = false;
@@ -55,6 +60,7 @@ std::optional<std::string> ParsePlay(const std::vector<std::string>& args, PlayO
          {"--content", [&](const std::string& v) { return (o.contentDir = v, !v.empty()); }},
          {"--demo", [&](const std::string& v) { return (o.demo = v, MakeBot(v) != nullptr); }},
          {"--record", [&](const std::string& v) { return (o.record = v, !v.empty()); }},
+         {"--remote-config", [&](const std::string& v) { return (o.remoteConfig = v, !v.empty()); }},
          {"--quit-after",
           [&](const std::string& v) { return ParseNumber(v, o.window.quitAfterSeconds) && o.window.quitAfterSeconds > 0; }}},
         {{"--fullscreen", [&] { o.window.fullscreen = true; }}, {"--timing", [&] { o.timing = true; }}});
@@ -88,6 +94,8 @@ MatchOptions RecordedMatch(const PlayOptions& o, std::uint32_t seed) {
 int RunWindow(const PlayOptions& o, Uint64 started, std::ostream& err) {
     engine::PlayerPrefs::Use(engine::SqliteSettingsStore::Open(o.dataDir / engine::SqliteSettingsStore::kFileName));
     const GameContent content = LoadGameContent(o.contentDir);
+    // The house ads stay silent in the window until their panels are drawn.
+    const OutsideServices services(content.remoteConfig, o.remoteConfig, engine::AdsAnswer::nofill);
     const auto seed = static_cast<std::uint32_t>(std::time(nullptr));
     std::optional<PlayRecording> recording;  // outlives the engine's run, as its tally must
     if (!o.record.empty()) recording.emplace(o.record, RecordedMatch(o, seed));

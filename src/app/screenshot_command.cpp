@@ -28,6 +28,7 @@ const char* kUsage =
     "usage: roadguard screenshot --map N --out FILE.png [--difficulty normal|hard|veryHard]\n"
     "                            [--bot reference|idle] [--seed S] [--at SECONDS|end] [--size WxH]\n"
     "                            [--open-gun-menu | --open-pause-panel] [--data-dir DIR] [--content DIR]\n"
+    "                            [--remote-config URL]\n"
     "       roadguard screenshot --menu --out FILE.png [--difficulty D] [--map-select N] [--data-dir DIR]\n"
     "                            [--size WxH] [--content DIR]\n"
     "Plays the match headless to a moment and saves that frame as a PNG, drawn as the window draws it.\n"
@@ -84,6 +85,7 @@ std::optional<std::string> ParseShot(const std::vector<std::string>& args, ShotO
          {"--out", [&](const std::string& v) { return (o.out = v, !v.empty()); }},
          {"--data-dir", [&](const std::string& v) { return (o.match.dataDir = v, !v.empty()); }},
          {"--content", [&](const std::string& v) { return (o.match.contentDir = v, !v.empty()); }},
+         {"--remote-config", [&](const std::string& v) { return (o.match.remoteConfig = v, !v.empty()); }},
          {"--map-select",
           [&](const std::string& v) { return ParseNumber(v, o.mapSelect) && o.mapSelect >= 1 && o.mapSelect <= 37; }}},
         {{"--open-gun-menu", [&] { o.openGunMenu = true; }},

@@ -23,7 +23,8 @@ namespace {
 const char* kUsage =
     "usage: roadguard simulate --map N [--difficulty normal|hard|veryHard] [--bot reference|idle|monkey]\n"
     "                          [--seed S] [--data-dir DIR] [--content DIR] [--max-seconds T]\n"
-    "                          [--record FILE] [--check] [--from-menu]\n"
+    "                          [--record FILE] [--check] [--from-menu] [--remote-config URL]\n"
+    "                          [--ads fill|nofill|cancel]\n"
     "Plays one match headless and prints its result as one JSON object.\n"
     "  --data-dir DIR   the save to play with (default: a fresh one, removed afterwards)\n"
     "  --from-menu      reaches the match from the start-up scene through the menu by touches: the\n"
@@ -33,6 +34,10 @@ const char* kUsage =
     "                   when the game is left paused (default 3600, at most 14400)\n"
     "  --record FILE    writes the match as a replay (play it again with \"roadguard replay FILE\")\n"
     "  --check          checks the rules of the match after every frame; a broken one stops it (exit 4)\n"
+    "  --remote-config URL  where the remote configuration is fetched from (http, https or file;\n"
+    "                   default: the address in content/remote_config.json)\n"
+    "  --ads ANSWER     how every ad answers: fill (watched to its end), nofill (the default) or cancel\n"
+    "                   (closed as soon as it may be, so a video pays nothing)\n"
     "Exit 3 for a timeout, 6 when the save could not keep the match's progress.\n";
 
 struct SimulateOptions {
@@ -65,13 +70,19 @@ bool ParseValue(const std::string& flag, const std::string& value, SimulateOptio
     if (flag == "--data-dir") o.dataDir = value;
     if (flag == "--content") o.contentDir = value;
     if (flag == "--record") s.record = value;
+    if (flag == "--remote-config") o.remoteConfig = value;
+    if (flag == "--ads") {
+        const auto answer = engine::ParseAdsAnswer(value);
+        if (answer) o.ads = *answer;
+        return answer.has_value();
+    }
     return !value.empty();
 }
 
 // Fills options from the words; an error message when they are wrong.
 std::optional<std::string> Parse(const std::vector<std::string>& args, SimulateOptions& s) {
     static const char* const kValued[] = {"--map", "--difficulty", "--bot", "--seed", "--max-seconds",
-                                          "--data-dir", "--content", "--record"};
+                                          "--data-dir", "--content", "--record", "--remote-config", "--ads"};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
         if (flag == "--check") {

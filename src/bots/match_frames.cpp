@@ -7,6 +7,7 @@
 #include "platform/sqlite_settings_store.h"
 #include "progress/game_data.h"
 #include "scenes/game_scenes.h"
+#include "scenes/outside_services.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ void RunMatchFrames(const MatchOptions& options, MatchBot& bot, const std::funct
                     const std::function<bool()>& useBot) {
     StoreInUse store(options.dataDir);
     const GameContent content = LoadGameContent(options.contentDir);
+    const OutsideServices services(content.remoteConfig, options.remoteConfig, options.ads);
     GameData::xGcoin = 1;
     GameData::SetLevelMap(options.difficulty);
     engine::PlayerPrefs::SetInt("Map", options.map);

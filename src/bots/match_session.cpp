@@ -13,6 +13,7 @@
 #include "progress/game_data.h"
 #include "progress/inventory.h"
 #include "scenes/game_scenes.h"
+#include "scenes/outside_services.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ MatchResult PlayMatch(const MatchOptions& options, MatchBot& bot, std::span<Matc
     const std::vector<engine::PrefEntry> startingStore = store->All();
     for (MatchObserver* observer : observers) observer->OnStart(startingStore);
     const GameContent content = LoadGameContent(options.contentDir);
+    const OutsideServices services(content.remoteConfig, options.remoteConfig, options.ads);
     GameData::xGcoin = 1;
     std::optional<MenuPlayer> menuPlayer;
     std::optional<MenuProblem> menuProblem;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bots/match_bot.h"
+#include "platform/house_ads.h"
 #include "platform/input.h"
 #include "platform/settings_store.h"
 #include "progress/difficulty.h"
@@ -21,6 +22,10 @@ struct MatchOptions {
     std::uint32_t seed = 1;
     std::filesystem::path dataDir;     // the save to play with
     std::filesystem::path contentDir;  // content/
+    // Where the remote configuration comes from instead of the content's address.
+    std::optional<std::string> remoteConfig;
+    // How the house ads answer; headless runs never show an ad unless told to.
+    engine::AdsAnswer ads = engine::AdsAnswer::nofill;
     // The match stops as a timeout once either clock reaches this: game time, or real time (a match
     // left paused, whose game time stands still).
     double maxSeconds = 3600;

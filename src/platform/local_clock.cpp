@@ -1,5 +1,6 @@
 #include "platform/local_clock.h"
 
+#include <algorithm>
 #include <ctime>
 
 namespace engine {
@@ -28,9 +29,16 @@ LocalDateTime LocalClock::Now() {
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
-std::int64_t LocalClock::NowSeconds() {
-    const LocalDateTime n = Now();
-    return DaysFromCivil(n.year, n.month, n.day) * 86400 + n.hour * 3600 + n.minute * 60 + n.second;
+std::int64_t LocalClock::NowSeconds() { return SecondsOf(Now()); }
+
+std::int64_t LocalClock::SecondsOf(const LocalDateTime& m) {
+    // Stored moments may hold anything; years far outside the calendar are held at its edges.
+    constexpr std::int64_t kYearLimit = 1'000'000;
+    const std::int64_t months = static_cast<std::int64_t>(m.month) - 1;
+    const std::int64_t monthIndex = (months % 12 + 12) % 12;
+    const std::int64_t year = std::clamp<std::int64_t>(m.year + (months - monthIndex) / 12, -kYearLimit, kYearLimit);
+    const std::int64_t days = DaysFromCivil(static_cast<int>(year), static_cast<int>(monthIndex) + 1, 1) + m.day - 1LL;
+    return days * 86400 + m.hour * 3600LL + m.minute * 60LL + m.second;
 }
 
 void LocalClock::Set(std::optional<LocalDateTime> fixed) { Fixed() = fixed; }

@@ -15,6 +15,8 @@ public:
     static LocalDateTime Now();
     // Whole seconds since 1970 on the local clock.
     static std::int64_t NowSeconds();
+    // The same count for any moment; days and times out of range carry over (day 0 is the last of the month before).
+    static std::int64_t SecondsOf(const LocalDateTime& moment);
     static void Set(std::optional<LocalDateTime> fixed);
 };
 

@@ -113,6 +113,7 @@ std::vector<PrefKey> BuildTable() {
         {"PlayerHack", 0},
         {"DisplayPobupWarring", 0},
         {"GetGiftCode{*}", 0},
+        {"RemoteConfigAnswer", ""s},
         {"RateUsData", 0},
         {"RateUsCount", 0},
         {"ISRated", 0},

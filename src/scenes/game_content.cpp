@@ -178,6 +178,7 @@ CheckedContent CheckGameContent(const fs::path& dir) {
         kindsRead = true;
     });
     Collect(checked.faults, [&] { checked.guns = LoadGuns(dir / "guns.json"); });
+    Collect(checked.faults, [&] { checked.remoteConfig = LoadRemoteConfigContent(dir / "remote_config.json"); });
     CheckMaps(dir, limits, kindsRead, checked);
     return checked;
 }
@@ -190,5 +191,6 @@ GameContent LoadGameContent(const fs::path& dir) {
     content.enemies = std::move(checked.enemies);
     content.guns = std::move(checked.guns);
     content.maps = std::move(checked.gameMaps);
+    content.remoteConfig = std::move(checked.remoteConfig);
     return content;
 }

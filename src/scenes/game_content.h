@@ -9,6 +9,7 @@
 #include "scenes/enemy_templates.h"
 #include "scenes/gun_templates.h"
 #include "scenes/map_content.h"
+#include "scenes/remote_config_content.h"
 
 // Everything a match is built from, loaded once at start-up.
 struct GameContent {
@@ -16,6 +17,7 @@ struct GameContent {
     std::vector<MapContent> maps;  // the campaign in order: maps/map01 ... as far as they go
     std::map<int, EnemyKindData> enemies;
     GunContent guns;
+    RemoteConfigContent remoteConfig;
 };
 
 // A content folder read whole: every map with its waves (maps/*.tmj, waves/*.json), the enemies,
@@ -27,6 +29,7 @@ struct CheckedContent {
     std::vector<std::string> otherNames;
     std::map<int, EnemyKindData> enemies;
     GunContent guns;
+    RemoteConfigContent remoteConfig;
     std::vector<ContentFault> faults;
 };
 

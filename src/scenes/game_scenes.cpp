@@ -6,16 +6,30 @@
 #include "guns/gun_roster.h"
 #include "match/frame_time_probe.h"
 #include "menu/match_shortcut.h"
+#include "rewards/remote_config.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/menu_scene.h"
 #include "scenes/sound_setup.h"
+#include "services/ads.h"
 
 namespace {
 
 constexpr int kProbeFrames = 60;
 
-void BuildStartScene(engine::Engine& e) {
+// The services that live across scenes from the first one on.
+void BuildServices(engine::Engine& e, const RemoteConfigContent& remote) {
+    if (!RemoteConfig::instance) {
+        auto* config = e.CreateObject("RemoveConfigSetting")->AddComponent<RemoteConfig>();
+        config->giftCodeListDefault = remote.giftCodeList;
+        config->adsConfigDefault = remote.adsConfig;
+        config->giftCodeLinkDefault = remote.giftCodeLink;
+    }
+    if (!Ads::instance) e.CreateObject("AdmobManager")->AddComponent<Ads>();
+}
+
+void BuildStartScene(engine::Engine& e, const GameContent& content) {
     if (!SoundManager::instance) BuildSoundManager(e);
+    BuildServices(e, content.remoteConfig);
     // The probe keeps sampling into the next scenes until it has its figure.
     engine::GameObject* probe = e.CreateObject("TestTimeDeltatime");
     probe->AddComponent<FrameTimeProbe>()->maxTime = kProbeFrames;
@@ -28,7 +42,7 @@ void BuildStartScene(engine::Engine& e) {
 
 void RegisterGameScenes(engine::Engine& e, const GameContent& content, FirstMenuVisit firstVisit) {
     auto& scenes = e.scenes();
-    scenes.Register("Start", BuildStartScene);
+    scenes.Register("Start", [&content](engine::Engine& en) { BuildStartScene(en, content); });
     scenes.Register("Menu", [shortcut = firstVisit == FirstMenuVisit::GoToStoredMap](engine::Engine& en) mutable {
         if (!std::exchange(shortcut, false)) return BuildMenuScene(en);
         en.CreateObject("ButtonSceneBegin")->AddComponent<MatchShortcut>();

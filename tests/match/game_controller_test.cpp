@@ -245,7 +245,8 @@ TEST_F(MatchController, HealthVideoIsOfferedAtMostTwiceAndOnlyAtNineteenOrLess) 
     game().health = 19;
     for (int i = 0; i < 4; ++i) game().CallNextWave();
     EXPECT_EQ(game().indexWatchVideo, HealthVideo::numberWatchVideoToAddHealth);
-    EXPECT_TRUE(video->buttonPlusOn);
+    EXPECT_TRUE(video->gameObject()->activeSelf());
+    EXPECT_FALSE(video->buttonPlusOn) << "the button waits for a video to watch";
 
 }
 

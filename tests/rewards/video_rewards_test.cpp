@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "gameplay_ui/match_input.h"
+#include "platform/house_ads.h"
+#include "platform/local_clock.h"
+#include "platform/player_prefs.h"
+#include "platform/remote_config_service.h"
+#include "platform/sqlite_settings_store.h"
+#include "platform/temp_dir.h"
+#include "progress/inventory.h"
+#include "rewards/free_video.h"
+#include "rewards/health_video.h"
+#include "rewards/money_video.h"
+#include "rewards/remote_config.h"
+#include "services/ads.h"
+#include "shop/shop_controller.h"
+#include "support/gameplay_fixture.h"
+
+namespace {
+
+using engine::AdsAnswer;
+using engine::HouseAds;
+using engine::PlayerPrefs;
+
+constexpr const char* kRecord = R"({"idApp":"house","idBanner":"b","idFull":"i","idVideo":"v"})";
+
+// A match whose ads answer as scripted, once the remote configuration has come.
+class VideoRewards : public GamePlayFixture {
+protected:
+    void TearDown() override {
+        GamePlayFixture::TearDown();
+        engine::UseAdsNetworks(nullptr);
+        engine::LocalClock::Set(std::nullopt);
+        ShopController::isShopOn = false;
+    }
+    void StartWithAds(AdsAnswer answer) {
+        engine::UseAdsNetworks(engine::HouseAdsNetworks(answer));
+        engine::RemoteConfigService::Use(nullptr);
+        StartMatch();
+        run().engine().CreateObject("RemoveConfigSetting")->AddComponent<RemoteConfig>()->adsConfigDefault = kRecord;
+        run().RunFrames(4);
+    }
+    // Long enough for a video to run, pay and close.
+    void WatchOut() { run().AdvanceSeconds(HouseAds::kVideoSeconds + 1); }
+    HealthVideo& health() { return *HealthVideo::instance; }
+};
+
+struct VideoCase {
+    AdsAnswer answer;
+    bool offered;
+    bool paid;
+};
+
+class EachVideoAnswer : public VideoRewards, public ::testing::WithParamInterface<VideoCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Answers, EachVideoAnswer,
+                         ::testing::Values(VideoCase{AdsAnswer::fill, true, true}, VideoCase{AdsAnswer::cancel, true, false},
+                                           VideoCase{AdsAnswer::nofill, false, false}));
+
+TEST_P(EachVideoAnswer, TheHealthVideoPaysOneHealthOnlyForAVideoWatchedToItsEnd) {
+    const VideoCase c = GetParam();
+    StartWithAds(c.answer);
+    game().health = 20;
+    run().RunFrames(2);
+    EXPECT_FALSE(health().buttonPlusOn) << "hidden from 20 health on";
+    game().health = 19;
+    run().RunFrames(2);
+    EXPECT_EQ(health().buttonPlusOn, c.offered);
+    health().OnVideoToAddHealth();
+    EXPECT_EQ(engine::Time::timeScale(), 0) << "the question pauses the match";
+    health().Yes();
+    EXPECT_GT(engine::Time::timeScale(), 0);
+    WatchOut();
+    EXPECT_EQ(game().health, c.paid ? 20 : 19);
+    EXPECT_EQ(health().gameObject()->activeSelf(), !c.paid) << "hides itself once it paid";
+    WatchOut();
+    EXPECT_EQ(game().health, c.paid ? 20 : 19) << "paid once";
+}
+
+TEST_P(EachVideoAnswer, TheCashVideoPaysThreeHundredOncePerMatch) {
+    const VideoCase c = GetParam();
+    StartWithAds(c.answer);
+    auto* money = run().engine().CreateObject("VideoToGetMoney")->AddComponent<MoneyVideo>();
+    run().RunFrame();
+    const int before = game().money;
+    money->OnVideoToAddMoney();
+    money->Yes();
+    WatchOut();
+    EXPECT_EQ(game().money - before, c.paid ? 300 : 0);
+    EXPECT_EQ(MatchInput::instance->isBuyOnce, c.paid);
+    money->Yes();
+    WatchOut();
+    EXPECT_EQ(game().money - before, c.paid ? 300 : 0) << "the free cash comes once a match";
+}
+
+TEST_P(EachVideoAnswer, TheFreeVideoPaysTwoHundredGcoinAndStartsItsHour) {
+    const VideoCase c = GetParam();
+    engine::LocalClock::Set(engine::LocalDateTime{2026, 5, 1, 12, 0, 0});
+    StartWithAds(c.answer);
+    bool paid = !c.paid;
+    FreeVideo::Watch([&](bool p) { paid = p; });
+    WatchOut();
+    EXPECT_EQ(paid, c.paid);
+    EXPECT_EQ(Inventory::GetCoin(), c.paid ? 200 : 0);
+    EXPECT_EQ(FreeVideo::SecondsLeft(), c.paid ? 3600 : 0);
+    if (!c.paid) return;
+    FreeVideo::Watch([&](bool p) { paid = p; });
+    EXPECT_FALSE(paid) << "not again within the hour";
+    engine::LocalClock::Set(engine::LocalDateTime{2026, 5, 1, 12, 10, 0});
+    EXPECT_EQ(FreeVideo::SecondsLeft(), 3000);
+    engine::LocalClock::Set(engine::LocalDateTime{2026, 5, 1, 11, 0, 0});
+    EXPECT_EQ(FreeVideo::SecondsLeft(), 3600) << "a clock set back never lengthens the wait past an hour";
+}
+
+TEST_F(VideoRewards, TheHealthButtonIsDeafWhileTheShopIsOpen) {
+    StartWithAds(AdsAnswer::fill);
+    ShopController::isShopOn = true;
+    health().OnVideoToAddHealth();
+    EXPECT_FALSE(health().popupOpened);
+    EXPECT_GT(engine::Time::timeScale(), 0);
+}
+
+TEST(FreeVideoWait, SurvivesTheGameBeingKilledTheMomentItStarts) {
+    TempDir dir;
+    const auto file = dir / "roadguard.db";
+    engine::LocalClock::Set(engine::LocalDateTime{2026, 5, 1, 12, 0, 0});
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        PlayerPrefs::Use(engine::SqliteSettingsStore::Open(file));
+        FreeVideo::SetVideo();
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    PlayerPrefs::Use(engine::SqliteSettingsStore::Open(file));
+    engine::LocalClock::Set(engine::LocalDateTime{2026, 5, 1, 12, 20, 0});
+    EXPECT_EQ(FreeVideo::SecondsLeft(), 2400);
+    PlayerPrefs::Use(nullptr);
+    engine::LocalClock::Set(std::nullopt);
+}
+
+}  // namespace
