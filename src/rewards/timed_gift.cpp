@@ -167,8 +167,6 @@ void TimedGift::SetHack(int isHack) {
     }
 }
 
-int TimedGift::GetHack() const { return PlayerPrefs::GetInt("PlayerHack"); }
-
 void TimedGift::OnOffObjHack(bool isOn) {
     if (clockWarning) clockWarning->SetActive(isOn);
 }

@@ -52,7 +52,6 @@ public:
     void SetTimeTarget(int hour, int day, int month, int year);
     void SetXGcoin(int x);
     void SetHack(int isHack);
-    int GetHack() const;
     void OnOffObjHack(bool isOn);
     bool GetDisplayPopup() const;
     void SetDisplayPopup(int shown);

@@ -21,11 +21,8 @@ public:
     bool rewardPending = false;  // a video was asked for and has not paid yet
     std::function<void(bool rewarded)> onRewardedDone;
     std::function<void()> onInterstitialClosed;
-    int bannerType = 0;  // 0 a standard banner, otherwise the adaptive one
     bool bannerLoaded = false;
-    std::string moreGamesId;
     bool showBannerAtStart = false;
-    std::string prefix;
     std::optional<AdsConfig> adsConfig;
     int maxLoadVideo = 5;
     int maxLoadInterstitial = 5;
@@ -48,7 +45,6 @@ public:
     void RemoveAds();
     void RateApp() {}
     void MoreGame() {}
-    const std::string& GetKey() const { return prefix; }
     // The networks, for the panels that draw house ads; none before ads have started.
     const engine::AdsNetworks& networks() const { return networks_; }
 
