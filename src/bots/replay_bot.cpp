@@ -21,6 +21,15 @@ void Queue(engine::HeadlessRunner& run, const ReplayEvent& e) {
         case ReplayEventKind::BackUp:
             run.SetBackHeld(false);
             break;
+        case ReplayEventKind::FingerDown:
+            run.FingerDown(e.finger, at);
+            break;
+        case ReplayEventKind::FingerMove:
+            run.FingerMove(e.finger, at);
+            break;
+        case ReplayEventKind::FingerUp:
+            run.FingerUp(e.finger, at);
+            break;
         case ReplayEventKind::Pause:
         case ReplayEventKind::Resume:
             break;

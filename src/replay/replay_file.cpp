@@ -17,7 +17,8 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* kFormat = "roadguard-replay";
 constexpr const char* kEventsOpening = ",\"events\":[";
-constexpr const char* kEventNames[] = {"down", "move", "up", "backDown", "backUp", "pause", "resume"};
+constexpr const char* kEventNames[] = {"down",   "move",   "up",         "backDown",   "backUp",
+                                       "pause",  "resume", "fingerDown", "fingerMove", "fingerUp"};
 
 // The deepest value of a replay: x in an event in "events" in the file. Deeper nesting is refused as it
 // is read, before it can cost the parser stack or memory.
@@ -33,6 +34,7 @@ Json ParseJson(const std::string& text) {
 }
 
 bool IsPointer(ReplayEventKind kind) { return kind <= ReplayEventKind::Up; }
+bool IsFinger(ReplayEventKind kind) { return kind >= ReplayEventKind::FingerDown; }
 
 Json StoreJson(const std::vector<engine::PrefEntry>& store) {
     Json entries = Json::array();
@@ -147,6 +149,13 @@ ReplayEvent EventFrom(const Json& item, std::size_t index) {
         if (item.size() != 4) throw ReplayError(where + "a pointer event needs x and y");
         e.x = Coordinate(item[2], where + "x");
         e.y = Coordinate(item[3], where + "y");
+    }
+    if (IsFinger(e.kind)) {
+        if (item.size() != 5) throw ReplayError(where + "a finger event needs the finger, x and y");
+        // Finger 0 is the pointer's.
+        e.finger = WholeNumber(item[2], where + "the finger", 1, kMaxReplayFinger);
+        e.x = Coordinate(item[3], where + "x");
+        e.y = Coordinate(item[4], where + "y");
     }
     return e;
 }
@@ -298,7 +307,8 @@ std::string ReplayHeaderText(const Replay& r) {
 
 std::string ReplayEventText(const ReplayEvent& e) {
     Json item = Json::array({e.frame, kEventNames[static_cast<int>(e.kind)]});
-    if (IsPointer(e.kind)) {
+    if (IsFinger(e.kind)) item.push_back(e.finger);
+    if (IsPointer(e.kind) || IsFinger(e.kind)) {
         item.push_back(static_cast<double>(e.x));
         item.push_back(static_cast<double>(e.y));
     }

@@ -27,6 +27,10 @@
 //                   [frame, "down" | "move" | "up", x, y]   the pointer (touch 0), in screen pixels,
 //                                                           origin bottom left, |x| and |y| at most
 //                                                           kMaxReplayPointer
+//                   [frame, "fingerDown" | "fingerMove" | "fingerUp", finger, x, y]
+//                                                           a further finger (id from 1) beside the
+//                                                           pointer (the second finger of a pinch),
+//                                                           the same bounds
 //                   [frame, "backDown" | "backUp"]           the back key
 //                   [frame, "pause" | "resume"]              the application paused (the window lost the
 //                                                           focus) or resumed, before that frame ran
@@ -55,14 +59,16 @@ inline constexpr int kMaxReplayFrameRate = 240;
 inline constexpr std::uint64_t kMaxReplayFrames = std::uint64_t{kMaxReplaySeconds} * kMaxReplayFrameRate;
 inline constexpr std::size_t kMaxReplayEvents = 1'000'000;  // 70 a second through the longest replay
 inline constexpr int kMaxReplayPointer = 1'000'000;         // screen pixels either way from the origin
+inline constexpr int kMaxReplayFinger = 9;                  // ten fingers, the pointer's the first
 inline constexpr std::uintmax_t kMaxReplayFileBytes = 64 * 1024 * 1024;  // a million events of 40 bytes and more
 
-enum class ReplayEventKind { Down, Move, Up, BackDown, BackUp, Pause, Resume };
+enum class ReplayEventKind { Down, Move, Up, BackDown, BackUp, Pause, Resume, FingerDown, FingerMove, FingerUp };
 
 struct ReplayEvent {
     std::uint64_t frame = 0;
     ReplayEventKind kind = ReplayEventKind::Down;
-    float x = 0, y = 0;  // pointer events only
+    float x = 0, y = 0;  // pointer and finger events only
+    int finger = 0;      // finger events only
 
     bool operator==(const ReplayEvent&) const = default;
 };

@@ -20,7 +20,29 @@ void ReplayRecorder::OnStart(const std::vector<engine::PrefEntry>& store) {
 
 void ReplayRecorder::OnFrameInput(std::uint64_t frame, const engine::InputState& input) {
     WritePointer(frame, input);
+    WriteFingers(frame, input);
     WriteBack(frame, input);
+}
+
+void ReplayRecorder::WriteFingers(std::uint64_t frame, const engine::InputState& input) {
+    for (const engine::Touch& t : input.touches) {
+        if (t.fingerId < 1) continue;
+        ReplayEvent e{frame, ReplayEventKind::FingerMove, t.position.x, t.position.y, t.fingerId};
+        switch (t.phase) {
+            case engine::TouchPhase::Began:
+                e.kind = ReplayEventKind::FingerDown;
+                break;
+            case engine::TouchPhase::Moved:
+                break;
+            case engine::TouchPhase::Stationary:
+                continue;
+            case engine::TouchPhase::Ended:
+            case engine::TouchPhase::Canceled:
+                e.kind = ReplayEventKind::FingerUp;
+                break;
+        }
+        Write(e);
+    }
 }
 
 void ReplayRecorder::WritePointer(std::uint64_t frame, const engine::InputState& input) {

@@ -13,7 +13,7 @@
 // Any frame loop can feed it, headless or windowed: call OnStart with the store as the match finds
 // it, OnFrameInput with every frame's input before the frame runs, OnApplicationPause when the
 // application is paused or resumed, and Finish with the result. A frame's input is written as the
-// events that, applied in order, give the same pointer and back key (a back key pressed and released
+// events that, applied in order, give the same pointer, further fingers and back key (a back key pressed and released
 // within the frame is two events of that frame).
 class ReplayRecorder final : public MatchObserver {
 public:
@@ -33,6 +33,7 @@ private:
     void Write(const ReplayEvent& event);
     void WritePointer(std::uint64_t frame, const engine::InputState& input);
     void WriteBack(std::uint64_t frame, const engine::InputState& input);
+    void WriteFingers(std::uint64_t frame, const engine::InputState& input);
 
     std::filesystem::path file_;
     std::ofstream out_;

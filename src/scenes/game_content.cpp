@@ -179,6 +179,7 @@ CheckedContent CheckGameContent(const fs::path& dir) {
     });
     Collect(checked.faults, [&] { checked.guns = LoadGuns(dir / "guns.json"); });
     Collect(checked.faults, [&] { checked.remoteConfig = LoadRemoteConfigContent(dir / "remote_config.json"); });
+    Collect(checked.faults, [&] { checked.camera = LoadCamera(dir / "camera.json"); });
     CheckMaps(dir, limits, kindsRead, checked);
     return checked;
 }
@@ -192,5 +193,6 @@ GameContent LoadGameContent(const fs::path& dir) {
     content.guns = std::move(checked.guns);
     content.maps = std::move(checked.gameMaps);
     content.remoteConfig = std::move(checked.remoteConfig);
+    content.camera = checked.camera;
     return content;
 }

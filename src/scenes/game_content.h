@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "scenes/camera_content.h"
 #include "scenes/content_error.h"
 #include "scenes/enemy_templates.h"
 #include "scenes/gun_templates.h"
@@ -18,10 +19,11 @@ struct GameContent {
     std::map<int, EnemyKindData> enemies;
     GunContent guns;
     RemoteConfigContent remoteConfig;
+    CameraContent camera;
 };
 
 // A content folder read whole: every map with its waves (maps/*.tmj, waves/*.json), the enemies,
-// the guns and content/limits.json, with every fault found on the way. `roadguard validate` and
+// the guns, the camera and content/limits.json, with every fault found on the way. `roadguard validate` and
 // every match read content through this one check, so a match refuses whatever validate refuses.
 struct CheckedContent {
     std::vector<MapContent> gameMaps;   // map01 ... in order
@@ -30,6 +32,7 @@ struct CheckedContent {
     std::map<int, EnemyKindData> enemies;
     GunContent guns;
     RemoteConfigContent remoteConfig;
+    CameraContent camera;
     std::vector<ContentFault> faults;
 };
 

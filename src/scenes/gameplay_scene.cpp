@@ -1,6 +1,7 @@
 #include "scenes/gameplay_scene.h"
 
 #include "audio/sound_manager.h"
+#include "gameplay_ui/camera_controller.h"
 #include "gameplay_ui/event_dispatcher.h"
 #include "gameplay_ui/match_input.h"
 #include "gameplay_ui/mission_line.h"
@@ -109,6 +110,10 @@ void BuildGamePlayScene(engine::Engine& e, const GameContent& content) {
     }
     MatchScene scene = BuildMatchController(e, maps, std::move(setMoney));
     BuildBuyBar(e, *scene.controller, *scene.buttons, content.guns);
+    if (auto* camera = scene.mapCamera->parent()->GetComponent<CameraController>()) {
+        camera->maxZoomSize = content.camera.maxZoomSize;
+        camera->minZoomSize = content.camera.minZoomSize;
+    }
     BuildGunMenu(content.guns, scene.mapCamera->GetComponent<engine::Camera>());
     // The hand hint points at the tutorial map's gun places.
     if (GameObject* places = maps.front()->Find("GunPlaces"))

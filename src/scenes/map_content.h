@@ -27,6 +27,7 @@ struct BoxData {
 
 struct MapData {
     std::string name;  // the template's name, "Map01" for maps/map01.tmj
+    float pixelWidth = 0, pixelHeight = 0;  // the map picture, centred on the origin
     int startMoney = 0;
     bool isTurnAutomatic = true;
     bool isMapBonus = false;

@@ -370,6 +370,8 @@ MapData LoadMap(const fs::path& file, const ContentLimits& limits) {
     MapData map;
     map.name = TemplateName(file);
     const Frame frame = ReadFrame(faults, *doc, limits);
+    map.pixelWidth = static_cast<float>(frame.widthPx);
+    map.pixelHeight = static_cast<float>(frame.heightPx);
     ReadMapProperties(faults, *doc, limits, map);
     ReadRoads read;
     if (const json* layers = ReadArray(faults, *doc, "", "layers", true)) {

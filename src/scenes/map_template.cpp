@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay_ui/map_picture.h"
 #include "match/enemy_roads.h"
 #include "match/land_roads.h"
 #include "match/road_arrows.h"
@@ -85,6 +86,9 @@ engine::GameObject* BuildMapTemplate(const MapData& map) {
     engine::Engine& engine = engine::Engine::Get();
     engine::GameObject* root = engine.CreateObject(map.name);
     root->SetActive(false);
+    auto* picture = root->AddComponent<MapPicture>();
+    picture->pixelWidth = map.pixelWidth;
+    picture->pixelHeight = map.pixelHeight;
     engine::GameObject* roads = engine.CreateObject("RoundController", root);
     roads->AddComponent<EnemyRoads>();
     AddRoads(*roads, map.roads);

@@ -72,13 +72,17 @@ GameObject* BuildMatchCameras(engine::Engine& e, MatchInput& buttons) {
     GameObject* main = At(e, "Main Camera", {0, 0, 0});
     main->tag = "MainCamera";
     main->AddComponent<engine::Camera>()->rect = {0, 0, 0, 0};
-    main->AddComponent<CameraController>();
-    main->AddComponent<CameraShake>()->transCameraVibrate = main;
+    auto* controller = main->AddComponent<CameraController>();
+    auto* shake = main->AddComponent<CameraShake>();
+    shake->transCameraVibrate = main;
     engine::Camera* map = CameraAt(e, "CameraZoomMove", 0, 0);
     map->gameObject()->SetParent(main);
     // The panel draws over the buy bar.
     buttons.cameraButtonGun1 = CameraAt(e, "CameraBuyBar", MatchLayout::kBuyBarX, 1);
     buttons.cameraButtonGun = CameraAt(e, "CameraButtons", kX, 2);
+    controller->cameraZoom = map->gameObject();
+    controller->cameraButton = buttons.cameraButtonGun->gameObject();
+    controller->vibrateCameraScript = shake;
     return map->gameObject();
 }
 
@@ -191,6 +195,10 @@ void BuildBuyBar(engine::Engine& e, GameController& gc, MatchInput& buttons, con
         buttons.gunObjectsStart.push_back(BuildPlacementTemplate(guns.kind(k), guns));
         engine::Text* price = Label(e, "Price", at + Vector3{0, -0.32f, -0.1f}, slot);
         gc.buyButtons.push_back({slot, price->gameObject(), bar.gunPrices[static_cast<std::size_t>(k - 1)]});
+    }
+    if (CameraController::instance) {
+        CameraController::instance->objHand = gc.objHand;
+        CameraController::instance->buttonFireNormal = buttons.objectOpenBuyGun.front();
     }
     if (!buttons.textureButtonBomb) buttons.textureButtonBomb = buttons.objectOpenBuyGun[6]->GetComponent<engine::SpriteRenderer>();
     if (!buttons.textureButtonFly) buttons.textureButtonFly = buttons.objectOpenBuyGun[7]->GetComponent<engine::SpriteRenderer>();

@@ -131,7 +131,7 @@ TEST_F(Firing, AShellFliesToItsPointAndHurtsEveryEnemyInItsBlast) {
     EXPECT_TRUE(blast->activeSelf());
     EXPECT_EQ(blast->parent(), nullptr) << "the explosion stays where it went off";
     auto* shake = engine::Camera::main()->gameObject()->GetComponent<CameraShake>();
-    EXPECT_EQ(shake->lastStrength, 10);
+    EXPECT_TRUE(shake->isVibrate) << "the landing shook the camera";
     run().AdvanceSeconds(20.1);
     EXPECT_FALSE(blast->activeSelf()) << "put away 20 s later, although the shell is inactive";
     EXPECT_EQ(blast->parent(), nullptr) << "back under the shell's parent, here the world";

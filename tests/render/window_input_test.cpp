@@ -78,4 +78,50 @@ TEST(WindowInput, ABackKeyTappedWithinOneFrameIsSeenPressed) {
     EXPECT_FALSE(window.Frame({}).backPressed);
 }
 
+
+SDL_Event WheelTurn(float notches) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.preciseY = notches;
+    return e;
+}
+
+// Each touch as "finger:x:phase" (0 began, 1 moved, 3 ended).
+std::string Touches(const InputState& s) {
+    std::string text;
+    for (const engine::Touch& t : s.touches)
+        text += std::to_string(t.fingerId) + ":" + std::to_string(static_cast<int>(t.position.x)) + ":" +
+                std::to_string(static_cast<int>(t.phase)) + " ";
+    return text;
+}
+
+TEST(WindowInput, AWheelTurnIsAPinchAboutThePointerThatLandsSpreadsAndLifts) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<SDL_Event>> frames;
+        std::vector<std::string> expected;
+    };
+    SDL_Event at{};
+    at.type = SDL_MOUSEMOTION;
+    at.motion.x = 400;
+    const std::vector<Case> cases = {
+        {"a notch up opens the fingers",
+         {{at, WheelTurn(1)}, {}, {}, {}},
+         {"1:360:0 2:440:0 ", "1:348:1 2:452:1 ", "1:348:3 2:452:3 ", ""}},
+        {"a notch down closes them",
+         {{at, WheelTurn(-1)}, {}, {}},
+         {"1:360:0 2:440:0 ", "1:372:1 2:428:1 ", "1:372:3 2:428:3 "}},
+        {"turns during a pinch make the next one",
+         {{at, WheelTurn(1)}, {WheelTurn(2)}, {}, {}, {}, {}, {}},
+         {"1:360:0 2:440:0 ", "1:348:1 2:452:1 ", "1:348:3 2:452:3 ", "1:360:0 2:440:0 ", "1:336:1 2:464:1 ",
+          "1:336:3 2:464:3 ", ""}},
+    };
+    for (const Case& c : cases) {
+        WindowFrames window;
+        std::vector<std::string> got;
+        for (const auto& frame : c.frames) got.push_back(Touches(window.Frame(frame)));
+        EXPECT_EQ(got, c.expected) << c.name;
+    }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "app/replay_command.h"
 #include "app/simulate_command.h"
+#include "bots/replay_bot.h"
 #include "platform/sqlite_settings_store.h"
 #include "platform/temp_dir.h"
 #include "replay/replay_file.h"
@@ -310,6 +311,9 @@ const BadReplay kBadReplays[] = {
     {"an event kind that is a number", [](Json& j) { j["events"] = {{0, 3}}; }, "event 0: the kind must be a text, not 3"},
     {"frames going backwards", [](Json& j) { j["events"] = {{5, "backDown"}, {4, "backUp"}}; }, "event 1: frames go backwards"},
     {"a pointer event with no y", [](Json& j) { j["events"] = {{0, "down", 1}}; }, "event 0: a pointer event needs x and y"},
+    {"a finger event with no finger", [](Json& j) { j["events"] = {{0, "fingerDown", 10, 20}}; }, "event 0: a finger event needs the finger, x and y"},
+    {"a finger event for the pointer", [](Json& j) { j["events"] = {{0, "fingerMove", 0, 10, 20}}; }, "event 0: the finger must be a whole number from 1 to 9, not 0"},
+    {"a finger at y = 1e300", [](Json& j) { j["events"] = {{0, "fingerUp", 1, 10, 1e300}}; }, "event 0: y must be a number from -1000000 to 1000000"},
     {"an event frame of -1", [](Json& j) { j["events"][0][0] = -1; }, "event 0: the frame must be a whole number from 0 to 3456000, not -1"},
     {"an event frame of 1e20", [](Json& j) { j["events"][0][0] = 1e20; }, "event 0: the frame must be a whole number from 0 to 3456000, not 1e+20"},
     {"an event frame of 1.5", [](Json& j) { j["events"][0][0] = 1.5; }, "event 0: the frame must be a whole number"},
@@ -479,6 +483,47 @@ TEST(ReplayRecorder, AMatchOutOfAReplaysBoundsIsNotRecorded) {
                                              ": \"maxSeconds\" must be more than 0 and at most 14400, not 14401.0");
     }
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// The frames' touches as the game reads them: finger, place and phase.
+std::vector<std::string> TouchLog(engine::HeadlessRunner& run, int frames, MatchBot* bot = nullptr) {
+    std::vector<std::string> log;
+    for (int i = 0; i < frames; ++i) {
+        if (bot) bot->BeforeFrame(run);
+        run.RunFrame();
+        std::ostringstream line;
+        for (const engine::Touch& t : run.engine().input().touches)
+            line << t.fingerId << "@" << t.position.x << "," << t.position.y << ":" << static_cast<int>(t.phase) << " ";
+        log.push_back(line.str());
+    }
+    return log;
+}
+
+TEST(ReplayRecorder, APinchPlaysBackFingerForFinger) {
+    TempDir dir;
+    const auto file = dir / "pinch.json";
+    ReplayRecorder recorder(file, Header("player"));
+    recorder.OnStart({});
+    engine::HeadlessRunner recording;
+    recording.SetInputObserver([&](std::uint64_t frame, const engine::InputState& in) { recorder.OnFrameInput(frame, in); });
+    recording.PointerDown({300, 240});
+    recording.SameFrame();
+    recording.FingerDown(1, {400, 240});
+    recording.PointerMove({280, 240});
+    recording.SameFrame();
+    recording.FingerMove(1, {420, 250});
+    recording.FingerMove(1, {440, 260});  // the pointer holds still
+    recording.FingerUp(1, {440, 260});
+    recording.PointerUp({280, 240});
+    const auto played = TouchLog(recording, 7);
+    EXPECT_EQ(played[0], "0@300,240:0 1@400,240:0 ");
+    EXPECT_EQ(played[2], "0@280,240:2 1@440,260:1 ");
+    EXPECT_EQ(played[3], "0@280,240:2 1@440,260:3 ");
+    EXPECT_EQ(played[4], "0@280,240:3 ");
+    const ::Replay replay = ReadReplay(file);
+    ReplayBot bot(replay.events);
+    engine::HeadlessRunner replaying;
+    EXPECT_EQ(TouchLog(replaying, 7, &bot), played);
 }
 
 TEST(ReplayCommand, CommandLineErrors) {

@@ -26,13 +26,48 @@ void HeadlessRunner::Apply(const Event& e, InputState& in) {
         case Kind::BackUp:
             backHeld_ = false;
             break;
+        case Kind::FingerDown:
+        case Kind::FingerMove:
+        case Kind::FingerUp:
+            ApplyFinger(e);
+            return;
     }
     if (e.kind == Kind::Down || e.kind == Kind::Move || e.kind == Kind::Up) position_ = e.position;
+}
+
+void HeadlessRunner::ApplyFinger(const Event& e) {
+    Finger& f = fingers_[e.finger];
+    if (e.kind == Kind::FingerDown) {
+        f.down = f.held = true;
+        f.frameStart = e.position;
+    }
+    if (e.kind == Kind::FingerUp) {
+        f.up = true;
+        f.held = false;
+    }
+    f.position = e.position;
+}
+
+void HeadlessRunner::AddFingerTouches(InputState& in) {
+    for (auto& [id, f] : fingers_) {
+        if (!f.held && !f.up) continue;
+        const Vector3 delta = f.position - f.frameStart;
+        const TouchPhase phase = f.down ? TouchPhase::Began
+                                 : f.up ? TouchPhase::Ended
+                                 : (delta == Vector3{}) ? TouchPhase::Stationary
+                                                        : TouchPhase::Moved;
+        in.touches.push_back({id, f.position, delta, phase});
+    }
 }
 
 void HeadlessRunner::PrepareInput() {
     InputState& in = engine_->input();
     in.pointerDown = in.pointerUp = in.backPressed = false;
+    std::erase_if(fingers_, [](const auto& entry) { return entry.second.up; });
+    for (auto& [id, f] : fingers_) {
+        f.down = false;
+        f.frameStart = f.position;
+    }
     const Vector3 frameStart = position_;
     for (bool more = !script_.empty(); more;) {
         const Event e = script_.front();
@@ -52,6 +87,7 @@ void HeadlessRunner::PrepareInput() {
                                                             : TouchPhase::Moved;
         in.touches.push_back({0, position_, in.pointerDelta, phase});
     }
+    AddFingerTouches(in);
 }
 
 void HeadlessRunner::RunFrame() {
@@ -79,6 +115,21 @@ void HeadlessRunner::AdvanceSeconds(double seconds) {
 void HeadlessRunner::PointerDown(const Vector3& screen) { script_.push_back({Kind::Down, screen}); }
 void HeadlessRunner::PointerMove(const Vector3& screen) { script_.push_back({Kind::Move, screen}); }
 void HeadlessRunner::PointerUp(const Vector3& screen) { script_.push_back({Kind::Up, screen}); }
+
+void HeadlessRunner::FingerDown(int finger, const Vector3& screen) {
+    if (finger == 0) return PointerDown(screen);
+    script_.push_back({Kind::FingerDown, screen, false, finger});
+}
+
+void HeadlessRunner::FingerMove(int finger, const Vector3& screen) {
+    if (finger == 0) return PointerMove(screen);
+    script_.push_back({Kind::FingerMove, screen, false, finger});
+}
+
+void HeadlessRunner::FingerUp(int finger, const Vector3& screen) {
+    if (finger == 0) return PointerUp(screen);
+    script_.push_back({Kind::FingerUp, screen, false, finger});
+}
 
 void HeadlessRunner::Tap(const Vector3& screen) {
     PointerDown(screen);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "platform/engine.h"
@@ -32,6 +33,11 @@ public:
     void PointerUp(const Vector3& screen);
     // Presses and releases within one frame pair.
     void Tap(const Vector3& screen);
+    // Further fingers (ids from 1; finger 0 is the pointer above), for pinches: each is a touch
+    // after the pointer's, in id order, from its press to the frame of its release.
+    void FingerDown(int finger, const Vector3& screen);
+    void FingerMove(int finger, const Vector3& screen);
+    void FingerUp(int finger, const Vector3& screen);
     void PressBack();
     void SetBackHeld(bool held);
     // The event queued next is input of the same frame as the one queued last; a frame's events
@@ -49,14 +55,21 @@ public:
     void SetPauseObserver(PauseObserver observer) { pauseObserver_ = std::move(observer); }
 
 private:
-    enum class Kind { Down, Move, Up, BackDown, BackUp };
+    enum class Kind { Down, Move, Up, BackDown, BackUp, FingerDown, FingerMove, FingerUp };
     struct Event {
         Kind kind;
         Vector3 position;
         bool withNext = false;  // the next event belongs to the same frame
+        int finger = 0;
+    };
+    struct Finger {
+        Vector3 position, frameStart;
+        bool held = false, down = false, up = false;
     };
     void PrepareInput();
     void Apply(const Event& event, InputState& in);
+    void ApplyFinger(const Event& event);
+    void AddFingerTouches(InputState& in);
 
     std::unique_ptr<Engine> engine_;
     double frameTime_;
@@ -64,6 +77,7 @@ private:
     bool held_ = false;
     bool backHeld_ = false;
     Vector3 position_;
+    std::map<int, Finger> fingers_;
     InputObserver inputObserver_;
     PauseObserver pauseObserver_;
 };

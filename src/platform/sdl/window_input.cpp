@@ -1,5 +1,7 @@
 #include "platform/sdl/window_input.h"
 
+#include <utility>
+
 namespace engine::sdl {
 
 namespace {
@@ -16,7 +18,7 @@ void WindowInput::BeginFrame() {
         pending_.pop_front();
     }
     backPressed_ = false;
-    wheel_ = 0;
+    AdvanceWheelPinch();
     frameStart_ = position_;
     for (auto it = fingers_.begin(); it != fingers_.end();) {
         if (fingersEnded_[it->first]) {
@@ -57,6 +59,43 @@ void WindowInput::Transition(bool press) {
 
 void WindowInput::Move(const Vector3& at) { position_ = at; }
 
+void WindowInput::Wheel(float notches) {
+    if (pinch_ != PinchStage::None) {
+        wheelLater_ += notches;
+        return;
+    }
+    pinch_ = PinchStage::Landing;
+    pinchCentre_ = position_;
+    pinchSpread_ = notches * kPinchPerNotch;
+}
+
+void WindowInput::AdvanceWheelPinch() {
+    switch (pinch_) {
+        case PinchStage::Landing:
+            pinch_ = PinchStage::Spreading;
+            break;
+        case PinchStage::Spreading:
+            pinch_ = PinchStage::Lifting;
+            break;
+        case PinchStage::Lifting:
+        case PinchStage::None:
+            pinch_ = PinchStage::None;
+            if (wheelLater_ != 0) Wheel(std::exchange(wheelLater_, 0.0f));
+            break;
+    }
+}
+
+void WindowInput::AddWheelPinch(InputState& input) const {
+    if (pinch_ == PinchStage::None || !input.touches.empty()) return;
+    const float half = (kPinchGap + (pinch_ == PinchStage::Landing ? 0 : pinchSpread_)) / 2;
+    const Vector3 delta{pinch_ == PinchStage::Spreading ? pinchSpread_ / 2 : 0, 0, 0};
+    const TouchPhase phase = pinch_ == PinchStage::Landing     ? TouchPhase::Began
+                             : pinch_ == PinchStage::Spreading ? TouchPhase::Moved
+                                                               : TouchPhase::Ended;
+    input.touches.push_back({1, pinchCentre_ - Vector3{half, 0, 0}, delta * -1, phase});
+    input.touches.push_back({2, pinchCentre_ + Vector3{half, 0, 0}, delta, phase});
+}
+
 void WindowInput::Handle(const SDL_Event& event, const Letterbox& box, float windowScale) {
     auto logical = [&](float x, float y) { return box.ToLogical(x * windowScale, y * windowScale); };
     switch (event.type) {
@@ -72,7 +111,7 @@ void WindowInput::Handle(const SDL_Event& event, const Letterbox& box, float win
             Move(logical(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
             break;
         case SDL_MOUSEWHEEL:
-            wheel_ += event.wheel.preciseY;
+            Wheel(event.wheel.preciseY);
             break;
         case SDL_KEYDOWN:
             if (IsBackKey(event.key.keysym.sym) && !event.key.repeat) {
@@ -128,13 +167,7 @@ void WindowInput::Fill(InputState& input) const {
         input.touches.push_back({0, position_, input.pointerDelta, phase});
     }
     for (const auto& [id, touch] : fingers_) input.touches.push_back(touch);
-    if (wheel_ != 0 && input.touches.empty()) {
-        // Two fingers either side of the pointer, moving apart (wheel up) or together.
-        const float spread = wheel_ * kPinchPerNotch / 2;
-        const Vector3 gap{40, 0, 0};
-        input.touches.push_back({1, position_ - gap, {-spread, 0, 0}, TouchPhase::Moved});
-        input.touches.push_back({2, position_ + gap, {spread, 0, 0}, TouchPhase::Moved});
-    }
+    AddWheelPinch(input);
 }
 
 }  // namespace engine::sdl

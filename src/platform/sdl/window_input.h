@@ -12,12 +12,14 @@ namespace engine::sdl {
 
 // Turns window events into the engine's input for one frame at a time: the left mouse button (and
 // a finger, through SDL's touch-to-mouse emulation) is touch 0 and the primary pointer; fingers are
-// the touches; a turn of the mouse wheel is a one-frame pinch about the pointer; Escape, Backspace
-// and the phone's back key are the back key. Positions are logical screen pixels, origin bottom left.
+// the touches; a turn of the mouse wheel is a pinch about the pointer (two fingers land, move
+// apart or together, and lift, over three frames); Escape, Backspace and the phone's back key are
+// the back key. Positions are logical screen pixels, origin bottom left.
 class WindowInput {
 public:
-    // Pixels the pinch's fingers move apart per wheel notch.
+    // Pixels the pinch's fingers move apart per wheel notch, and how far apart they land.
     static constexpr float kPinchPerNotch = 24;
+    static constexpr float kPinchGap = 80;
 
     // Forgets this frame's press or release and delivers the next one that waits: a frame has at
     // most one of them, so every press is seen held for a frame and every release is seen before
@@ -34,12 +36,20 @@ private:
     // A press (true) or release for this frame, or for a later one when this frame has one already.
     void Queue(bool press);
     void Transition(bool press);
+    void Wheel(float notches);
+    void AdvanceWheelPinch();
+    void AddWheelPinch(InputState& input) const;
 
     bool held_ = false, down_ = false, up_ = false;
     std::deque<bool> pending_;  // presses (true) and releases still to deliver, one a frame
     Vector3 position_, frameStart_;
     bool backHeld_ = false, backPressed_ = false;
-    float wheel_ = 0;
+    // The wheel's pinch: the frame it is in, where it is centred, how far it spreads, and the turns
+    // that came during it, for the next one.
+    enum class PinchStage { None, Landing, Spreading, Lifting };
+    PinchStage pinch_ = PinchStage::None;
+    Vector3 pinchCentre_;
+    float pinchSpread_ = 0, wheelLater_ = 0;
     std::map<SDL_FingerID, Touch> fingers_;
     std::map<SDL_FingerID, bool> fingersEnded_;
     int nextFingerId_ = 0;
