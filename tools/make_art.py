@@ -513,6 +513,12 @@ def write_map():
         write(f"map/ground{index}", svg(256, 256, f'<rect width="256" height="256" fill="{base}"/>' + "".join(tufts)))
     write("map/land", svg(100, 100, '<rect x="3" y="3" width="94" height="94" rx="12" fill="#a5d6a7" fill-opacity="0.35" '
                                     'stroke="#ffffff" stroke-opacity="0.55" stroke-width="3" stroke-dasharray="8 6"/>'))
+    write("map/moving_land", svg(100, 100, '<rect x="4" y="7" width="92" height="90" rx="14" fill="#5d4037" opacity="0.45"/>'
+                                           '<rect x="3" y="3" width="94" height="90" rx="14" fill="url(#r)" stroke="#4e342e" stroke-width="4"/>'
+                                           '<path d="M14 30 H86 M14 50 H86 M14 70 H86" stroke="#6d4c41" stroke-width="3" opacity="0.6"/>'
+                                           '<circle cx="14" cy="14" r="4" fill="#3e2723"/><circle cx="86" cy="14" r="4" fill="#3e2723"/>'
+                                           '<circle cx="14" cy="82" r="4" fill="#3e2723"/><circle cx="86" cy="82" r="4" fill="#3e2723"/>',
+                                 defs=grad("r", "#bcaaa4", "#8d6e63")))
     write("map/land_marker", svg(100, 100, '<rect x="2" y="2" width="96" height="96" rx="10" fill="#76ff03" fill-opacity="0.35" '
                                            'stroke="#ccff90" stroke-width="4"/>'))
     write("road_arrow", svg(40, 40, '<polygon points="6,12 24,12 24,4 38,20 24,36 24,28 6,28" fill="#ffffff" opacity="0.85" stroke="#5d4037" stroke-width="2"/>'))

@@ -115,9 +115,14 @@ def shift(points, dx=0.0, dy=0.0):
 # roads: list of (points, isSea); tunnels: (road index, from, to) as fractions of the road's length;
 # places: how many gun places.
 
-def layout(roads, places, tunnels=(), land_roads=(), boats=None, bonus=False):
+def layout(roads, places, tunnels=(), land_roads=(), boats=None, bonus=False, moving=()):
     return {"roads": roads, "places": places, "tunnels": list(tunnels), "landRoads": list(land_roads),
-            "boats": boats, "bonus": bonus}
+            "boats": boats, "bonus": bonus, "moving": list(moving)}
+
+
+def moving_land(centre, w, h, **properties):
+    """A piece of moving land: a rectangle and its MovingLand settings as custom properties."""
+    return (centre, w, h, properties)
 
 
 def land(points):
@@ -196,7 +201,10 @@ LAYOUTS = {
                12, boats=[17, 18]),
     38: layout([land(snake_h(2, top=1.4, bottom=-1.1)), land(line((0.0, 2.9), (0.3, 0.2), (-0.3, -2.9)))], 12,
                land_roads=[line((-2.4, 0.3), (-1.2, 0.9), (1.2, 0.9), (2.4, 0.3), (1.2, -0.4), (-1.2, -0.4), (-2.4, 0.3))],
-               bonus=True),
+               bonus=True,
+               moving=[moving_land((-2.4, 0.3), 0.9, 0.7, isMove=True, roadIndex=0, speedMove=2.0, speedRotate=3.0),
+                       moving_land((-3.3, 1.1), 0.8, 0.8, isMove=False, angleMax=14.0, angleMin=0.0, rockSpeed=0.25,
+                                   timeWaitVelocity0=0.6)]),
 }
 
 # ---- difficulty curve ------------------------------------------------------------------------------
@@ -396,6 +404,14 @@ def rect_object(ids, name, centre, w, h, degrees=0.0):
             "visible": True, "width": round(wp, 1), "x": round(x, 1), "y": round(y, 1)}
 
 
+def moving_object(ids, name, piece):
+    centre, w, h, properties = piece
+    obj = rect_object(ids, name, centre, w, h)
+    kinds = {bool: "bool", int: "int", float: "float"}
+    obj["properties"] = [{"name": k, "type": kinds[type(v)], "value": v} for k, v in sorted(properties.items())]
+    return obj
+
+
 def point_object(ids, name, p):
     x, y = px(p)
     return {"height": 0, "id": ids.take(), "name": name, "point": True, "rotation": 0, "type": "", "visible": True,
@@ -429,6 +445,10 @@ def build_map(m, spec):
     if spec["landRoads"]:
         layers.append(object_layer(next_layer, "landRoads", [road_object(ids, f"LandLoop{i + 1}", points, False)
                                                               for i, points in enumerate(spec["landRoads"])]))
+        next_layer += 1
+    if spec["moving"]:
+        layers.append(object_layer(next_layer, "movingLand", [moving_object(ids, f"MovingLand{i + 1}", piece)
+                                                               for i, piece in enumerate(spec["moving"])]))
         next_layer += 1
     properties = [{"name": "arrowSprite", "type": "string", "value": "road_arrow"},
                   {"name": "isMapBonus", "type": "bool", "value": spec["bonus"]},

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "match/enemy_roads.h"
+#include "match/moving_land.h"
 #include "match/road_path.h"
 #include "platform/box_collider2d.h"
 #include "platform/layer_mask.h"
@@ -83,7 +84,8 @@ void MapScenery::CollectUnder(const engine::GameObject& object, Scene& into) con
         for (const auto& group : network->roadParents)
             if (group && group->childCount() > 0)
                 if (const auto* path = group->GetChild(0)->GetComponent<RoadPath>()) AddRoad(*path, into);
-    if (!object.activeInHierarchy()) return;
+    // Moving land draws as an object of its own; painting it here would repaint the layer every frame.
+    if (!object.activeInHierarchy() || object.GetComponent<MovingLand>()) return;
     static const int landLayer = engine::LayerMask::NameToLayer("Land");
     if (object.layer == landLayer)
         if (const auto* box = object.GetComponent<engine::BoxCollider2D>()) {

@@ -25,6 +25,28 @@ struct BoxData {
     float rotation = 0;
 };
 
+// A piece of land that travels along a path of the moving land's network, spins or rocks; guns
+// may stand on it. The turning settings count only when it does not travel.
+struct MovingLandData {
+    BoxData box;
+    int roadIndex = 0;
+    bool isMove = false;
+    float speedMove = 0, speedRotate = 0;
+    float rotateVelocityMin = 0, rotateVelocityMax = 0;
+    float timeWaitVelocity0 = 0, timeWaitVelocityMax = 0;
+    float rockSpeed = 0.01f;  // degrees per step while rocking
+    float angleMax = 0, angleMin = 0;  // rocking limits; angleMax 0 spins instead
+    std::string path;  // where it was authored, for faults found later
+};
+
+// A picture that travels once along an enemy road, then goes.
+struct DecorationData {
+    std::string name;
+    engine::Vector3 position;
+    std::string sprite;
+    float speedMove = 0, speedRotate = 0;
+};
+
 struct MapData {
     std::string name;  // the template's name, "Map01" for maps/map01.tmj
     float pixelWidth = 0, pixelHeight = 0;  // the map picture, centred on the origin
@@ -37,6 +59,8 @@ struct MapData {
     std::vector<BoxData> land;        // where guns may stand
     std::vector<BoxData> tunnels;     // where enemies are out of the guns' sight
     std::vector<engine::Vector3> gunPlaces;  // good places for guns, in order (the hand hint's places)
+    std::vector<MovingLandData> movingLand;
+    std::vector<DecorationData> decorations;
 };
 
 // The waves of a map and the roster kinds of its boats (the first is the ordinary boat).

@@ -74,6 +74,8 @@ struct ReadRoads {
     std::vector<BoxData> land;
     std::vector<BoxData> tunnels;
     std::vector<engine::Vector3> gunPlaces;
+    std::vector<MovingLandData> movingLand;
+    std::vector<DecorationData> decorations;
 };
 
 Frame ReadFrame(Faults& faults, const json& doc, const ContentLimits& limits) {
@@ -222,6 +224,79 @@ void ReadGunPlace(Faults& faults, const json& object, const std::string& path, c
     if (x && y) out.push_back(frame.World(*x, *y));
 }
 
+// A float property, with a fault when it is not a number, or below 0 unless it may be.
+void ReadFloatProperty(Faults& faults, const json& value, const std::string& at, bool mayBeNegative, float& into) {
+    const auto v = AsNumber(faults, value, at);
+    if (!v) return;
+    if (*v < 0 && !mayBeNegative) faults.Add(at, "must not be below 0");
+    into = static_cast<float>(*v);
+}
+
+void ReadMovingLand(Faults& faults, const json& object, const std::string& path, const Frame& frame,
+                    const ContentLimits& limits, std::vector<MovingLandData>& out) {
+    std::vector<BoxData> box;
+    ReadBoxObject(faults, object, path, frame, limits, "a piece of moving land", "MovingLand", box);
+    if (box.empty()) return;
+    MovingLandData piece;
+    piece.box = box.front();
+    piece.box.name = ReadString(faults, object, path, "name").value_or("");
+    if (piece.box.name.empty()) piece.box.name = "MovingLand" + std::to_string(out.size());
+    piece.path = path;
+    const std::pair<const char*, float MovingLandData::*> floats[] = {
+        {"speedMove", &MovingLandData::speedMove},
+        {"speedRotate", &MovingLandData::speedRotate},
+        {"rotateVelocityMin", &MovingLandData::rotateVelocityMin},
+        {"rotateVelocityMax", &MovingLandData::rotateVelocityMax},
+        {"timeWaitVelocity0", &MovingLandData::timeWaitVelocity0},
+        {"timeWaitVelocityMax", &MovingLandData::timeWaitVelocityMax},
+        {"rockSpeed", &MovingLandData::rockSpeed},
+        {"angleMax", &MovingLandData::angleMax},
+        {"angleMin", &MovingLandData::angleMin},
+    };
+    ForEachProperty(faults, object, path, [&](const std::string& name, const json& value, const std::string& at) {
+        if (name == "isMove") {
+            if (const auto v = AsBool(faults, value, at)) piece.isMove = *v;
+        } else if (name == "roadIndex") {
+            if (const auto v = AsInt(faults, value, at)) piece.roadIndex = static_cast<int>(*v);
+        }
+        for (const auto& [key, field] : floats) {
+            if (name != key) continue;
+            ReadFloatProperty(faults, value, at, name == "rotateVelocityMin" || name == "rotateVelocityMax", piece.*field);
+        }
+    });
+    out.push_back(piece);
+}
+
+void ReadDecoration(Faults& faults, const json& object, const std::string& path, const Frame& frame,
+                    const ContentLimits& limits, std::vector<DecorationData>& out) {
+    if (!IsObject(faults, object, path)) return;
+    DecorationData decoration;
+    decoration.name = ReadString(faults, object, path, "name").value_or("");
+    if (decoration.name.empty()) decoration.name = "Decoration" + std::to_string(out.size());
+    const auto x = ReadPixels(faults, object, path, "x", true, limits);
+    const auto y = ReadPixels(faults, object, path, "y", true, limits);
+    if (x && y) decoration.position = frame.World(*x, *y);
+    ForEachProperty(faults, object, path, [&](const std::string& name, const json& value, const std::string& at) {
+        if (name == "sprite") {
+            if (const auto v = AsString(faults, value, at)) decoration.sprite = *v;
+        } else if (name == "speedMove") {
+            ReadFloatProperty(faults, value, at, false, decoration.speedMove);
+        } else if (name == "speedRotate") {
+            ReadFloatProperty(faults, value, at, false, decoration.speedRotate);
+        }
+    });
+    if (decoration.sprite.empty()) faults.Add(path, "a decoration needs the custom property \"sprite\" (its picture)");
+    out.push_back(decoration);
+}
+
+// Travelling land follows a road group of the moving land's network, which must be there.
+void CheckMovingLandRoads(Faults& faults, const std::vector<MovingLandData>& pieces, std::size_t landRoads) {
+    for (const MovingLandData& piece : pieces)
+        if (piece.isMove && (piece.roadIndex < 0 || static_cast<std::size_t>(piece.roadIndex) >= landRoads))
+            faults.Add(piece.path, "roadIndex " + std::to_string(piece.roadIndex) + " names no road of the layer "
+                                   "\"landRoads\" (it has " + std::to_string(landRoads) + ")");
+}
+
 void ReadLayers(Faults& faults, const json& layers, const std::string& path, Frame frame,
                 const ContentLimits& limits, ReadRoads& out) {
     for (std::size_t i = 0; i < layers.size(); ++i) {
@@ -239,7 +314,8 @@ void ReadLayers(Faults& faults, const json& layers, const std::string& path, Fra
             continue;
         }
         if (type != "objectgroup") continue;
-        if (name != "roads" && name != "landRoads" && name != "land" && name != "tunnels" && name != "gunPlaces")
+        if (name != "roads" && name != "landRoads" && name != "land" && name != "tunnels" && name != "gunPlaces" &&
+            name != "movingLand" && name != "decorations")
             continue;
         const json* objects = ReadArray(faults, layer, item, "objects", true);
         if (!objects) continue;
@@ -251,6 +327,10 @@ void ReadLayers(Faults& faults, const json& layers, const std::string& path, Fra
                 ReadBoxObject(faults, (*objects)[k], at, inner, limits, "a piece of land", "Land", out.land);
             } else if (name == "tunnels") {
                 ReadBoxObject(faults, (*objects)[k], at, inner, limits, "a tunnel", "Tunnel", out.tunnels);
+            } else if (name == "movingLand") {
+                ReadMovingLand(faults, (*objects)[k], at, inner, limits, out.movingLand);
+            } else if (name == "decorations") {
+                ReadDecoration(faults, (*objects)[k], at, inner, limits, out.decorations);
             } else {
                 ReadGunPlace(faults, (*objects)[k], at, inner, limits, out.gunPlaces);
             }
@@ -379,12 +459,15 @@ MapData LoadMap(const fs::path& file, const ContentLimits& limits) {
         CheckCounts(faults, read, limits);
     }
     CheckSeaRoadsAdjacent(faults, read.roads);
+    CheckMovingLandRoads(faults, read.movingLand, read.landRoads.size());
     faults.ThrowIfAny();
     map.roads = Roads(read.roads);
     map.landRoads = Roads(read.landRoads);
     map.land = std::move(read.land);
     map.tunnels = std::move(read.tunnels);
     map.gunPlaces = std::move(read.gunPlaces);
+    map.movingLand = std::move(read.movingLand);
+    map.decorations = std::move(read.decorations);
     return map;
 }
 

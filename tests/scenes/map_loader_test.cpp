@@ -164,7 +164,7 @@ TEST(MapLoader, PixelsBecomeWorldUnitsAroundTheMapCentreWithYUp) {
 TEST(MapLoader, AcceptsEitherClassKeyAndIgnoresWhatItDoesNotKnow) {
     const std::string unknown = R"({"name":"startMoney","value":5},{"name":"music","type":"string","value":"x"},
                                    {"name":"spawn","type":"class","value":{"a":1}})";
-    const std::string otherLayer = R"(,{"type":"objectgroup","name":"decorations","objects":[{"class":"Palm"}]},
+    const std::string otherLayer = R"(,{"type":"objectgroup","name":"palms","objects":[{"class":"Palm"}]},
                                       {"type":"tilelayer","name":"ground","data":[1,2]})";
     for (const std::string cls :
          {R"("type":"road")", R"("class":"road")", R"("type":"")", R"("class":"","type":"road")"}) {
@@ -175,6 +175,26 @@ TEST(MapLoader, AcceptsEitherClassKeyAndIgnoresWhatItDoesNotKnow) {
         ASSERT_EQ(map.roads.size(), 1u) << cls;
         EXPECT_EQ(map.startMoney, 5);
     }
+}
+
+TEST(MapLoader, TheBonusMapsMovingLandAndItsPictureSize) {
+    const MapData map = LoadMap(kContent / "maps" / "map38.tmj");
+    EXPECT_EQ(map.pixelWidth, 1088);
+    EXPECT_EQ(map.pixelHeight, 608);
+    ASSERT_EQ(map.movingLand.size(), 2u);
+    const MovingLandData& travelling = map.movingLand[0];
+    EXPECT_TRUE(travelling.isMove);
+    EXPECT_EQ(travelling.roadIndex, 0);
+    EXPECT_FLOAT_EQ(travelling.speedMove, 2);
+    ExpectNear(travelling.box.centre, map.landRoads[0].position + map.landRoads[0].controlPoints[0]);
+    const MovingLandData& rocking = map.movingLand[1];
+    EXPECT_FALSE(rocking.isMove);
+    EXPECT_FLOAT_EQ(rocking.angleMax, 14);
+    EXPECT_FLOAT_EQ(rocking.rockSpeed, 0.25f);
+    HeadlessRunner run;
+    GameObject* land = BuildMapTemplate(map)->Find("Land");
+    EXPECT_EQ(land->childCount(), static_cast<int>(map.land.size() + 2)) << "guns may stand on moving land too";
+    EXPECT_NE(land->Find("MovingLand1/Area"), nullptr);
 }
 
 TEST(MapLoader, TunnelsBecomeSubwayTriggerBoxesOnTheDefaultLayer) {
@@ -272,6 +292,20 @@ TEST(MapLoader, BrokenMapsNameTheFileAndTheFieldOfEachFault) {
          "layers[0].objects[0].polyline", "a road of zero length"},
         {"no gun places", MapText(Road(""), R"({"name":"startMoney","value":1})", "", ""), "layers",
          "the map has no gun places"},
+        {"moving land on no land road",
+         MapText(Road(""), R"({"name":"startMoney","value":1})",
+                 R"(,{"type":"objectgroup","name":"movingLand","objects":[{"x":0,"y":0,"width":50,"height":50,
+                     "properties":[{"name":"isMove","value":true},{"name":"roadIndex","value":0}]}]})"),
+         "layers[1].objects[0]", "names no road of the layer \"landRoads\" (it has 0)"},
+        {"moving land backwards",
+         MapText(Road(""), R"({"name":"startMoney","value":1})",
+                 R"(,{"type":"objectgroup","name":"movingLand","objects":[{"x":0,"y":0,"width":50,"height":50,
+                     "properties":[{"name":"speedMove","value":-1}]}]})"),
+         "layers[1].objects[0].properties[0].value", "must not be below 0"},
+        {"decoration without a picture",
+         MapText(Road(""), R"({"name":"startMoney","value":1})",
+                 R"(,{"type":"objectgroup","name":"decorations","objects":[{"x":0,"y":0,"point":true}]})"),
+         "layers[1].objects[0]", "needs the custom property \"sprite\""},
     };
     ExpectFaults(cases, "maps/map07.tmj", [](const std::filesystem::path& f) { LoadMap(f); });
 }
