@@ -69,24 +69,27 @@ def polygon(cx, cy, r, n, turn=0):
 
 # ---- enemies: facing +x (right); size from their radius ------------------------------------------
 
-# kind: (shape, body colour, accent colour)
+# kind: (shape, body colour, accent colour); the picture's size is the kind's radius and pictureScale
+# from enemies.json. Light kinds are small, round and bright;
+# the middle tiers are trucks, robots and crawlers in blues and purples; heavy kinds are large
+# tanks in dark armour with hot accents; boats are pale hulls, the carrier the largest picture.
 ENEMIES = {
     1: ("blob", "#7ac943", "#3f7a1c"),
-    2: ("car", "#3b8fe0", "#1c4f8a"),
-    3: ("truck", "#e04b3b", "#7a1f16"),
-    4: ("tank", "#8a5ad6", "#43267a"),
-    5: ("beetle", "#f39c1f", "#8a4f08"),
-    6: ("bike", "#f5d922", "#8a7a08"),
-    7: ("hex", "#22c7b5", "#0d6b61"),
-    8: ("tank", "#5f6b78", "#2b323a"),
+    2: ("car", "#f5d922", "#8a7a08"),
+    3: ("beetle", "#f39c1f", "#8a4f08"),
+    4: ("car", "#22c7b5", "#0d6b61"),
+    5: ("beetle", "#9ccc65", "#33691e"),
+    6: ("bike", "#ff5252", "#8a1c1c"),
+    7: ("truck", "#3b8fe0", "#1c4f8a"),
+    8: ("hex", "#8a5ad6", "#43267a"),
     9: ("spider", "#c2185b", "#5e0b2c"),
-    10: ("truck", "#2e7d32", "#123d15"),
-    11: ("beetle", "#6d4c41", "#2e1f1a"),
-    12: ("hex", "#ff7043", "#8a2e12"),
-    13: ("spider", "#3949ab", "#151d57"),
-    14: ("car", "#b0bec5", "#455a64"),
-    15: ("tank", "#c62828", "#4a0d0d"),
-    16: ("blob", "#212121", "#ffca28"),
+    10: ("truck", "#3949ab", "#151d57"),
+    11: ("hex", "#5e35b1", "#ffca28"),
+    12: ("tank", "#5f6b78", "#ff7043"),
+    13: ("spider", "#37474f", "#ff5252"),
+    14: ("tank", "#556b2f", "#ffca28"),
+    15: ("tank", "#7f1d1d", "#ffca28"),
+    16: ("tank", "#212121", "#ffca28"),
     17: ("boat", "#eceff1", "#d84315"),
     18: ("warship", "#607d8b", "#263238"),
 }
@@ -154,7 +157,8 @@ def enemy_body(shape, c, a, s):
 
 def write_enemies(radii):
     for kind, (shape, colour, accent) in ENEMIES.items():
-        size = round(radii.get(kind, 0.18) * 2 * 100 * (1.5 if shape in ("boat", "warship") else 1.15))
+        radius, scale = radii.get(kind, (0.18, 1))
+        size = round(radius * 2 * 100 * scale)
         body = enemy_body(shape, colour, accent, size)
         write(f"enemy/k{kind:02d}", svg(size, size, f'<g transform="scale({size / 100})">{body}</g>'))
         silhouette = f'<g transform="scale({size / 100})" opacity="0.35" fill="#000" stroke="none">' \
@@ -351,6 +355,29 @@ def write_hud():
     round_button("hud/faster_2x", two, "#e65100")
     round_button("hud/setting", gear, "#546e7a")
     round_button("hud/setting_off", gear, "#546e7a", off=True)
+    write_hud_icons()
+
+
+def write_hud_icons():
+    """The icons the top row's numbers sit beside: Gcoin, cash, base health and the wave."""
+    write("hud/icon_gcoin", svg(32, 32, '<circle cx="16" cy="17" r="14" fill="#b26a00"/>'
+                                        '<circle cx="16" cy="15" r="14" fill="url(#c)" stroke="#8d5300" stroke-width="2"/>'
+                                        f'<text x="16" y="21" font-family="{FONT}" font-weight="bold" font-size="16" '
+                                        'text-anchor="middle" fill="#8d5300">G</text>',
+                                defs=grad("c", "#ffe082", "#ffb300")))
+    write("hud/icon_cash", svg(32, 32, '<rect x="1" y="7" width="30" height="20" rx="4" fill="#1b5e20"/>'
+                                       '<rect x="1" y="5" width="30" height="20" rx="4" fill="url(#m)" stroke="#1b5e20" stroke-width="2"/>'
+                                       f'<text x="16" y="21" font-family="{FONT}" font-weight="bold" font-size="16" '
+                                       'text-anchor="middle" fill="#ffffff" stroke="#1b5e20" stroke-width="0.8">$</text>',
+                               defs=grad("m", "#a5d6a7", "#43a047")))
+    write("hud/icon_health", svg(32, 32, '<path d="M16 29 C4 20 1 14 1 9.5 C1 5 4.5 2 8.5 2 C12 2 14.5 4 16 7 '
+                                         'C17.5 4 20 2 23.5 2 C27.5 2 31 5 31 9.5 C31 14 28 20 16 29 Z" '
+                                         'fill="url(#h)" stroke="#7f0000" stroke-width="2"/>'
+                                         '<ellipse cx="9" cy="8" rx="4" ry="2.5" fill="#ffffff" opacity="0.5"/>',
+                                 defs=grad("h", "#ff8a80", "#d50000")))
+    write("hud/icon_wave", svg(32, 32, '<rect x="5" y="2" width="3" height="28" rx="1.5" fill="#eceff1" stroke="#37474f" stroke-width="1"/>'
+                                       '<path d="M8 4 C14 1 18 8 29 4 V18 C18 22 14 15 8 18 Z" fill="url(#w)" stroke="#7f0000" stroke-width="1.5"/>',
+                               defs=grad("w", "#ff7043", "#c62828")))
 
 
 def title(name, text, top, bottom):
@@ -526,7 +553,7 @@ def write_map():
 
 def main():
     with open(os.path.join(ROOT, "content", "enemies.json")) as f:
-        radii = {int(k): v.get("radius", 0.18) for k, v in json.load(f)["kinds"].items()}
+        radii = {int(k): (v.get("radius", 0.18), v.get("pictureScale", 1)) for k, v in json.load(f)["kinds"].items()}
     with open(os.path.join(ROOT, "content", "guns.json")) as f:
         guns = json.load(f)
     write_enemies(radii)

@@ -1,6 +1,7 @@
 #include "scenes/enemy_templates.h"
 
 #include "match/enemy.h"
+#include "match/health_bar.h"
 #include "platform/circle_collider2d.h"
 #include "platform/drawing_components.h"
 #include "platform/engine.h"
@@ -38,6 +39,7 @@ EnemyKindData ReadKind(Faults& faults, const json& o, const std::string& path, i
                    "must be from 0 to " + std::to_string(limits.maxGetMoney) + " (maxGetMoney of limits.json)");
     k.timeBurn = Positive(faults, o, path, "timeBurn", k.timeBurn, false);
     k.radius = Positive(faults, o, path, "radius", k.radius, false);
+    k.pictureScale = Positive(faults, o, path, "pictureScale", k.pictureScale, false);
     k.sprite = ReadString(faults, o, path, "sprite").value_or("");
     if (const json* boat = Member(faults, o, path, "isBoat", false))
         k.isBoat = AsBool(faults, *boat, Key(path, "isBoat")).value_or(false);
@@ -89,6 +91,8 @@ std::map<int, EnemyKindData> LoadEnemyKinds(const std::filesystem::path& file, c
     return kinds;
 }
 
+constexpr float kMaxBarWidth = 0.6f;
+
 engine::GameObject* BuildEnemyTemplate(const EnemyKindData& kind) {
     engine::Engine& e = engine::Engine::Get();
     engine::GameObject* root = e.CreateObject("Enemy" + std::to_string(kind.kind));
@@ -111,9 +115,12 @@ engine::GameObject* BuildEnemyTemplate(const EnemyKindData& kind) {
     unit->posShadow = kind.posShadow;
     for (const char* clip : {"sfx/enemy_die1", "sfx/enemy_die2", "sfx/enemy_die3"})
         unit->clipEnemyDie.push_back(engine::ClipNamed(clip));
+    // Over the picture, which the larger kinds draw bigger than their collider.
     engine::GameObject* bar = Effect(e, "HealthBar", root);
-    bar->SetLocalPosition({0, kind.radius + 0.08f, 0});
-    bar->SetLocalScale({kind.radius * 2, 0.05f, 1});
+    const float pictureRadius = kind.radius * kind.pictureScale;
+    bar->SetLocalPosition({0, pictureRadius + 0.06f, 0});
+    bar->SetLocalScale({std::min(pictureRadius * 2, kMaxBarWidth), 0.05f, 1});
+    bar->AddComponent<HealthBar>()->height = pictureRadius + 0.06f;
     unit->hitPointsBar = bar;
     engine::GameObject* shadow = e.CreateObject("Shadow", root);
     shadow->AddComponent<engine::SpriteRenderer>()->sprite = engine::SpriteNamed(kind.sprite + "_shadow");

@@ -19,6 +19,7 @@ struct EnemyKindData {
     int getMoney = 0;
     float timeBurn = 3;
     float radius = 0.2f;
+    float pictureScale = 1;  // the picture's size over the collider's (tools/make_art.py reads it too)
     engine::Vector3 posShadow;
     std::string sprite;
 };

@@ -47,6 +47,12 @@ engine::Button* HudButton(engine::Engine& e, const std::string& name, const Vect
     return Pressable(e, name, position, {0.5f, 0.5f, 0}, sprite)->AddComponent<engine::Button>();
 }
 
+// A value of the top row: its icon, and its number centred `gap` to the right of the icon's centre.
+engine::Text* IconLabel(engine::Engine& e, const std::string& what, const std::string& icon, const Vector3& at, float gap) {
+    At(e, "Icon" + what, at)->AddComponent<engine::SpriteRenderer>()->sprite = engine::SpriteNamed(icon);
+    return Label(e, "Label" + what, at + Vector3{gap, 0, 0});
+}
+
 engine::Camera* CameraAt(engine::Engine& e, const std::string& name, float x, int depth) {
     GameObject* o = At(e, name, {x, 0, -10});
     auto* camera = o->AddComponent<engine::Camera>();
@@ -88,11 +94,11 @@ GameObject* BuildMatchCameras(engine::Engine& e, MatchInput& buttons) {
 
 void BuildMatchHud(engine::Engine& e, GameController& gc, MatchInput& buttons) {
     const float top = 2.1f;
-    gc.labelMap = Label(e, "LabelMap", {kX - 3.9f, top, 0});
-    gc.labelGcoin = Label(e, "LabelGcoin", {kX - 2.7f, top, 0});
-    gc.labelMoney = Label(e, "LabelMoney", {kX - 1.5f, top, 0});
-    gc.labelHealth = Label(e, "LabelHealth", {kX - 0.3f, top, 0});
-    gc.labelWave = Label(e, "LabelWave", {kX + 0.9f, top, 0});
+    gc.labelMap = Label(e, "LabelMap", {kX - 3.75f, top, 0});
+    gc.labelGcoin = IconLabel(e, "Gcoin", "hud/icon_gcoin", {kX - 3.0f, top, 0}, 0.55f);
+    gc.labelMoney = IconLabel(e, "Money", "hud/icon_cash", {kX - 1.75f, top, 0}, 0.55f);
+    gc.labelHealth = IconLabel(e, "Health", "hud/icon_health", {kX - 0.5f, top, 0}, 0.4f);
+    gc.labelWave = IconLabel(e, "Wave", "hud/icon_wave", {kX + 0.3f, top, 0}, 0.75f);
     gc.labelCountTimeNextWave = Label(e, "LabelNextWave", {kX, 1.5f, 0});
     GameObject* backing = Hidden(At(e, "EnemyCounterBacking", {kX + 2.1f, 1.45f, 0}));
     gc.obj_BackgroundTextNumberEnemy = backing;
