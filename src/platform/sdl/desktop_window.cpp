@@ -15,6 +15,19 @@ double SecondsBetween(Uint64 from, Uint64 to) {
 
 }  // namespace
 
+DesktopWindow::WindowPlace DesktopWindow::PlaceWindow(bool fullscreen) {
+    WindowPlace place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::width, Screen::height,
+                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI};
+    if (!fullscreen) return place;
+    // A window manager that does not honour the fullscreen request would leave a small window in a
+    // corner: the window is made as large as the display, without borders, in the first place.
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(0, &bounds) == 0 && bounds.w > 0 && bounds.h > 0)
+        place = {bounds.x, bounds.y, bounds.w, bounds.h, place.flags};
+    place.flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return place;
+}
+
 DesktopWindow::DesktopWindow(const WindowOptions& options) : options_(options) {
     created_ = options.startCounter ? options.startCounter : SDL_GetPerformanceCounter();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
@@ -25,10 +38,8 @@ DesktopWindow::DesktopWindow(const WindowOptions& options) : options_(options) {
     // Without a GPU, GL is drawn by the CPU too, at many times the cost of the software renderer,
     // and brings the whole GL stack into memory.
     if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !GpuPresent()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::width,
-                               Screen::height, flags);
+    const WindowPlace place = PlaceWindow(options.fullscreen);
+    window_ = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height, place.flags);
     if (!window_) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());

@@ -65,7 +65,16 @@ public:
     // names another.
     static bool GpuPresent(const std::filesystem::path& dri = "/dev/dri");
 
+    // The size of the window's drawing area in output pixels: the whole display when fullscreen,
+    // where the logical screen is letterboxed.
+    void OutputSize(int& width, int& height) const { SDL_GetRendererOutputSize(renderer_, &width, &height); }
+
 private:
+    struct WindowPlace {
+        int x, y, width, height;
+        Uint32 flags;
+    };
+    static WindowPlace PlaceWindow(bool fullscreen);
     // False when the window was closed.
     bool PumpEvents(Engine& engine, const Pause& pause);
     void SetPaused(Engine& engine, bool paused, const Pause& pause);
