@@ -4,7 +4,9 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/object_id.h"
 
@@ -34,7 +36,14 @@ private:
         double period;
     };
     using Slot = std::pair<double, std::uint64_t>;
+    void Index(const Component* owner, const Slot& slot);
+    void Unindex(const Component* owner, const Slot& slot);
+    template <class Match>
+    void EraseOwned(const Component* owner, Match match);
+
     std::map<Slot, Call> calls_;
+    // The slots of each owner's calls, so that cancelling does not walk every call.
+    std::unordered_map<const Component*, std::vector<Slot>> byOwner_;
     std::uint64_t nextSeq_ = 1;
 };
 
