@@ -100,6 +100,7 @@ GameObject* Engine::CopyDetached(const GameObject& original, GameObject* parent)
     if (parent) {
         root->parent_ = parent;
         parent->children_.push_back(root);
+        root->PoseChanged();
     }
     return root;
 }

@@ -32,31 +32,48 @@ void GameObject::RefreshActive(bool parentActive) {
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive(now);
 }
 
-Vector3 GameObject::lossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+void GameObject::RefreshPose() const {
+    if (parent_) {
+        const WorldPose& p = parent_->pose();
+        pose_.position = p.position + p.turn.Apply(Vector3::Scale(localPosition_, p.scale));
+        pose_.rotation = p.rotation + localRotation_;
+        pose_.scale = Vector3::Scale(p.scale, localScale_);
+    } else {
+        pose_.position = localPosition_;
+        pose_.rotation = localRotation_;
+        pose_.scale = localScale_;
+    }
+    pose_.turn = TurnZ(pose_.rotation);
+    pose_.inverseTurnValid = false;
+    poseValid_ = true;
 }
 
-float GameObject::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
-
-Vector3 GameObject::TransformPoint(const Vector3& local) const {
-    return position() + RotateZ(Vector3::Scale(local, lossyScale()), rotation());
+void GameObject::PoseChanged() {
+    if (!poseValid_) return;  // its descendants were dropped with it
+    poseValid_ = false;
+    for (auto* child : children_) child->PoseChanged();
 }
 
 Vector3 GameObject::InverseTransformPoint(const Vector3& world) const {
-    const Vector3 r = RotateZ(world - position(), -rotation());
-    const Vector3 s = lossyScale();
+    const WorldPose& p = pose();
+    if (!p.inverseTurnValid) {
+        pose_.inverseTurn = TurnZ(-p.rotation);
+        pose_.inverseTurnValid = true;
+    }
+    const Vector3 r = p.inverseTurn.Apply(world - p.position);
+    const Vector3 s = p.scale;
     auto div = [](float v, float k) { return k == 0 ? 0.0f : v / k; };
     return {div(r.x, s.x), div(r.y, s.y), div(r.z, s.z)};
 }
 
-Vector3 GameObject::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
-
 void GameObject::SetPosition(const Vector3& world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    PoseChanged();
 }
 
 void GameObject::SetRotation(float worldDegrees) {
     localRotation_ = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
+    PoseChanged();
 }
 
 void GameObject::DetachFromParent() {
@@ -64,6 +81,7 @@ void GameObject::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     parent_ = nullptr;
+    PoseChanged();
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
@@ -76,12 +94,14 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     DetachFromParent();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    PoseChanged();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         const Vector3 ps = parent_ ? parent_->lossyScale() : Vector3{1, 1, 1};
         auto div = [](float v, float k) { return k == 0 ? 0.0f : v / k; };
         localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+        PoseChanged();
     }
     RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
 }

@@ -33,17 +33,29 @@ public:
 
     // Transform. Rotation is about the screen normal, in degrees.
     const Vector3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        PoseChanged();
+    }
     float localRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        PoseChanged();
+    }
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
-    Vector3 position() const;
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        PoseChanged();
+    }
+    Vector3 position() const { return pose().position; }
     void SetPosition(const Vector3& world);
-    float rotation() const;
+    float rotation() const { return pose().rotation; }
     void SetRotation(float worldDegrees);
-    Vector3 lossyScale() const;
-    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 lossyScale() const { return pose().scale; }
+    Vector3 TransformPoint(const Vector3& local) const {
+        const WorldPose& p = pose();
+        return p.position + p.turn.Apply(Vector3::Scale(local, p.scale));
+    }
     Vector3 InverseTransformPoint(const Vector3& world) const;
 
     GameObject* parent() const { return parent_; }
@@ -66,14 +78,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (IsA<T>(*c)) return static_cast<T*>(c.get());
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (IsA<T>(*c)) out.push_back(static_cast<T*>(c.get()));
         return out;
     }
     // This object first, then its children depth first; inactive ones too.
@@ -91,6 +103,24 @@ private:
     friend class Engine;
     GameObject(Engine& engine, std::string name);
 
+    // The world pose, worked out from the parent's as the local pose composes onto it, and kept
+    // until this transform or an ancestor's changes. A valid pose implies a valid parent pose.
+    struct WorldPose {
+        Vector3 position;
+        float rotation = 0;
+        Vector3 scale;
+        TurnZ turn;
+        TurnZ inverseTurn;  // by -rotation; worked out when first needed
+        bool inverseTurnValid = false;
+    };
+    const WorldPose& pose() const {
+        if (!poseValid_) RefreshPose();
+        return pose_;
+    }
+    void RefreshPose() const;
+    // Drops the kept pose of this object and its descendants.
+    void PoseChanged();
+
     void Attach(std::unique_ptr<Component> c);
     void RefreshActive(bool parentActive);
     void DetachFromParent();
@@ -105,6 +135,8 @@ private:
     Vector3 localPosition_;
     float localRotation_ = 0;
     Vector3 localScale_{1, 1, 1};
+    mutable WorldPose pose_;
+    mutable bool poseValid_ = false;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

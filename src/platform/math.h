@@ -39,11 +39,19 @@ constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 // so that 20 periods of 0.05f make exactly one second.
 inline double SecondsOf(float seconds) { return std::round(static_cast<double>(seconds) * 1e6) / 1e6; }
 
+// A turn about the screen normal, with its cosine and sine worked out once.
+struct TurnZ {
+    float c = 1, s = 0;
+    TurnZ() = default;
+    explicit TurnZ(float degrees) {
+        const float r = degrees * kDegToRad;
+        c = std::cos(r);
+        s = std::sin(r);
+    }
+    Vector3 Apply(const Vector3& v) const { return {v.x * c - v.y * s, v.x * s + v.y * c, v.z}; }
+};
+
 // Rotates v about the screen normal by degrees.
-inline Vector3 RotateZ(const Vector3& v, float degrees) {
-    const float r = degrees * kDegToRad;
-    const float c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
-}
+inline Vector3 RotateZ(const Vector3& v, float degrees) { return TurnZ(degrees).Apply(v); }
 
 }  // namespace engine
