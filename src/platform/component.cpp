@@ -1,5 +1,8 @@
 #include "platform/component.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "platform/engine.h"
 
 namespace engine {
@@ -9,6 +12,12 @@ std::string CallKeyOf(const std::type_info& type, const void* memberPointer, std
     key.push_back('#');
     key.append(static_cast<const char*>(memberPointer), size);
     return key;
+}
+
+std::uint32_t TypeIndexOf(const std::type_info& type) {
+    static std::unordered_map<std::type_index, std::uint32_t> indices;
+    const auto [it, added] = indices.try_emplace(type, static_cast<std::uint32_t>(indices.size() + 1));
+    return it->second;
 }
 
 Component::~Component() = default;

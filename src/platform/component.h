@@ -25,6 +25,9 @@ std::string CallKey(void (C::*fn)()) {
     return CallKeyOf(typeid(C), &fn, sizeof(fn));
 }
 
+// A small number for each dynamic component type, from 1, given on first use.
+std::uint32_t TypeIndexOf(const std::type_info& type);
+
 // Behaviour attached to a GameObject. Lifecycle hooks follow the engine's documented order:
 // Awake when first active, OnEnable/OnDisable on every show/hide, Start once before the
 // first Update, OnDestroy when the object goes at the end of the frame.
@@ -38,6 +41,11 @@ public:
 
     GameObject* gameObject() const { return owner_; }
     bool isActiveAndEnabled() const;
+    // The TypeIndexOf this component's dynamic type.
+    std::uint32_t typeIndex() const {
+        if (typeIndex_ == 0) typeIndex_ = TypeIndexOf(typeid(*this));
+        return typeIndex_;
+    }
 
     bool enabled = true;
 
@@ -113,7 +121,19 @@ private:
     bool startQueued_ = false;
     std::size_t updateIndex_ = 0;
     int runningRoutines_ = 0;  // lets deactivation skip the routine list when there are none
+    mutable std::uint32_t typeIndex_ = 0;
 };
+
+// Whether a component is a T, the cast asked once per dynamic type and then remembered, so that
+// lookups on the frame path do not cast.
+template <class T>
+bool IsA(const Component& c) {
+    static std::vector<std::int8_t> answers;  // by type index: 1 yes, 0 no, -1 not asked yet
+    const std::uint32_t type = c.typeIndex();
+    if (type >= answers.size()) answers.resize(type + 1, -1);
+    if (answers[type] < 0) answers[type] = dynamic_cast<const T*>(&c) != nullptr ? 1 : 0;
+    return answers[type] != 0;
+}
 
 // Gives a component its Clone by copy construction.
 template <class Derived, class Base = Component>
