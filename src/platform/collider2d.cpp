@@ -18,11 +18,6 @@ Collider2D::~Collider2D() {
     if (physics_) physics_->Unregister(*this);
 }
 
-bool Collider2D::isLive() const {
-    const GameObject* o = gameObject();
-    return enabled && o && o->activeInHierarchy() && !o->isDestroyed();
-}
-
 void Collider2D::Awake() {
     physics_ = &Engine::Get().physics();
     physics_->Register(*this);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/component.h"
+#include "platform/game_object.h"
 #include "platform/math.h"
 
 namespace engine {
@@ -36,7 +37,10 @@ public:
     Vector3 offset;
 
     std::uint64_t creationOrder() const { return order_; }
-    bool isLive() const;
+    bool isLive() const {
+        const GameObject* o = gameObject();
+        return enabled && o && o->activeInHierarchy() && !o->isDestroyed();
+    }
     virtual WorldShape2D WorldShape() const = 0;
 
     void Awake() final;
