@@ -17,6 +17,35 @@ class GameObject;
 class Collider2D;
 class ObjectMap;
 
+// The trigger contact callbacks, as bits of a set.
+enum TriggerHook : std::uint8_t {
+    kTriggerEnter = 1,
+    kTriggerStay = 2,
+    kTriggerExit = 4,
+    kEveryTriggerHook = kTriggerEnter | kTriggerStay | kTriggerExit,
+};
+
+// Counts the changes that can end a collider's liveness (a component disabled, an object
+// deactivated or destroyed), so the physics can tell at a glance that none happened.
+inline std::uint64_t g_livenessLosses = 0;
+
+// A component's enabled flag, read and set as a bool; clearing it counts as a liveness loss.
+class EnabledFlag {
+public:
+    EnabledFlag(bool on = true) : on_(on) {}
+    EnabledFlag(const EnabledFlag&) = default;
+    EnabledFlag& operator=(bool on) {
+        if (on_ && !on) ++g_livenessLosses;
+        on_ = on;
+        return *this;
+    }
+    EnabledFlag& operator=(const EnabledFlag& other) { return *this = other.on_; }
+    operator bool() const { return on_; }
+
+private:
+    bool on_;
+};
+
 // Identifies a timed call by its operation, as the pointer-to-member it was scheduled with.
 std::string CallKeyOf(const std::type_info& type, const void* memberPointer, std::size_t size);
 
@@ -47,7 +76,7 @@ public:
         return typeIndex_;
     }
 
-    bool enabled = true;
+    EnabledFlag enabled = true;
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -66,6 +95,8 @@ public:
     virtual std::unique_ptr<Component> Clone() const = 0;
     // Whether the type has a per-frame step; the engine updates only those.
     virtual bool HasUpdate() const { return true; }
+    // The trigger callbacks the type defines; the physics skips objects that define none of a kind.
+    virtual std::uint8_t TriggerHooks() const { return kEveryTriggerHook; }
     // After a tree is copied: point references into the template at the copies.
     virtual void RemapRefs(const ObjectMap&) {}
 
@@ -144,6 +175,16 @@ public:
     }
     bool HasUpdate() const override {
         return !std::is_same_v<decltype(&Derived::Update), decltype(&Component::Update)>;
+    }
+    std::uint8_t TriggerHooks() const override {
+        auto defines = [](bool own, TriggerHook hook) { return own ? hook : 0; };
+        return static_cast<std::uint8_t>(
+            defines(!std::is_same_v<decltype(&Derived::OnTriggerEnter2D), decltype(&Component::OnTriggerEnter2D)>,
+                    kTriggerEnter) |
+            defines(!std::is_same_v<decltype(&Derived::OnTriggerStay2D), decltype(&Component::OnTriggerStay2D)>,
+                    kTriggerStay) |
+            defines(!std::is_same_v<decltype(&Derived::OnTriggerExit2D), decltype(&Component::OnTriggerExit2D)>,
+                    kTriggerExit));
     }
 };
 

@@ -82,6 +82,7 @@ GameObject* Engine::CopyTree(const GameObject& original, GameObject* parent, Obj
     for (const auto& c : original.components_) {
         auto clone = c->Clone();
         clone->owner_ = copy;
+        copy->NoteTriggerHooks(*clone);
         map.Add(c.get(), clone.get());
         AddToUpdateOrder(*clone);
         copy->components_.push_back(std::move(clone));
@@ -215,6 +216,7 @@ void Engine::Destroy(GameObject* object) {
     std::vector<GameObject*> tree;
     CollectSubtree(object, tree);
     for (auto* o : tree) o->destroyPending_ = true;
+    ++g_livenessLosses;
     pendingDestroy_.push_back(object);
 }
 

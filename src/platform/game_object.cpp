@@ -20,6 +20,7 @@ void GameObject::RefreshActive(bool parentActive) {
     const bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    if (!now) ++g_livenessLosses;
     for (auto& c : components_) {
         if (now) {
             engine_.ActivateComponent(*c);
@@ -35,7 +36,8 @@ void GameObject::RefreshActive(bool parentActive) {
 void GameObject::RefreshPose() const {
     if (parent_) {
         const WorldPose& p = parent_->pose();
-        pose_.position = p.position + p.turn.Apply(Vector3::Scale(localPosition_, p.scale));
+        parent_->childPoseRead_ = true;
+        pose_.position = p.position + parent_->turn().Apply(Vector3::Scale(localPosition_, p.scale));
         pose_.rotation = p.rotation + localRotation_;
         pose_.scale = Vector3::Scale(p.scale, localScale_);
     } else {
@@ -43,7 +45,7 @@ void GameObject::RefreshPose() const {
         pose_.rotation = localRotation_;
         pose_.scale = localScale_;
     }
-    pose_.turn = TurnZ(pose_.rotation);
+    pose_.turnValid = false;
     pose_.inverseTurnValid = false;
     poseValid_ = true;
 }
@@ -51,6 +53,8 @@ void GameObject::RefreshPose() const {
 void GameObject::PoseChanged() {
     if (!poseValid_) return;  // its descendants were dropped with it
     poseValid_ = false;
+    if (!childPoseRead_) return;  // no child holds a pose worked out from this one
+    childPoseRead_ = false;
     for (auto* child : children_) child->PoseChanged();
 }
 
@@ -136,8 +140,15 @@ void GameObject::SetSiblingIndex(int index) {
     s.insert(s.begin() + index, this);
 }
 
+void GameObject::NoteTriggerHooks(const Component& c) {
+    const std::uint8_t hooks = c.TriggerHooks();
+    triggerHooks_ |= hooks;
+    if (hooks != 0 && components_.size() < 32) hookedComponents_ |= 1u << components_.size();
+}
+
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->owner_ = this;
+    NoteTriggerHooks(*c);
     Component& ref = *c;
     components_.push_back(std::move(c));
     engine_.OnAttached(ref);

@@ -54,7 +54,7 @@ public:
     Vector3 lossyScale() const { return pose().scale; }
     Vector3 TransformPoint(const Vector3& local) const {
         const WorldPose& p = pose();
-        return p.position + p.turn.Apply(Vector3::Scale(local, p.scale));
+        return p.position + turn().Apply(Vector3::Scale(local, p.scale));
     }
     Vector3 InverseTransformPoint(const Vector3& world) const;
 
@@ -97,6 +97,10 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The trigger callbacks some component of this object defines (TriggerHook bits).
+    std::uint8_t triggerHooks() const { return triggerHooks_; }
+    // Whether the component at this index defines any trigger callback (assumed past the 32nd).
+    bool MayHearTriggers(std::size_t index) const { return index >= 32 || ((hookedComponents_ >> index) & 1u) != 0; }
     const std::vector<GameObject*>& children() const { return children_; }
 
 private:
@@ -109,19 +113,29 @@ private:
         Vector3 position;
         float rotation = 0;
         Vector3 scale;
-        TurnZ turn;
-        TurnZ inverseTurn;  // by -rotation; worked out when first needed
-        bool inverseTurnValid = false;
+        // By rotation and by -rotation, each worked out when first needed.
+        TurnZ turn, inverseTurn;
+        bool turnValid = false, inverseTurnValid = false;
     };
     const WorldPose& pose() const {
         if (!poseValid_) RefreshPose();
         return pose_;
+    }
+    const TurnZ& turn() const {
+        const WorldPose& p = pose();
+        if (!p.turnValid) {
+            pose_.turn = TurnZ(p.rotation);
+            pose_.turnValid = true;
+        }
+        return p.turn;
     }
     void RefreshPose() const;
     // Drops the kept pose of this object and its descendants.
     void PoseChanged();
 
     void Attach(std::unique_ptr<Component> c);
+    // Notes the trigger callbacks of the component about to go last in the list.
+    void NoteTriggerHooks(const Component& c);
     void RefreshActive(bool parentActive);
     void DetachFromParent();
 
@@ -137,6 +151,9 @@ private:
     Vector3 localScale_{1, 1, 1};
     mutable WorldPose pose_;
     mutable bool poseValid_ = false;
+    mutable bool childPoseRead_ = false;  // a child worked out its pose since this one's last changed
+    std::uint8_t triggerHooks_ = 0;
+    std::uint32_t hookedComponents_ = 0;  // by component index, those that define trigger callbacks
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -9,7 +9,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 
 #include "platform/collider2d.h"
 #include "platform/game_object.h"
@@ -81,6 +80,15 @@ bool EarlierHit(const std::pair<std::uint64_t, int>& x, const std::pair<std::uin
 
 enum class Contact { Enter, Stay, Exit };
 
+TriggerHook HookOf(Contact kind) {
+    switch (kind) {
+        case Contact::Enter: return kTriggerEnter;
+        case Contact::Stay: return kTriggerStay;
+        case Contact::Exit: return kTriggerExit;
+    }
+    return kEveryTriggerHook;
+}
+
 void Send(Component& c, Contact kind, Collider2D& other) {
     switch (kind) {
         case Contact::Enter: c.OnTriggerEnter2D(other); break;
@@ -95,11 +103,13 @@ struct Physics2D::Impl {
     // One registered collider. Only live colliders have a proxy in the tree.
     struct Body {
         Collider2D* collider = nullptr;
+        const GameObject* owner = nullptr;
         std::uint64_t order = 0;
         int proxy = b2_nullNode;
         int layer = 0;  // the tree that holds the proxy
         WorldShape2D shape;
         bool moved = false;
+        std::vector<int> pairs;  // the slots of its pairs, in no order
     };
     // Two colliders whose tree boxes overlap, one of them a trigger; `a` is the older.
     struct Pair {
@@ -107,10 +117,11 @@ struct Physics2D::Impl {
         std::uint64_t orderA = 0, orderB = 0;
         std::uint8_t told = 0;  // sides that heard the enter: 1 for a, 2 for b
         bool separated = false;
+        bool used = false;  // the slot holds a pair
     };
     struct Event {
-        std::uint64_t key;
         std::uint64_t orderA, orderB;
+        int pair;  // its slot; the orders tell whether the slot still holds that pair
         Contact kind;
     };
 
@@ -126,16 +137,15 @@ struct Physics2D::Impl {
     std::vector<Body> bodies;
     std::vector<int> freeBodies;
     std::vector<int> moveBuffer;
-    std::unordered_map<std::uint64_t, Pair> pairs;
+    std::vector<Pair> pairs;  // slots, the free ones listed in freePairs
+    std::vector<int> freePairs;
     std::vector<Event> events;
     int queryBody = -1;
     int queryLayer = 0;
+    // The liveness losses counted when the last sync began. While none came since, every collider
+    // with a proxy is live: the sync stopped the others and pairs join only colliders with proxies.
+    std::uint64_t lossesAtSync = 0;
 
-    static std::uint64_t KeyOf(int x, int y) {
-        const auto lo = static_cast<std::uint64_t>(std::min(x, y));
-        const auto hi = static_cast<std::uint64_t>(std::max(x, y));
-        return lo << 32 | hi;
-    }
     static constexpr std::uint8_t SideBit(bool sideA) { return sideA ? 1 : 2; }
 
     int BodyOf(int layer, int proxy) const {
@@ -160,17 +170,49 @@ struct Physics2D::Impl {
             index = static_cast<int>(bodies.size());
             bodies.emplace_back();
         }
-        bodies[index] = Body{};
-        bodies[index].collider = &c;
-        bodies[index].order = c.creationOrder();
+        Body& b = bodies[index];
+        std::vector<int> keep = std::move(b.pairs);  // empty, but keeps its room
+        b = Body{};
+        b.pairs = std::move(keep);
+        b.collider = &c;
+        b.owner = c.gameObject();
+        b.order = c.creationOrder();
         return index;
     }
 
     void Unregister(int index) {
         TakePairsOf(index);
         DestroyProxy(index);
-        bodies[index] = Body{};
+        Body& b = bodies[index];
+        b.collider = nullptr;
+        b.owner = nullptr;
+        b.order = 0;
         freeBodies.push_back(index);
+    }
+
+    // The slot of the pair of these two bodies, or -1.
+    int FindPair(int x, int y) const {
+        const bool fromX = bodies[x].pairs.size() <= bodies[y].pairs.size();
+        const int other = fromX ? y : x;
+        for (const int slot : bodies[fromX ? x : y].pairs) {
+            const Pair& p = pairs[static_cast<std::size_t>(slot)];
+            if (p.a == other || p.b == other) return slot;
+        }
+        return -1;
+    }
+
+    static void Unlist(std::vector<int>& list, int slot) {
+        auto it = std::find(list.begin(), list.end(), slot);
+        *it = list.back();
+        list.pop_back();
+    }
+
+    void ErasePair(int slot) {
+        Pair& p = pairs[static_cast<std::size_t>(slot)];
+        Unlist(bodies[p.a].pairs, slot);
+        Unlist(bodies[p.b].pairs, slot);
+        p.used = false;
+        freePairs.push_back(slot);
     }
 
     void MarkMoved(int index) {
@@ -216,13 +258,10 @@ struct Physics2D::Impl {
     // Removes and returns the pairs of one body, oldest first.
     std::vector<Pair> TakePairsOf(int index) {
         std::vector<Pair> taken;
-        for (auto it = pairs.begin(); it != pairs.end();) {
-            if (it->second.a == index || it->second.b == index) {
-                taken.push_back(it->second);
-                it = pairs.erase(it);
-            } else {
-                ++it;
-            }
+        while (!bodies[index].pairs.empty()) {
+            const int slot = bodies[index].pairs.back();
+            taken.push_back(pairs[static_cast<std::size_t>(slot)]);
+            ErasePair(slot);
         }
         std::sort(taken.begin(), taken.end(), [](const Pair& x, const Pair& y) {
             return std::pair(x.orderA, x.orderB) < std::pair(y.orderA, y.orderB);
@@ -231,6 +270,7 @@ struct Physics2D::Impl {
     }
 
     void Sync() {
+        lossesAtSync = g_livenessLosses;
         for (std::size_t i = 0; i < bodies.size(); ++i) {
             const int index = static_cast<int>(i);
             Collider2D* c = bodies[i].collider;
@@ -279,15 +319,25 @@ struct Physics2D::Impl {
         if (!cx.isTrigger && !cy.isTrigger) return;
         if (cx.gameObject() == cy.gameObject()) return;
         if (Ignored(bodies[x].layer, bodies[y].layer)) return;
-        const std::uint64_t key = KeyOf(x, y);
-        if (pairs.contains(key)) return;
+        if (FindPair(x, y) >= 0) return;
         const bool xOlder = bodies[x].order < bodies[y].order;
         Pair p;
         p.a = xOlder ? x : y;
         p.b = xOlder ? y : x;
         p.orderA = bodies[p.a].order;
         p.orderB = bodies[p.b].order;
-        pairs.emplace(key, p);
+        p.used = true;
+        int slot;
+        if (!freePairs.empty()) {
+            slot = freePairs.back();
+            freePairs.pop_back();
+            pairs[static_cast<std::size_t>(slot)] = p;
+        } else {
+            slot = static_cast<int>(pairs.size());
+            pairs.push_back(p);
+        }
+        bodies[x].pairs.push_back(slot);
+        bodies[y].pairs.push_back(slot);
     }
 
     void FindNewPairs() {
@@ -309,21 +359,21 @@ struct Physics2D::Impl {
 
     void CollectEvents() {
         events.clear();
-        for (auto it = pairs.begin(); it != pairs.end();) {
-            Pair& p = it->second;
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            Pair& p = pairs[i];
+            if (!p.used) continue;
+            const int slot = static_cast<int>(i);
             const Body& a = bodies[p.a];
             const Body& b = bodies[p.b];
             p.separated = !b2TestOverlap(TreeOf(a).GetFatAABB(a.proxy), TreeOf(b).GetFatAABB(b.proxy));
             const bool touching = !p.separated && ShapesTouch(a.shape, b.shape);
             if (touching) {
-                events.push_back({it->first, p.orderA, p.orderB, p.told ? Contact::Stay : Contact::Enter});
+                events.push_back({p.orderA, p.orderB, slot, p.told ? Contact::Stay : Contact::Enter});
             } else if (p.told) {
-                events.push_back({it->first, p.orderA, p.orderB, Contact::Exit});
+                events.push_back({p.orderA, p.orderB, slot, Contact::Exit});
             } else if (p.separated) {
-                it = pairs.erase(it);
-                continue;
+                ErasePair(slot);
             }
-            ++it;
         }
         std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
             return std::pair(x.orderA, x.orderB) < std::pair(y.orderA, y.orderB);
@@ -332,14 +382,14 @@ struct Physics2D::Impl {
 
     // The pair an event was made for, if it still exists.
     Pair* Find(const Event& e) {
-        auto it = pairs.find(e.key);
-        if (it == pairs.end() || it->second.orderA != e.orderA || it->second.orderB != e.orderB) return nullptr;
-        return &it->second;
+        Pair& p = pairs[static_cast<std::size_t>(e.pair)];
+        if (!p.used || p.orderA != e.orderA || p.orderB != e.orderB) return nullptr;
+        return &p;
     }
 
     bool BothLive(const Pair& p) const {
-        return Holds(p.a, p.orderA) && Holds(p.b, p.orderB) && bodies[p.a].collider->isLive() &&
-               bodies[p.b].collider->isLive();
+        return Holds(p.a, p.orderA) && Holds(p.b, p.orderB) && (lossesAtSync == g_livenessLosses ||
+               (bodies[p.a].collider->isLive() && bodies[p.b].collider->isLive()));
     }
 
     void Dispatch() {
@@ -377,7 +427,7 @@ struct Physics2D::Impl {
         if (!p || !BothLive(*p)) return;
         const Pair ended = *p;
         if (p->separated) {
-            pairs.erase(e.key);
+            ErasePair(e.pair);
         } else {
             p->told = 0;
         }
@@ -389,16 +439,17 @@ struct Physics2D::Impl {
     // Stops as soon as a collider of the pair is gone or, when `whileLive`, no longer live.
     void Deliver(const Pair& p, bool toA, Contact kind, bool whileLive) {
         auto still = [&] {
-            if (!Holds(p.a, p.orderA) || !Holds(p.b, p.orderB)) return false;
-            return !whileLive || (bodies[p.a].collider->isLive() && bodies[p.b].collider->isLive());
+            if (!whileLive) return Holds(p.a, p.orderA) && Holds(p.b, p.orderB);
+            return BothLive(p);
         };
         if (!still()) return;
-        Collider2D* self = bodies[toA ? p.a : p.b].collider;
+        const GameObject* o = bodies[toA ? p.a : p.b].owner;
         Collider2D* other = bodies[toA ? p.b : p.a].collider;
-        const GameObject* o = self->gameObject();
+        if (!(o->triggerHooks() & HookOf(kind))) return;  // no component would hear it
         const auto& components = o->components();
         const std::size_t n = components.size();
         for (std::size_t i = 0; i < n; ++i) {
+            if (!o->MayHearTriggers(i)) continue;
             if (!still() || o->isDestroyed()) return;
             Component& c = *components[i];
             if (c.isActiveAndEnabled()) Send(c, kind, *other);

@@ -9,7 +9,8 @@ namespace engine {
 void TimedCalls::Schedule(Component* owner, ObjectId ownerObject, std::string key, std::function<void()> fn,
                           double due, double period) {
     const Slot slot{due, nextSeq_++};
-    calls_.emplace(slot, Call{owner, ownerObject, std::move(key), std::move(fn), period});
+    calls_.emplace(slot, Call{owner, ownerObject, std::move(key),
+                              std::make_shared<const std::function<void()>>(std::move(fn)), period});
     Index(owner, slot);
 }
 
@@ -17,9 +18,13 @@ void TimedCalls::Index(const Component* owner, const Slot& slot) { byOwner_[owne
 
 void TimedCalls::Unindex(const Component* owner, const Slot& slot) {
     auto it = byOwner_.find(owner);
-    if (it == byOwner_.end()) return;
-    std::erase(it->second, slot);
-    if (it->second.empty()) byOwner_.erase(it);
+    if (it != byOwner_.end()) std::erase(it->second, slot);
+}
+
+void TimedCalls::Reindex(const Component* owner, const Slot& from, const Slot& to) {
+    auto& slots = byOwner_[owner];
+    auto it = std::find(slots.begin(), slots.end(), from);
+    if (it != slots.end()) *it = to;
 }
 
 template <class Match>
@@ -32,7 +37,6 @@ void TimedCalls::EraseOwned(const Component* owner, Match match) {
         calls_.erase(call);
         return true;
     });
-    if (it->second.empty()) byOwner_.erase(it);
 }
 
 void TimedCalls::Cancel(const Component* owner, const std::string& key) {
@@ -41,6 +45,7 @@ void TimedCalls::Cancel(const Component* owner, const std::string& key) {
 
 void TimedCalls::CancelAll(const Component* owner) {
     EraseOwned(owner, [](const Call&) { return true; });
+    byOwner_.erase(owner);
 }
 
 bool TimedCalls::Pending(const Component* owner, const std::string& key) const {
@@ -54,18 +59,21 @@ void TimedCalls::RunDue(double now) {
     while (!calls_.empty() && calls_.begin()->first.first <= now) {
         auto node = calls_.extract(calls_.begin());
         Call& call = node.mapped();
-        Unindex(call.owner, node.key());
-        if (!IsAlive(call.ownerObject)) continue;
+        if (!IsAlive(call.ownerObject)) {
+            Unindex(call.owner, node.key());
+            continue;
+        }
         if (call.period > 0) {
             // Re-queue before running so the call can cancel itself.
             const Slot next{node.key().first + call.period, nextSeq_++};
-            auto fn = call.fn;
-            Index(call.owner, next);
+            const auto fn = call.fn;
+            Reindex(call.owner, node.key(), next);
             node.key() = next;
             calls_.insert(std::move(node));
-            fn();
+            (*fn)();
         } else {
-            call.fn();
+            Unindex(call.owner, node.key());
+            (*call.fn)();
         }
     }
 }

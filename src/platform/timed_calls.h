@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -32,12 +33,15 @@ private:
         Component* owner;
         ObjectId ownerObject;
         std::string key;
-        std::function<void()> fn;
+        // Shared, so a repeating call can run from a copy while its next turn is queued.
+        std::shared_ptr<const std::function<void()>> fn;
         double period;
     };
     using Slot = std::pair<double, std::uint64_t>;
     void Index(const Component* owner, const Slot& slot);
+    // Drops a slot from its owner's list; the list stays until CancelAll, as most owners schedule again.
     void Unindex(const Component* owner, const Slot& slot);
+    void Reindex(const Component* owner, const Slot& from, const Slot& to);
     template <class Match>
     void EraseOwned(const Component* owner, Match match);
 
