@@ -28,14 +28,16 @@ enum TriggerHook : std::uint8_t {
 // Counts the changes that can end a collider's liveness (a component disabled, an object
 // deactivated or destroyed), so the physics can tell at a glance that none happened.
 inline std::uint64_t g_livenessLosses = 0;
+// Counts components enabled again: the one change that can make a collider live with no callback.
+inline std::uint64_t g_enabledAgain = 0;
 
-// A component's enabled flag, read and set as a bool; clearing it counts as a liveness loss.
+// A component's enabled flag, read and set as a bool; changes are counted for the physics.
 class EnabledFlag {
 public:
     EnabledFlag(bool on = true) : on_(on) {}
     EnabledFlag(const EnabledFlag&) = default;
     EnabledFlag& operator=(bool on) {
-        if (on_ && !on) ++g_livenessLosses;
+        if (on_ != on) ++(on ? g_enabledAgain : g_livenessLosses);
         on_ = on;
         return *this;
     }

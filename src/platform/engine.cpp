@@ -15,8 +15,6 @@ std::uint64_t g_nextSerial = 1;  // process-wide: ids of one engine never resolv
 constexpr double kTimeEpsilon = 1e-9;
 }  // namespace
 
-bool IsAlive(ObjectId id) { return g_current && g_current->IsAlive(id); }
-
 Engine::Engine(EngineConfig config)
     : random_(config.seed),
       scenes_(*this),
@@ -24,6 +22,11 @@ Engine::Engine(EngineConfig config)
       rays_(std::make_unique<RayWorld>()),
       previous_(g_current) {
     g_current = this;
+    PublishSerials();
+}
+
+void Engine::PublishSerials() const {
+    if (g_current == this) detail::g_liveSerials = {serials_.data(), serials_.size()};
 }
 
 Engine::~Engine() {
@@ -31,6 +34,11 @@ Engine::~Engine() {
     routines_.Clear();
     slots_.clear();
     g_current = previous_;
+    if (previous_) {
+        previous_->PublishSerials();
+    } else {
+        detail::g_liveSerials = {};
+    }
 }
 
 Engine* Engine::Current() { return g_current; }
@@ -48,11 +56,14 @@ GameObject* Engine::NewObject(std::string name) {
     } else {
         index = static_cast<std::uint32_t>(slots_.size());
         slots_.emplace_back();
+        serials_.push_back(0);
+        PublishSerials();
     }
     Slot& slot = slots_[index];
-    slot.serial = g_nextSerial++;
+    const std::uint64_t serial = g_nextSerial++;
+    serials_[index] = serial;
     slot.object.reset(new GameObject(*this, std::move(name)));
-    slot.object->id_ = {index, slot.serial};
+    slot.object->id_ = {index, serial};
     ++liveObjects_;
     return slot.object.get();
 }
@@ -64,7 +75,7 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
 }
 
 bool Engine::IsAlive(ObjectId id) const {
-    return id.serial != 0 && id.index < slots_.size() && slots_[id.index].serial == id.serial;
+    return id.serial != 0 && id.index < serials_.size() && serials_[id.index] == id.serial;
 }
 
 GameObject* Engine::CopyTree(const GameObject& original, GameObject* parent, ObjectMap& map) {
@@ -245,8 +256,7 @@ void Engine::DestroyNow(GameObject* root) {
             if (c->HasUpdate()) updateOrder_[c->updateIndex_] = nullptr;
             if (c->startQueued_) std::erase(pendingStart_, c.get());
         }
-        Slot& slot = slots_[o->id_.index];
-        slot.serial = 0;
+        serials_[o->id_.index] = 0;
         freeSlots_.push_back(o->id_.index);
         --liveObjects_;
     }

@@ -99,7 +99,6 @@ private:
     friend class Component;
 
     struct Slot {
-        std::uint64_t serial = 0;
         std::unique_ptr<GameObject> object;
     };
 
@@ -118,8 +117,11 @@ private:
     void CollectSubtree(GameObject* object, std::vector<GameObject*>& out);
     template <class F>
     void ForEachActiveComponent(F f);
+    // Makes serials_ the table IsAlive reads, or the previous engine's when this one is not current.
+    void PublishSerials() const;
 
     std::vector<Slot> slots_;
+    std::vector<std::uint64_t> serials_;  // by slot; 0 for a free one
     std::vector<std::uint32_t> freeSlots_;
     std::size_t liveObjects_ = 0;
     std::vector<Component*> updateOrder_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <type_traits>
 #include <unordered_map>
 
@@ -7,8 +9,21 @@
 
 namespace engine {
 
+namespace detail {
+// The current engine's object serials by slot (0 for a free slot), published by the engine so that
+// a liveness check is a load.
+struct LiveSerials {
+    const std::uint64_t* serials = nullptr;
+    std::size_t size = 0;
+};
+inline LiveSerials g_liveSerials;
+}  // namespace detail
+
 // True while the object with this id exists in the current engine.
-bool IsAlive(ObjectId id);
+inline bool IsAlive(ObjectId id) {
+    const detail::LiveSerials& live = detail::g_liveSerials;
+    return id.serial != 0 && id.index < live.size && live.serials[id.index] == id.serial;
+}
 
 // A reference to an object or a component that reads as none once its object is destroyed.
 template <class T>

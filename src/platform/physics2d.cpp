@@ -108,6 +108,7 @@ struct Physics2D::Impl {
         int proxy = b2_nullNode;
         int layer = 0;  // the tree that holds the proxy
         WorldShape2D shape;
+        std::uint32_t shapeVersion = 0;  // changes with the shape and with the proxy's tree box
         bool moved = false;
         std::vector<int> pairs;  // the slots of its pairs, in no order
     };
@@ -118,6 +119,10 @@ struct Physics2D::Impl {
         std::uint8_t told = 0;  // sides that heard the enter: 1 for a, 2 for b
         bool separated = false;
         bool used = false;  // the slot holds a pair
+        // The last overlap test, good while both shape versions are still the ones it saw.
+        bool tested = false;
+        bool touching = false;
+        std::uint32_t testedVersionA = 0, testedVersionB = 0;
     };
     struct Event {
         std::uint64_t orderA, orderB;
@@ -145,6 +150,9 @@ struct Physics2D::Impl {
     // The liveness losses counted when the last sync began. While none came since, every collider
     // with a proxy is live: the sync stopped the others and pairs join only colliders with proxies.
     std::uint64_t lossesAtSync = 0;
+    // Likewise, while no component was enabled again since, no collider without a proxy is live:
+    // the others got theirs when enabled (Start).
+    std::uint64_t enabledAgainAtSync = 0;
 
     static constexpr std::uint8_t SideBit(bool sideA) { return sideA ? 1 : 2; }
 
@@ -224,6 +232,7 @@ struct Physics2D::Impl {
     void CreateProxy(int index, const WorldShape2D& shape) {
         Body& b = bodies[index];
         b.shape = shape;
+        ++b.shapeVersion;
         b.layer = LayerOf(*b.collider);
         usedLayers |= 1u << b.layer;
         b.proxy = TreeOf(b).CreateProxy(BoundsOf(shape), reinterpret_cast<void*>(static_cast<std::uintptr_t>(index)));
@@ -269,16 +278,21 @@ struct Physics2D::Impl {
         return taken;
     }
 
+    // Colliders are asked whether they are live only when a change since the last sync may have
+    // made them so or not; the counters are read again for each, as callbacks may change them.
     void Sync() {
+        const std::uint64_t losses = lossesAtSync;
+        const std::uint64_t enabledAgain = enabledAgainAtSync;
         lossesAtSync = g_livenessLosses;
+        enabledAgainAtSync = g_enabledAgain;
         for (std::size_t i = 0; i < bodies.size(); ++i) {
             const int index = static_cast<int>(i);
             Collider2D* c = bodies[i].collider;
             if (!c) continue;
-            if (!c->isLive()) {
+            if (bodies[i].proxy == b2_nullNode) {
+                if (g_enabledAgain != enabledAgain && c->isLive()) CreateProxy(index, c->WorldShape());
+            } else if (g_livenessLosses != losses && !c->isLive()) {
                 Stop(index);
-            } else if (bodies[i].proxy == b2_nullNode) {
-                CreateProxy(index, c->WorldShape());
             } else {
                 Follow(index, c->WorldShape());
             }
@@ -299,6 +313,7 @@ struct Physics2D::Impl {
         if (shape == b.shape) return;
         const b2Vec2 displacement = PredictedStep(b.shape.centre, shape.centre);
         b.shape = shape;
+        ++b.shapeVersion;
         GridOf(b).Invalidate();
         if (TreeOf(b).MoveProxy(b.proxy, BoundsOf(shape), displacement)) MarkMoved(index);
     }
@@ -363,10 +378,7 @@ struct Physics2D::Impl {
             Pair& p = pairs[i];
             if (!p.used) continue;
             const int slot = static_cast<int>(i);
-            const Body& a = bodies[p.a];
-            const Body& b = bodies[p.b];
-            p.separated = !b2TestOverlap(TreeOf(a).GetFatAABB(a.proxy), TreeOf(b).GetFatAABB(b.proxy));
-            const bool touching = !p.separated && ShapesTouch(a.shape, b.shape);
+            const bool touching = Test(p);
             if (touching) {
                 events.push_back({p.orderA, p.orderB, slot, p.told ? Contact::Stay : Contact::Enter});
             } else if (p.told) {
@@ -378,6 +390,20 @@ struct Physics2D::Impl {
         std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
             return std::pair(x.orderA, x.orderB) < std::pair(y.orderA, y.orderB);
         });
+    }
+
+    // Whether the pair's shapes touch; notes whether their tree boxes are apart. Shapes that did not
+    // change since the last test give its answer again.
+    bool Test(Pair& p) const {
+        const Body& a = bodies[p.a];
+        const Body& b = bodies[p.b];
+        if (p.tested && p.testedVersionA == a.shapeVersion && p.testedVersionB == b.shapeVersion) return p.touching;
+        p.separated = !b2TestOverlap(TreeOf(a).GetFatAABB(a.proxy), TreeOf(b).GetFatAABB(b.proxy));
+        p.touching = !p.separated && ShapesTouch(a.shape, b.shape);
+        p.tested = true;
+        p.testedVersionA = a.shapeVersion;
+        p.testedVersionB = b.shapeVersion;
+        return p.touching;
     }
 
     // The pair an event was made for, if it still exists.
