@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "allocation_counter.h"
 #include "match/enemy.h"
 #include "match/enemy_roads.h"
 #include "platform/headless/headless_runner.h"
@@ -11,7 +12,8 @@
 
 namespace {
 
-// One frame with 2,000 enemies walking their paths (trigger colliders included).
+// One frame with 2,000 enemies walking their paths (trigger colliders included): the steady path,
+// which allocates nothing.
 void BM_FrameTwoThousandWalkingEnemies(benchmark::State& state) {
     engine::PlayerPrefs::Use(std::make_shared<engine::MemorySettingsStore>());
     engine::HeadlessRunner run;
@@ -37,8 +39,11 @@ void BM_FrameTwoThousandWalkingEnemies(benchmark::State& state) {
                                                  0, EnemyRoads::GetAlarmIndex(path), 1.268f);
     }
     run.RunFrames(5);
+    const std::size_t before = bench::AllocationsSoFar();
     for (auto _ : state) run.RunFrame();
     state.counters["enemies"] = static_cast<double>(field->childCount());
+    state.counters["allocsPerFrame"] =
+        static_cast<double>(bench::AllocationsSoFar() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FrameTwoThousandWalkingEnemies)->Unit(benchmark::kMicrosecond);
 

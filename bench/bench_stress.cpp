@@ -1,11 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "allocation_counter.h"
 #include "match/enemy.h"
 #include "match/enemy_roads.h"
 #include "platform/headless/headless_runner.h"
@@ -17,23 +15,6 @@
 #include "scenes/gameplay_scene.h"
 #include "scenes/gun_templates.h"
 #include "scenes/map_template.h"
-
-// Every allocation of the program is counted, so a benchmark can show how many a frame makes.
-namespace {
-std::atomic<std::size_t> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-// The pair above is malloc and free underneath, which g++ cannot see through.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -161,9 +142,9 @@ void BM_StressFrame(benchmark::State& state) {
     const std::size_t releasedBefore = match.releasedTotal();
     std::size_t allocations = 0;
     for (auto _ : state) {
-        const std::size_t before = g_allocations.load(std::memory_order_relaxed);
+        const std::size_t before = bench::AllocationsSoFar();
         const bool low = match.Frame();
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += bench::AllocationsSoFar() - before;
         if (low) {
             state.PauseTiming();
             match.Recycle();

@@ -9,6 +9,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
 #include "platform/collider2d.h"
 #include "platform/game_object.h"
@@ -143,7 +144,10 @@ struct Physics2D::Impl {
     std::vector<int> freeBodies;
     std::vector<int> moveBuffer;
     std::vector<Pair> pairs;  // slots, the free ones listed in freePairs
-    std::vector<int> freePairs;
+    // The used slots in callback order, (older order, newer order); pairs added since the last
+    // step wait in newPairs. Slots freed since then wait in freedPairs, out of reuse until the
+    // next step drops them from the order.
+    std::vector<int> orderedPairs, newPairs, freedPairs, freePairs, mergedPairs;
     std::vector<Event> events;
     int queryBody = -1;
     int queryLayer = 0;
@@ -220,7 +224,7 @@ struct Physics2D::Impl {
         Unlist(bodies[p.a].pairs, slot);
         Unlist(bodies[p.b].pairs, slot);
         p.used = false;
-        freePairs.push_back(slot);
+        freedPairs.push_back(slot);
     }
 
     void MarkMoved(int index) {
@@ -353,6 +357,28 @@ struct Physics2D::Impl {
         }
         bodies[x].pairs.push_back(slot);
         bodies[y].pairs.push_back(slot);
+        newPairs.push_back(slot);
+    }
+
+    bool CallsBefore(int x, int y) const {
+        const Pair& p = pairs[static_cast<std::size_t>(x)];
+        const Pair& q = pairs[static_cast<std::size_t>(y)];
+        return std::pair(p.orderA, p.orderB) < std::pair(q.orderA, q.orderB);
+    }
+
+    // Brings the new pairs into the callback order and drops the ended ones from it.
+    void OrderPairs() {
+        auto ended = [this](int slot) { return !pairs[static_cast<std::size_t>(slot)].used; };
+        std::erase_if(orderedPairs, ended);
+        std::erase_if(newPairs, ended);
+        std::sort(newPairs.begin(), newPairs.end(), [this](int x, int y) { return CallsBefore(x, y); });
+        mergedPairs.clear();
+        std::merge(orderedPairs.begin(), orderedPairs.end(), newPairs.begin(), newPairs.end(),
+                   std::back_inserter(mergedPairs), [this](int x, int y) { return CallsBefore(x, y); });
+        orderedPairs.swap(mergedPairs);
+        newPairs.clear();
+        freePairs.insert(freePairs.end(), freedPairs.begin(), freedPairs.end());
+        freedPairs.clear();
     }
 
     void FindNewPairs() {
@@ -373,11 +399,10 @@ struct Physics2D::Impl {
     }
 
     void CollectEvents() {
+        OrderPairs();
         events.clear();
-        for (std::size_t i = 0; i < pairs.size(); ++i) {
-            Pair& p = pairs[i];
-            if (!p.used) continue;
-            const int slot = static_cast<int>(i);
+        for (const int slot : orderedPairs) {
+            Pair& p = pairs[static_cast<std::size_t>(slot)];
             const bool touching = Test(p);
             if (touching) {
                 events.push_back({p.orderA, p.orderB, slot, p.told ? Contact::Stay : Contact::Enter});
@@ -387,9 +412,6 @@ struct Physics2D::Impl {
                 ErasePair(slot);
             }
         }
-        std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
-            return std::pair(x.orderA, x.orderB) < std::pair(y.orderA, y.orderB);
-        });
     }
 
     // Whether the pair's shapes touch; notes whether their tree boxes are apart. Shapes that did not

@@ -80,20 +80,20 @@ std::uint64_t RoutineScheduler::Start(Component* owner, ObjectId ownerObject, Ro
     if (!h) return 0;
     const std::uint64_t id = nextId_++;
     h.promise().id = id;
+    const std::size_t index = routines_.size();
     routines_.push_back(Entry{id, owner, ownerObject, h});
     ++live_;
     if (owner) ++owner->runningRoutines_;
-    Step(id);
-    return Find(id) ? id : 0;
+    Step(index);
+    return routines_[index].gone ? 0 : id;
 }
 
-void RoutineScheduler::Step(std::uint64_t id) {
-    Entry* before = Find(id);
-    before->running = true;
-    const detail::RoutineCoroutine handle = before->handle;
-    // The step may start other routines, which grows the list: look the entry up again after it.
+void RoutineScheduler::Step(std::size_t index) {
+    routines_[index].running = true;
+    const detail::RoutineCoroutine handle = routines_[index].handle;
+    // The step may start other routines, which grows the list: take the entry again after it.
     handle.resume();
-    Entry& e = *Find(id);
+    Entry& e = routines_[index];
     e.running = false;
     if (e.stopped || e.handle.promise().done) Remove(e);
 }
@@ -169,7 +169,7 @@ void RoutineScheduler::ResumeReady(double gameTime, double realTime, std::uint64
             Remove(e);
             continue;
         }
-        if (Ready(e.handle.promise().wait, gameTime, realTime, frame, timeScale)) Step(e.id);
+        if (Ready(e.handle.promise().wait, gameTime, realTime, frame, timeScale)) Step(i);
     }
     Compact();
 }

@@ -40,7 +40,8 @@ private:
     // The live entry of an id, or none. Entries are kept in start order, so ids are sorted.
     Entry* Find(std::uint64_t id);
     const Entry* Find(std::uint64_t id) const;
-    void Step(std::uint64_t id);
+    // Entries keep their index until the compaction at the end of a resume pass.
+    void Step(std::size_t index);
     void Remove(Entry& entry);
     void Compact();
 
