@@ -141,6 +141,7 @@ struct Physics2D::Impl {
     std::array<std::uint32_t, kLayerCount> ignored{};  // per layer, the layers it never pairs with
     std::uint32_t usedLayers = 0;
     std::vector<Body> bodies;
+    std::vector<std::uint8_t> hasProxy;  // by body: a dense copy of `proxy != b2_nullNode` for the sync
     std::vector<int> freeBodies;
     std::vector<int> moveBuffer;
     std::vector<Pair> pairs;  // slots, the free ones listed in freePairs
@@ -181,6 +182,7 @@ struct Physics2D::Impl {
         } else {
             index = static_cast<int>(bodies.size());
             bodies.emplace_back();
+            hasProxy.push_back(0);
         }
         Body& b = bodies[index];
         std::vector<int> keep = std::move(b.pairs);  // empty, but keeps its room
@@ -240,6 +242,7 @@ struct Physics2D::Impl {
         b.layer = LayerOf(*b.collider);
         usedLayers |= 1u << b.layer;
         b.proxy = TreeOf(b).CreateProxy(BoundsOf(shape), reinterpret_cast<void*>(static_cast<std::uintptr_t>(index)));
+        hasProxy[static_cast<std::size_t>(index)] = 1;
         GridOf(b).Add({shape, index});
         MarkMoved(index);
     }
@@ -250,6 +253,7 @@ struct Physics2D::Impl {
         TreeOf(b).DestroyProxy(b.proxy);
         GridOf(b).Remove(index);
         b.proxy = b2_nullNode;
+        hasProxy[static_cast<std::size_t>(index)] = 0;
         b.moved = false;
     }
 
@@ -291,11 +295,14 @@ struct Physics2D::Impl {
         enabledAgainAtSync = g_enabledAgain;
         for (std::size_t i = 0; i < bodies.size(); ++i) {
             const int index = static_cast<int>(i);
+            if (!hasProxy[i]) {
+                if (g_enabledAgain == enabledAgain) continue;
+                Collider2D* c = bodies[i].collider;
+                if (c && c->isLive()) CreateProxy(index, c->WorldShape());
+                continue;
+            }
             Collider2D* c = bodies[i].collider;
-            if (!c) continue;
-            if (bodies[i].proxy == b2_nullNode) {
-                if (g_enabledAgain != enabledAgain && c->isLive()) CreateProxy(index, c->WorldShape());
-            } else if (g_livenessLosses != losses && !c->isLive()) {
+            if (g_livenessLosses != losses && !c->isLive()) {
                 Stop(index);
             } else {
                 Follow(index, c->WorldShape());
