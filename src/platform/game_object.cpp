@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/collider2d.h"
 #include "platform/engine.h"
+#include "platform/physics2d.h"
 
 namespace engine {
 
@@ -148,7 +150,11 @@ void GameObject::NoteTriggerHooks(const Component& c) {
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->owner_ = this;
+    const std::uint8_t hooksBefore = triggerHooks_;
     NoteTriggerHooks(*c);
+    if (triggerHooks_ != hooksBefore)
+        for (auto& existing : components_)
+            if (IsA<Collider2D>(*existing)) engine_.physics().OwnerHooksChanged(static_cast<Collider2D&>(*existing));
     Component& ref = *c;
     components_.push_back(std::move(c));
     engine_.OnAttached(ref);

@@ -105,6 +105,7 @@ struct Physics2D::Impl {
     struct Body {
         Collider2D* collider = nullptr;
         const GameObject* owner = nullptr;
+        std::uint8_t ownerHooks = 0;  // the owner's trigger callbacks, kept here to skip deaf objects
         std::uint64_t order = 0;
         int proxy = b2_nullNode;
         int layer = 0;  // the tree that holds the proxy
@@ -190,6 +191,7 @@ struct Physics2D::Impl {
         b.pairs = std::move(keep);
         b.collider = &c;
         b.owner = c.gameObject();
+        b.ownerHooks = b.owner->triggerHooks();
         b.order = c.creationOrder();
         return index;
     }
@@ -498,9 +500,10 @@ struct Physics2D::Impl {
             return BothLive(p);
         };
         if (!still()) return;
-        const GameObject* o = bodies[toA ? p.a : p.b].owner;
+        const Body& self = bodies[toA ? p.a : p.b];
+        if (!(self.ownerHooks & HookOf(kind))) return;  // no component would hear it
+        const GameObject* o = self.owner;
         Collider2D* other = bodies[toA ? p.b : p.a].collider;
-        if (!(o->triggerHooks() & HookOf(kind))) return;  // no component would hear it
         const auto& components = o->components();
         const std::size_t n = components.size();
         for (std::size_t i = 0; i < n; ++i) {
@@ -630,6 +633,10 @@ void Physics2D::Unregister(Collider2D& collider) {
 
 void Physics2D::Start(Collider2D& collider) {
     if (collider.body_ >= 0) impl_->Start(collider.body_);
+}
+
+void Physics2D::OwnerHooksChanged(Collider2D& collider) {
+    if (collider.body_ >= 0) impl_->bodies[static_cast<std::size_t>(collider.body_)].ownerHooks = collider.gameObject()->triggerHooks();
 }
 
 void Physics2D::Stop(Collider2D& collider) {

@@ -57,10 +57,13 @@ public:
 
 private:
     friend class Collider2D;
+    friend class GameObject;
     void Register(Collider2D& collider);
     void Unregister(Collider2D& collider);
     void Start(Collider2D& collider);
     void Stop(Collider2D& collider);
+    // The collider's object now has components with other trigger callbacks.
+    void OwnerHooksChanged(Collider2D& collider);
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -86,6 +86,23 @@ TEST(TimedCalls, SurviveDeactivationAndStopOnCancelOrDestroy) {
     EXPECT_EQ(run.engine().timers().size(), 0u);
 }
 
+TEST(TimedCalls, CancelTakesOnlyThatOwnersCallsOfThatName) {
+    HeadlessRunner run;
+    auto* a = run.engine().CreateObject("a")->AddComponent<Ticker>();
+    auto* b = run.engine().CreateObject("b")->AddComponent<Ticker>();
+    a->InvokeRepeating(&Ticker::Tick, 0.1f, 0.1f);
+    a->Invoke(&Ticker::Once, 0.1f);
+    b->InvokeRepeating(&Ticker::Tick, 0.1f, 0.1f);
+    run.AdvanceSeconds(0.25);
+    a->CancelInvoke(&Ticker::Tick);
+    EXPECT_FALSE(a->IsInvoking(&Ticker::Tick));
+    EXPECT_TRUE(b->IsInvoking(&Ticker::Tick));
+    run.AdvanceSeconds(0.5);
+    EXPECT_EQ(a->ticks, 2);
+    EXPECT_EQ(a->onceCalls, 1);
+    EXPECT_EQ(b->ticks, 7);
+}
+
 TEST(TimedCalls, FrozenAtTimeScaleZeroAndCanCancelThemselves) {
     HeadlessRunner run;
     auto* t = run.engine().CreateObject("t")->AddComponent<Ticker>();

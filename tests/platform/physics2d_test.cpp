@@ -351,6 +351,24 @@ TEST(Physics2DStop, AColliderThatStopsEndsItsPairsWithAnExit) {
     }
 }
 
+// The physics skips objects whose components define no callback; one added later is heard, and a
+// collider switched off and on by its flag alone pairs again.
+TEST_F(Physics2DTest, ListenersAddedLaterHearAndFlagReenabledCollidersPairAgain) {
+    GameObject* zone = Circle("zone", {0, 0}, 1);
+    GameObject* car = Circle("car", {0, 0}, 0.5f, false);
+    run.RunFrame();
+    EXPECT_EQ(TakeLog(), Names{});
+    Listen(zone);
+    run.RunFrame();
+    EXPECT_EQ(TakeLog(), Names{"zone:stay:car"});
+    car->GetComponent<Collider2D>()->enabled = false;
+    run.RunFrame();
+    EXPECT_EQ(TakeLog(), Names{"zone:exit:car"});
+    car->GetComponent<Collider2D>()->enabled = true;
+    run.RunFrame();
+    EXPECT_EQ(TakeLog(), Names{"zone:enter:car"});
+}
+
 TEST_F(Physics2DTest, AReenabledColliderEntersAgain) {
     Listen(Circle("zone", {0, 0}, 1));
     GameObject* car = Circle("car", {0, 0}, 0.5f, false);

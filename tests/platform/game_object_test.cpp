@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/box_collider2d.h"
+#include "platform/circle_collider2d.h"
+#include "platform/headless/headless_runner.h"
+#include "platform/random.h"
+
+using engine::GameObject;
+using engine::HeadlessRunner;
+using engine::Vector3;
+
+namespace {
+
+// The world pose worked out from the locals every time, as the transform did before it kept poses.
+struct Pose {
+    Vector3 position;
+    float rotation;
+    Vector3 scale;
+};
+
+Pose FromLocals(const GameObject& o) {
+    if (!o.parent()) return {o.localPosition(), o.localRotation(), o.localScale()};
+    const Pose p = FromLocals(*o.parent());
+    return {p.position + engine::RotateZ(Vector3::Scale(o.localPosition(), p.scale), p.rotation),
+            p.rotation + o.localRotation(), Vector3::Scale(p.scale, o.localScale())};
+}
+
+// Kept poses must be the very same floats, whatever the order of changes and reads.
+TEST(WorldPose, KeptPosesEqualPosesWorkedOutAfreshThroughChangesReadsAndReparenting) {
+    HeadlessRunner run;
+    engine::RandomSource random(7);
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 12; ++i)
+        objects.push_back(run.engine().CreateObject("o", i == 0 ? nullptr : objects[static_cast<std::size_t>(random.Range(0, i))]));
+    auto pick = [&] { return objects[static_cast<std::size_t>(random.Range(0, static_cast<int>(objects.size())))]; };
+    for (int step = 0; step < 3000; ++step) {
+        GameObject* o = pick();
+        const Vector3 v{random.Range(-5.0f, 5.0f), random.Range(-5.0f, 5.0f)};
+        switch (random.Range(0, 7)) {
+            case 0: o->SetLocalPosition(v); break;
+            case 1: o->SetPosition(v); break;
+            case 2: o->SetLocalRotation(random.Range(-720.0f, 720.0f)); break;
+            case 3: o->SetRotation(random.Range(-720.0f, 720.0f)); break;
+            case 4: o->SetLocalScale({random.Range(-2.0f, 2.0f), random.Range(0.5f, 2.0f), 1}); break;
+            case 5: o->SetParent(random.Range(0, 4) == 0 ? nullptr : pick(), random.Range(0, 2) == 0); break;
+            default: break;  // only reads this step
+        }
+        for (int reads = 0; reads < 3; ++reads) {
+            const GameObject* r = pick();
+            const Pose expected = FromLocals(*r);
+            ASSERT_EQ(r->position(), expected.position) << "step " << step;
+            ASSERT_EQ(r->rotation(), expected.rotation) << "step " << step;
+            ASSERT_EQ(r->lossyScale(), expected.scale) << "step " << step;
+            ASSERT_EQ(r->TransformPoint(v), expected.position + engine::RotateZ(Vector3::Scale(v, expected.scale),
+                                                                                 expected.rotation));
+        }
+    }
+}
+
+struct Plain : engine::Behaviour<Plain> {};
+struct Listening : engine::Behaviour<Listening> {
+    void OnTriggerStay2D(engine::Collider2D&) override {}
+};
+
+TEST(ComponentLookup, FindsByExactAndBaseTypeInAttachOrder) {
+    HeadlessRunner run;
+    GameObject* o = run.engine().CreateObject("o");
+    auto* plain = o->AddComponent<Plain>();
+    auto* circle = o->AddComponent<engine::CircleCollider2D>();
+    auto* box = o->AddComponent<engine::BoxCollider2D>();
+    EXPECT_EQ(o->GetComponent<Plain>(), plain);
+    EXPECT_EQ(o->GetComponent<engine::BoxCollider2D>(), box);
+    EXPECT_EQ(o->GetComponent<engine::Collider2D>(), circle);
+    EXPECT_EQ(o->GetComponent<engine::Component>(), plain);
+    EXPECT_EQ(o->GetComponent<Listening>(), nullptr);
+    EXPECT_EQ(o->GetComponents<engine::Collider2D>(), (std::vector<engine::Collider2D*>{circle, box}));
+    // A copy is found the same way: its type was first seen through the template.
+    GameObject* copy = run.engine().Instantiate(*o);
+    EXPECT_EQ(copy->GetComponent<engine::Collider2D>(), copy->components()[1].get());
+}
+
+TEST(ComponentLookup, TriggerCallbacksAreKnownPerType) {
+    EXPECT_EQ(Plain().TriggerHooks(), 0);
+    EXPECT_EQ(Listening().TriggerHooks(), engine::kTriggerStay);
+}
+
+}  // namespace
