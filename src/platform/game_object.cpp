@@ -73,13 +73,11 @@ Vector3 GameObject::InverseTransformPoint(const Vector3& world) const {
 }
 
 void GameObject::SetPosition(const Vector3& world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-    PoseChanged();
+    SetLocal(localPosition_, parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 void GameObject::SetRotation(float worldDegrees) {
-    localRotation_ = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
-    PoseChanged();
+    SetLocal(localRotation_, parent_ ? worldDegrees - parent_->rotation() : worldDegrees);
 }
 
 void GameObject::DetachFromParent() {

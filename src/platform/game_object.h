@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,20 +34,11 @@ public:
 
     // Transform. Rotation is about the screen normal, in degrees.
     const Vector3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) {
-        localPosition_ = p;
-        PoseChanged();
-    }
+    void SetLocalPosition(const Vector3& p) { SetLocal(localPosition_, p); }
     float localRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) {
-        localRotation_ = degrees;
-        PoseChanged();
-    }
+    void SetLocalRotation(float degrees) { SetLocal(localRotation_, degrees); }
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) {
-        localScale_ = s;
-        PoseChanged();
-    }
+    void SetLocalScale(const Vector3& s) { SetLocal(localScale_, s); }
     Vector3 position() const { return pose().position; }
     void SetPosition(const Vector3& world);
     float rotation() const { return pose().rotation; }
@@ -132,6 +124,13 @@ private:
     void RefreshPose() const;
     // Drops the kept pose of this object and its descendants.
     void PoseChanged();
+    // Stores a local value; the very same bits leave the kept poses as they are.
+    template <class T>
+    void SetLocal(T& field, const T& value) {
+        if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+        field = value;
+        PoseChanged();
+    }
 
     void Attach(std::unique_ptr<Component> c);
     // Notes the trigger callbacks of the component about to go last in the list.
