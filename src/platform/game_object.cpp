@@ -39,7 +39,7 @@ void GameObject::RefreshPose() const {
     if (parent_) {
         const WorldPose& p = parent_->pose();
         parent_->childPoseRead_ = true;
-        pose_.position = p.position + parent_->turn().Apply(Vector3::Scale(localPosition_, p.scale));
+        pose_.position = parent_->TransformPoint(localPosition_);
         pose_.rotation = p.rotation + localRotation_;
         pose_.scale = Vector3::Scale(p.scale, localScale_);
     } else {

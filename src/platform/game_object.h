@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -46,7 +47,9 @@ public:
     Vector3 lossyScale() const { return pose().scale; }
     Vector3 TransformPoint(const Vector3& local) const {
         const WorldPose& p = pose();
-        return p.position + turn().Apply(Vector3::Scale(local, p.scale));
+        const Vector3 scaled = Vector3::Scale(local, p.scale);
+        if (TurnAddsNothing(p, scaled)) return {p.position.x, p.position.y, p.position.z + scaled.z};
+        return p.position + turn().Apply(scaled);
     }
     Vector3 InverseTransformPoint(const Vector3& world) const;
 
@@ -122,6 +125,13 @@ private:
         return p.turn;
     }
     void RefreshPose() const;
+    // A point on the axis (a collider's usual offset) turns into a signed zero, and adding a zero to
+    // a finite, non-zero coordinate gives that coordinate to the bit: no turn to work out.
+    static bool TurnAddsNothing(const WorldPose& p, const Vector3& scaled) {
+        auto plain = [](float v) { return v != 0 && std::isfinite(v); };
+        return scaled.x == 0 && scaled.y == 0 && std::isfinite(p.rotation) && plain(p.position.x) &&
+               plain(p.position.y);
+    }
     // Drops the kept pose of this object and its descendants.
     void PoseChanged();
     // Stores a local value; the very same bits leave the kept poses as they are.

@@ -39,8 +39,9 @@ TEST(WorldPose, KeptPosesEqualPosesWorkedOutAfreshThroughChangesReadsAndReparent
     for (int step = 0; step < 3000; ++step) {
         GameObject* o = pick();
         const Vector3 v{random.Range(-5.0f, 5.0f), random.Range(-5.0f, 5.0f)};
-        switch (random.Range(0, 7)) {
+        switch (random.Range(0, 8)) {
             case 0: o->SetLocalPosition(v); break;
+            case 6: o->SetLocalPosition({}); break;  // on its parent's axis
             case 1: o->SetPosition(v); break;
             case 2: o->SetLocalRotation(random.Range(-720.0f, 720.0f)); break;
             case 3: o->SetRotation(random.Range(-720.0f, 720.0f)); break;
@@ -54,8 +55,9 @@ TEST(WorldPose, KeptPosesEqualPosesWorkedOutAfreshThroughChangesReadsAndReparent
             ASSERT_EQ(r->position(), expected.position) << "step " << step;
             ASSERT_EQ(r->rotation(), expected.rotation) << "step " << step;
             ASSERT_EQ(r->lossyScale(), expected.scale) << "step " << step;
-            ASSERT_EQ(r->TransformPoint(v), expected.position + engine::RotateZ(Vector3::Scale(v, expected.scale),
-                                                                                 expected.rotation));
+            for (const Vector3& local : {v, Vector3{}, Vector3{-0.0f, 0, 1}})
+                ASSERT_EQ(r->TransformPoint(local),
+                          expected.position + engine::RotateZ(Vector3::Scale(local, expected.scale), expected.rotation));
         }
     }
 }
