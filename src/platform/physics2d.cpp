@@ -9,6 +9,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 
 #include "platform/collider2d.h"
@@ -295,20 +296,25 @@ struct Physics2D::Impl {
         const std::uint64_t enabledAgain = enabledAgainAtSync;
         lossesAtSync = g_livenessLosses;
         enabledAgainAtSync = g_enabledAgain;
-        for (std::size_t i = 0; i < bodies.size(); ++i) {
-            const int index = static_cast<int>(i);
-            if (!hasProxy[i]) {
-                if (g_enabledAgain == enabledAgain) continue;
-                Collider2D* c = bodies[i].collider;
-                if (c && c->isLive()) CreateProxy(index, c->WorldShape());
-                continue;
+        for (std::size_t i = 0; i < hasProxy.size(); ++i) {
+            if (!hasProxy[i] && g_enabledAgain == enabledAgain) {
+                // Only bodies with proxies need a look: skip to the next one.
+                const void* next = std::memchr(hasProxy.data() + i, 1, hasProxy.size() - i);
+                if (!next) break;
+                i = static_cast<std::size_t>(static_cast<const std::uint8_t*>(next) - hasProxy.data());
             }
-            Collider2D* c = bodies[i].collider;
-            if (g_livenessLosses != losses && !c->isLive()) {
-                Stop(index);
-            } else {
-                Follow(index, c->WorldShape());
-            }
+            SyncBody(static_cast<int>(i), losses);
+        }
+    }
+
+    void SyncBody(int index, std::uint64_t lossesBefore) {
+        Collider2D* c = bodies[static_cast<std::size_t>(index)].collider;
+        if (!hasProxy[static_cast<std::size_t>(index)]) {
+            if (c && c->isLive()) CreateProxy(index, c->WorldShape());
+        } else if (g_livenessLosses != lossesBefore && !c->isLive()) {
+            Stop(index);
+        } else {
+            Follow(index, c->WorldShape());
         }
     }
 
