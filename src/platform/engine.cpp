@@ -302,7 +302,8 @@ GameObject* Engine::FindByName(const std::string& name) const {
     return best;
 }
 
-std::vector<GameObject*> Engine::FindWithTag(const std::string& tag) const {
+std::vector<GameObject*> Engine::FindWithTag(const std::string& text) const {
+    const Tag tag(text);
     std::vector<GameObject*> out;
     for (const auto& s : slots_) {
         GameObject* o = s.object.get();

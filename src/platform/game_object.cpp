@@ -36,19 +36,20 @@ void GameObject::RefreshActive(bool parentActive) {
 }
 
 void GameObject::RefreshPose() const {
+    if (!pose_) pose_ = std::make_unique<WorldPose>();
     if (parent_) {
         const WorldPose& p = parent_->pose();
         parent_->childPoseRead_ = true;
-        pose_.position = parent_->TransformPoint(localPosition_);
-        pose_.rotation = p.rotation + localRotation_;
-        pose_.scale = Vector3::Scale(p.scale, localScale_);
+        pose_->position = parent_->TransformPoint(localPosition_);
+        pose_->rotation = p.rotation + localRotation_;
+        pose_->scale = Vector3::Scale(p.scale, localScale_);
     } else {
-        pose_.position = localPosition_;
-        pose_.rotation = localRotation_;
-        pose_.scale = localScale_;
+        pose_->position = localPosition_;
+        pose_->rotation = localRotation_;
+        pose_->scale = localScale_;
     }
-    pose_.turnValid = false;
-    pose_.inverseTurnValid = false;
+    pose_->turnValid = false;
+    pose_->inverseTurnValid = false;
     poseValid_ = true;
 }
 
@@ -63,8 +64,8 @@ void GameObject::PoseChanged() {
 Vector3 GameObject::InverseTransformPoint(const Vector3& world) const {
     const WorldPose& p = pose();
     if (!p.inverseTurnValid) {
-        pose_.inverseTurn = TurnZ(-p.rotation);
-        pose_.inverseTurnValid = true;
+        pose_->inverseTurn = TurnZ(-p.rotation);
+        pose_->inverseTurnValid = true;
     }
     const Vector3 r = p.inverseTurn.Apply(world - p.position);
     const Vector3 s = p.scale;

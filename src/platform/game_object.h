@@ -9,6 +9,7 @@
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/object_id.h"
+#include "platform/tag.h"
 
 namespace engine {
 
@@ -25,7 +26,7 @@ public:
     ObjectId id() const { return id_; }
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
-    std::string tag = "Untagged";
+    Tag tag = "Untagged";
     int layer = 0;
 
     bool activeSelf() const { return activeSelf_; }
@@ -114,13 +115,13 @@ private:
     };
     const WorldPose& pose() const {
         if (!poseValid_) RefreshPose();
-        return pose_;
+        return *pose_;
     }
     const TurnZ& turn() const {
         const WorldPose& p = pose();
         if (!p.turnValid) {
-            pose_.turn = TurnZ(p.rotation);
-            pose_.turnValid = true;
+            pose_->turn = TurnZ(p.rotation);
+            pose_->turnValid = true;
         }
         return p.turn;
     }
@@ -155,14 +156,15 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
     bool dontDestroyOnLoad_ = false;
-    Vector3 localPosition_;
-    float localRotation_ = 0;
-    Vector3 localScale_{1, 1, 1};
-    mutable WorldPose pose_;
     mutable bool poseValid_ = false;
     mutable bool childPoseRead_ = false;  // a child worked out its pose since this one's last changed
     std::uint8_t triggerHooks_ = 0;
+    Vector3 localPosition_;
+    float localRotation_ = 0;
+    Vector3 localScale_{1, 1, 1};
     std::uint32_t hookedComponents_ = 0;  // by component index, those that define trigger callbacks
+    // Made on the first read: most objects (the templates) are never read.
+    mutable std::unique_ptr<WorldPose> pose_;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
