@@ -93,6 +93,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     for (auto* p = parent; p; p = p->parent_)
         if (p == this) return;  // cannot become its own descendant
+    const bool keptPose = pose_ != nullptr;
     const Vector3 worldPos = position();
     const float worldRot = rotation();
     const Vector3 worldScale = lossyScale();
@@ -108,6 +109,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
         PoseChanged();
     }
+    // A pose made only for this move is not kept: most objects moved this way are templates.
+    if (!keptPose && !poseValid_) pose_.reset();
     RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
