@@ -106,8 +106,8 @@ void CameraController::Update() {
 }
 
 void CameraController::FollowInput() {
-    const bool dragging = !engine::Engine::Get().FindWithTag("ToBuy").empty();
-    if (engine::Input::touchCount() == 0 || dragging) {
+    // The tag search walks every object, so it waits until a finger is down.
+    if (engine::Input::touchCount() == 0 || !engine::Engine::Get().FindWithTag("ToBuy").empty()) {
         positionMouseDown = MapPoint(engine::Input::mousePosition());
         return;
     }
