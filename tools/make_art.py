@@ -175,6 +175,7 @@ GUNS = {
     4: ("Rocket", "#7cb342", "#fff176"),
     5: ("Flame", "#fb8c00", "#ffe0b2"),
     6: ("Lightning", "#7e57c2", "#fff59d"),
+    7: ("Cannon", "#6d4c41", "#ffcc80"),
 }
 LEVEL_RIMS = ["#9e9e9e", "#66bb6a", "#42a5f5", "#ab47bc", "#ffca28"]
 
@@ -205,6 +206,10 @@ def barrel_shape(kind, level, c, a, firing):
         glow = '<circle cx="50" cy="12" r="9" fill="#ffab40" opacity="0.8"/>' if firing else ""
         return (f'<path d="M42 46 L45 {14 - grow:.0f} H55 L58 46 Z" fill="#6d4c41" stroke="#3e2723" stroke-width="3"/>'
                 f'<rect x="43" y="{10 - grow:.0f}" width="14" height="8" rx="3" fill="#ff7043"/>' + glow)
+    if kind == 7:
+        flash = f'<polygon points="{star_points(50, 6 - grow, 13, 5, 8)}" fill="#ffeb3b" stroke="#e65100" stroke-width="2"/>' if firing else ""
+        return (f'<rect x="41" y="{10 - grow:.0f}" width="18" height="38" rx="4" fill="#4e342e" stroke="#1b0f0b" stroke-width="3"/>'
+                f'<rect x="38" y="{8 - grow:.0f}" width="24" height="8" rx="3" fill="#8d6e63" stroke="#1b0f0b" stroke-width="2"/>' + flash)
     coil = "".join(f'<ellipse cx="50" cy="{y:.0f}" rx="9" ry="3.5" fill="none" stroke="#ffd54f" stroke-width="2.5"/>' for y in (40, 32, 24))
     spark = f'<polygon points="{star_points(50, 12 - grow, 10, 4, 4)}" fill="#fff59d"/>' if firing else ""
     return (f'<rect x="46" y="{14 - grow:.0f}" width="8" height="34" rx="3" fill="#5e35b1"/>{coil}'
@@ -228,7 +233,7 @@ def write_guns(guns):
     for kind in GUNS:
         for level in range(5):
             write(f"gun/{kind}/barrel{level}", turret(kind, level, False))
-            if kind in (1, 4, 5, 6):
+            if kind in (1, 4, 5, 6, 7):
                 write(f"gun/{kind}/barrel{level}_fire", turret(kind, level, True))
             write(f"gun/{kind}/shadow{level}",
                   svg(100, 100, f'<ellipse cx="50" cy="54" rx="{26 + level}" ry="{22 + level}" fill="#000" opacity="0.3"/>'))
@@ -551,6 +556,102 @@ def write_map():
     write("road_arrow", svg(40, 40, '<polygon points="6,12 24,12 24,4 38,20 24,36 24,28 6,28" fill="#ffffff" opacity="0.85" stroke="#5d4037" stroke-width="2"/>'))
 
 
+# ---- items: the item bar, the explosives, the helicopter, the item guns ---------------------------
+
+ITEM_GLYPHS = {
+    1: '<circle cx="25" cy="28" r="11" fill="#37474f" stroke="#000" stroke-width="2"/><rect x="22" y="13" width="6" height="5" fill="#e53935"/>',
+    2: '<circle cx="25" cy="28" r="12" fill="#212121"/><path d="M32 17 Q38 10 41 13" stroke="#8d6e63" stroke-width="3" fill="none"/>'
+       '<circle cx="41" cy="12" r="3" fill="#ffeb3b"/>',
+    3: '<polygon points="25,9 29,21 41,21 31,28 35,40 25,32 15,40 19,28 9,21 21,21" fill="#b3e5fc" stroke="#0277bd" stroke-width="2"/>',
+    4: '<ellipse cx="25" cy="26" rx="14" ry="7" fill="#546e7a"/><rect x="8" y="16" width="34" height="3" fill="#263238"/>'
+       '<rect x="36" y="24" width="9" height="3" fill="#263238"/>',
+    5: '<path d="M9 25 H41" stroke="#d50000" stroke-width="6" stroke-linecap="round"/><path d="M25 9 V41" stroke="#ffeb3b" stroke-width="3"/>',
+    6: '<circle cx="25" cy="30" r="10" fill="#6d4c41"/><rect x="21" y="10" width="8" height="16" fill="#4e342e"/>',
+    7: '<rect x="10" y="21" width="30" height="9" rx="3" fill="#455a64"/><circle cx="17" cy="34" r="5" fill="#263238"/>'
+       '<path d="M40 25 H46" stroke="#ff1744" stroke-width="4"/>',
+    8: '<polygon points="25,9 41,25 25,41 9,25" fill="#cfd8dc" stroke="#455a64" stroke-width="2"/><circle cx="25" cy="25" r="5" fill="#ff7043"/>',
+}
+
+
+def item_button(name, glyph, colour):
+    body = (f'<rect x="2" y="2" width="46" height="46" rx="9" fill="{shade(colour, -0.35)}"/>'
+            f'<rect x="3" y="2" width="44" height="43" rx="8" fill="{colour}" stroke="#ffffff" stroke-width="2"/>{glyph}')
+    write(name, svg(50, 50, body))
+
+
+def write_items():
+    colours = ["#8d6e63", "#5d4037", "#0288d1", "#546e7a", "#c62828", "#6d4c41", "#37474f", "#00897b"]
+    for n, glyph in ITEM_GLYPHS.items():
+        item_button(f"item/button{n}", glyph, colours[n - 1])
+    item_button("item/shop", '<path d="M13 19 H37 L34 36 H16 Z" fill="#fff"/><path d="M19 19 V15 A6 6 0 0 1 31 15 V19" stroke="#fff" stroke-width="3" fill="none"/>', "#43a047")
+    item_button("item/bar_right", '<polygon points="19,13 35,25 19,37" fill="#fff"/>', "#fb8c00")
+    item_button("item/bar_left", '<polygon points="31,13 15,25 31,37" fill="#fff"/>', "#fb8c00")
+    write("item/gift", svg(22, 22, '<rect x="2" y="7" width="18" height="13" fill="#e91e63" stroke="#fff" stroke-width="1.5"/>'
+                                   '<rect x="9" y="7" width="4" height="13" fill="#ffeb3b"/><path d="M11 7 C5 0 3 6 11 7 C19 0 17 6 11 7" fill="#ffeb3b"/>'))
+    ghost = '<circle cx="50" cy="50" r="46" fill="#ffffff" fill-opacity="0.15" stroke="#ffffff" stroke-width="3" stroke-dasharray="8 6"/>'
+    write("item/mine", svg(40, 40, '<circle cx="20" cy="20" r="14" fill="#37474f" stroke="#000" stroke-width="2"/>'
+                                   '<circle cx="20" cy="20" r="5" fill="#e53935"/>'
+                                   + "".join(f'<rect x="18.5" y="2" width="3" height="6" fill="#263238" transform="rotate({t} 20 20)"/>' for t in range(0, 360, 60))))
+    write("item/mine_ghost", svg(100, 100, ghost + '<circle cx="50" cy="50" r="14" fill="#37474f" opacity="0.7"/>'))
+    write("item/bomb", svg(50, 50, '<circle cx="23" cy="28" r="17" fill="#212121" stroke="#000" stroke-width="2"/>'
+                                   '<ellipse cx="17" cy="22" rx="5" ry="3" fill="#fff" opacity="0.3"/>'
+                                   '<path d="M33 14 Q40 5 45 8" stroke="#8d6e63" stroke-width="3" fill="none"/>'
+                                   f'<polygon points="{star_points(45, 7, 6, 2.5, 6)}" fill="#ffeb3b"/>'))
+    write("item/bomb_ghost", svg(100, 100, ghost + '<circle cx="50" cy="52" r="17" fill="#212121" opacity="0.7"/>'))
+    write("item/time_bomb", svg(50, 50, '<rect x="8" y="12" width="34" height="28" rx="5" fill="#b71c1c" stroke="#000" stroke-width="2"/>'
+                                        '<rect x="14" y="18" width="22" height="10" rx="2" fill="#000"/>'
+                                        f'<text x="25" y="27" font-family="{FONT}" font-size="9" fill="#76ff03" text-anchor="middle">0:02</text>'))
+    write("item/time_bomb_ghost", svg(100, 100, ghost + '<rect x="33" y="36" width="34" height="28" rx="5" fill="#b71c1c" opacity="0.7"/>'))
+    write("item/strike_ghost", svg(100, 100, '<circle cx="50" cy="50" r="44" fill="none" stroke="#ff1744" stroke-width="4"/>'
+                                            '<circle cx="50" cy="50" r="26" fill="none" stroke="#ff1744" stroke-width="3"/>'
+                                            '<path d="M50 0 V100 M0 50 H100" stroke="#ff1744" stroke-width="2.5"/>'))
+    write("item/helicopter", svg(90, 90, '<ellipse cx="45" cy="50" rx="14" ry="24" fill="#546e7a" stroke="#263238" stroke-width="2.5"/>'
+                                         '<rect x="42" y="68" width="6" height="20" fill="#455a64"/><rect x="36" y="84" width="18" height="4" fill="#263238"/>'
+                                         '<ellipse cx="45" cy="40" rx="8" ry="9" fill="#b3e5fc" stroke="#263238" stroke-width="1.5"/>'
+                                         '<path d="M5 46 H85 M45 6 V86" stroke="#263238" stroke-width="4" stroke-linecap="round" opacity="0.8" transform="rotate(20 45 46)"/>'))
+    write("item/helicopter_shadow", svg(90, 90, '<ellipse cx="45" cy="50" rx="14" ry="24" fill="#000" opacity="0.3"/>'))
+    write("item/strike_shell", svg(14, 30, '<path d="M7 0 C12 6 12 10 12 24 H2 C2 10 2 6 7 0 Z" fill="#eceff1" stroke="#37474f" stroke-width="1.5"/>'
+                                           '<rect x="3" y="24" width="8" height="6" fill="#ff9800"/>'))
+    write("item/sweep_freeze", svg(100, 100, '<rect x="0" y="0" width="100" height="100" fill="url(#f)"/>',
+                                   defs=grad("f", "#e1f5fe", "#0288d1", vertical=False)))
+    write("item/sweep_destroy", svg(100, 100, '<rect x="0" y="0" width="100" height="100" fill="url(#d)"/>',
+                                    defs=grad("d", "#ffeb3b", "#d50000", vertical=False)))
+    write("item/heavy_gun", svg(100, 100, '<circle cx="50" cy="50" r="30" fill="#37474f" stroke="#000" stroke-width="3"/>'
+                                          '<rect x="50" y="42" width="46" height="16" rx="4" fill="#263238" stroke="#000" stroke-width="2"/>'
+                                          '<circle cx="50" cy="50" r="12" fill="#ff1744" stroke="#000" stroke-width="2"/>'))
+    write("item/heavy_gun_ghost", svg(100, 100, ghost + '<circle cx="50" cy="50" r="30" fill="#37474f" opacity="0.7"/>'))
+    for i in range(4):
+        arc = 90 * (i + 1)
+        x = 50 + 40 * math.sin(math.radians(arc))
+        y = 50 - 40 * math.cos(math.radians(arc))
+        large = 1 if arc > 180 else 0
+        path = f'M50 10 A40 40 0 {large} 1 {x:.1f} {y:.1f}' if arc < 360 else 'M50 10 A40 40 0 1 1 49.9 10'
+        write(f"item/heavy_gun_load{i}", svg(100, 100, f'<path d="{path}" fill="none" stroke="#ffeb3b" stroke-width="7" stroke-linecap="round"/>'))
+    write("item/pedestal", svg(100, 100, f'<polygon points="{polygon(50, 50, 34, 6)}" fill="#607d8b" stroke="#263238" stroke-width="3"/>'
+                                         '<circle cx="50" cy="50" r="14" fill="#00897b" stroke="#004d40" stroke-width="3"/>'))
+    write("item/pedestal_ghost", svg(100, 100, ghost + f'<polygon points="{polygon(50, 50, 34, 6)}" fill="#607d8b" opacity="0.7"/>'))
+    write("item/pedestal_wait", svg(40, 40, '<circle cx="20" cy="20" r="16" fill="#000" opacity="0.5"/>'
+                                            '<path d="M20 9 V20 L27 25" stroke="#fff" stroke-width="3" fill="none"/>'))
+    write("item/cutter", svg(50, 50, f'<polygon points="{star_points(25, 25, 23, 9, 4)}" fill="#eceff1" stroke="#455a64" stroke-width="2"/>'
+                                     '<circle cx="25" cy="25" r="5" fill="#ff7043"/>'))
+    write("item/cannon_ready", svg(30, 30, '<circle cx="15" cy="15" r="13" fill="#43a047" stroke="#fff" stroke-width="2"/>'
+                                           '<polygon points="10,8 22,15 10,22" fill="#fff"/>'))
+    write("item/cannon_shell", svg(20, 20, '<circle cx="10" cy="10" r="8" fill="#212121" stroke="#ffab00" stroke-width="2"/>'))
+    write("efx/bomb_blast", svg(100, 100, f'<circle cx="50" cy="50" r="49" fill="url(#b)"/>'
+                                          f'<polygon points="{star_points(50, 50, 44, 22, 11)}" fill="#ff9800" opacity="0.6"/>',
+                                defs=radial("b", "#fff59d", "#d84315", 0.95, 0.15)))
+    write("efx/shell_blast", svg(100, 100, f'<circle cx="50" cy="50" r="49" fill="url(#s)"/>'
+                                           f'<polygon points="{star_points(50, 50, 40, 18, 9)}" fill="#ffeb3b" opacity="0.7"/>',
+                                 defs=radial("s", "#ffffff", "#ff6d00", 0.9, 0.1)))
+    write("efx/heavy_shot", svg(100, 100, '<rect x="0" y="0" width="100" height="100" fill="url(#h)"/>'
+                                          '<rect x="0" y="40" width="100" height="20" fill="#ffffff" opacity="0.9"/>',
+                                defs=grad("h", "#ff174400", "#ff1744", vertical=True)))
+    write("efx/cutter_trail", svg(30, 30, '<circle cx="15" cy="15" r="12" fill="url(#c)"/>',
+                                  defs=radial("c", "#ffffff", "#00bfa5", 0.9, 0)))
+    write("hud/hand", svg(60, 70, '<path d="M22 64 C12 50 8 42 12 38 C16 34 20 38 24 44 V10 A5 5 0 0 1 34 10 V34 '
+                                  'A5 5 0 0 1 44 34 V38 A5 5 0 0 1 52 40 V52 C52 60 48 64 44 66 Z" fill="#ffe0b2" stroke="#5d4037" stroke-width="3"/>'))
+
+
 def main():
     with open(os.path.join(ROOT, "content", "enemies.json")) as f:
         radii = {int(k): (v.get("radius", 0.18), v.get("pictureScale", 1)) for k, v in json.load(f)["kinds"].items()}
@@ -560,6 +661,7 @@ def main():
     write_guns(guns)
     write_effects()
     write_buy_bar()
+    write_items()
     write_hud()
     write_panel()
     write_menu()

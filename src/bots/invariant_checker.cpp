@@ -2,10 +2,12 @@
 
 #include "gameplay_ui/match_input.h"
 #include "guns/gun.h"
+#include "items/item_uses.h"
 #include "match/enemy.h"
 #include "match/game_controller.h"
 #include "match/wave_scheduler.h"
 #include "platform/engine.h"
+#include "progress/inventory.h"
 #include <cstdio>
 
 namespace {
@@ -36,6 +38,7 @@ std::optional<std::string> InvariantChecker::AfterFrame() {
     auto fault = CheckGame();
     if (!fault) fault = CheckEnemies();
     if (!fault) fault = CheckGuns();
+    if (!fault) fault = CheckItems();
     const engine::Engine& engine = engine::Engine::Get();
     if (engine.frameCount() % kTreeEvery == 0)
         for (const engine::GameObject* root : engine.Roots())
@@ -73,6 +76,31 @@ std::optional<std::string> InvariantChecker::CheckGuns() const {
         if (gun && (gun->levelIndex < 0 || gun->levelIndex >= kGunLevels))
             return "gun \"" + object->name() + "\" at level " + std::to_string(gun->levelIndex);
     }
+    return std::nullopt;
+}
+
+std::optional<std::string> InvariantChecker::CheckItems() {
+    const GameController* game = GameController::instance.get();
+    const bool sameMatch = itemsMatch_ == game;
+    itemsMatch_ = game;
+    const bool lesson = game->mapIndex == 1;
+    for (std::size_t i = 0; i < stocks_.size(); ++i) {
+        const std::string item = "item" + std::to_string(i + 1);
+        const int stock = Inventory::GetNumberItem(static_cast<ItemButtons>(i));
+        const int spent = ItemUses::spent[i], given = ItemUses::given[i];
+        if (stock < 0) return item + " stock is " + std::to_string(stock);
+        const int used = spent - spent_[i], gifts = given - given_[i];
+        const int expected = stocks_[i] + gifts - (lesson ? 0 : used);
+        const int before = stocks_[i];
+        stocks_[i] = stock;
+        spent_[i] = spent;
+        given_[i] = given;
+        if (sameMatch && stock != expected)
+            return item + " stock went from " + std::to_string(before) + " to " + std::to_string(stock) + " with " +
+                   std::to_string(used) + " used and " + std::to_string(gifts) + " given";
+    }
+    if (const MatchInput* buttons = MatchInput::instance.get(); buttons && (buttons->numberBombs < 0 || buttons->numberBombs > 5))
+        return "the time-bomb stock is " + std::to_string(buttons->numberBombs);
     return std::nullopt;
 }
 

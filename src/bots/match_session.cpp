@@ -153,6 +153,9 @@ std::string MatchResultJson(const MatchOptions& o, const MatchResult& r) {
     j["money"] = r.money;
     j["gcoinBefore"] = r.gcoinBefore;
     j["gcoinAfter"] = r.gcoinAfter;
+    nlohmann::ordered_json used = nlohmann::ordered_json::object();
+    for (std::size_t i = 0; i < r.itemsUsed.size(); ++i) used["item" + std::to_string(i + 1)] = r.itemsUsed[i];
+    j["itemsUsed"] = used;
     j["gameSeconds"] = std::round(r.gameSeconds * 1000) / 1000;
     j["frames"] = r.frames;
     j["wallMs"] = std::round(r.wallMs * 10) / 10;

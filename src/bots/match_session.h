@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -50,6 +51,7 @@ struct MatchResult {
     int kills = 0;
     int moneyTotal = 0, money = 0;
     int gcoinBefore = 0, gcoinAfter = 0;
+    std::array<int, 8> itemsUsed{};  // units of item1..item8 spent in the match
     double gameSeconds = 0;
     std::uint64_t frames = 0;
     double wallMs = 0;

@@ -1,6 +1,7 @@
 #include "bots/match_tally.h"
 
 #include "gameplay_ui/event_dispatcher.h"
+#include "items/item_uses.h"
 #include "match/game_controller.h"
 #include "replay/state_hash.h"
 
@@ -34,6 +35,7 @@ MatchResult MatchTally::Read(const engine::Engine& engine) const {
         r.money = game->GetMoney();
     }
     r.kills = kills_;
+    r.itemsUsed = ItemUses::spent;
     r.gameSeconds = engine.gameTime();
     r.frames = engine.frameCount();
     r.stateHash = MatchStateHash();

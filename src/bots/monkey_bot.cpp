@@ -48,6 +48,26 @@ bool MonkeyBot::DragFromBuyBar(engine::HeadlessRunner& run) {
     return true;
 }
 
+// The item bar's toggle, shop and item buttons, and the air-strike slot: a tap or a drag to anywhere.
+bool MonkeyBot::PressItemBar(engine::HeadlessRunner& run) {
+    std::vector<engine::GameObject*> targets;
+    engine::Engine& e = engine::Engine::Get();
+    for (const char* name : {"ButtonItemBar", "Button_BuyFireCreacker8"})
+        if (engine::GameObject* o = e.FindByName(name)) targets.push_back(o);
+    if (engine::GameObject* bar = e.FindByName("ItemBar"))
+        for (engine::GameObject* child : bar->children())
+            if (child->activeInHierarchy()) targets.push_back(child);
+    if (targets.empty()) return false;
+    const auto from = ScreenPointOf(*targets[static_cast<std::size_t>(Pick(static_cast<int>(targets.size())))]);
+    if (!from) return false;
+    if (Pick(3) == 0) {
+        run.Tap(*from);
+    } else {
+        Drag(run, *from, AnyPoint(), 2 + Pick(6));
+    }
+    return true;
+}
+
 bool MonkeyBot::PressAnyButton(engine::HeadlessRunner& run) {
     std::vector<engine::Button*> buttons;
     for (engine::GameObject* root : engine::Engine::Get().Roots()) CollectButtons(*root, buttons);
@@ -72,8 +92,10 @@ void MonkeyBot::Act(engine::HeadlessRunner& run) {
     bool acted = true;
     if (roll < 25) {
         run.Tap(AnyPoint());
-    } else if (roll < 45) {
+    } else if (roll < 37) {
         acted = DragFromBuyBar(run);
+    } else if (roll < 45) {
+        acted = PressItemBar(run);
     } else if (roll < 60) {
         acted = TapAnyGun(run);
     } else if (roll < 75) {

@@ -28,6 +28,7 @@ private:
     void Act(engine::HeadlessRunner& run);
     void Drag(engine::HeadlessRunner& run, const engine::Vector3& from, const engine::Vector3& to, int moves);
     bool DragFromBuyBar(engine::HeadlessRunner& run);
+    bool PressItemBar(engine::HeadlessRunner& run);
     bool PressAnyButton(engine::HeadlessRunner& run);
     bool TapAnyGun(engine::HeadlessRunner& run);
 

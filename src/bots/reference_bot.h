@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "bots/item_user.h"
 #include "bots/match_bot.h"
 #include "platform/math.h"
 
@@ -11,7 +12,7 @@ class Gun;
 // A steady player: buys guns for the map's gun places in a fixed order of kinds as the cash
 // allows, upgrades the cheapest gun it can afford once every place is taken, and fires Hell Fire
 // while enemies are on the field. Every action is a touch: drags from the buy bar, taps on guns
-// and on the buttons of the gun menu.
+// and on the buttons of the gun menu. It also spends items as ItemUser says.
 class ReferenceBot : public MatchBot {
 public:
     void BeforeFrame(engine::HeadlessRunner& run) override;
@@ -31,4 +32,5 @@ private:
     std::optional<engine::Vector3> menuTarget_;  // the gun whose menu is opening
     const char* menuButton_ = nullptr;
     int menuWait_ = 0;
+    ItemUser items_;
 };

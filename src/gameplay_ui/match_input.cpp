@@ -6,6 +6,9 @@
 #include "gameplay_ui/mission_line.h"
 #include "gameplay_ui/upgrade_panel.h"
 #include "guns/call_fly.h"
+#include "items/air_strike_placement.h"
+#include "items/bomb_placement.h"
+#include "items/item_button.h"
 #include "match/game_controller.h"
 #include "match/wave_scheduler.h"
 #include "menu/menu_controller.h"
@@ -200,13 +203,29 @@ void MatchInput::BuyGun(int slot) {
     if (isFlight && spawnable) CreateObj(*gunObjectsStart[i], at);
 }
 
-engine::GameObject* MatchInput::CreateObj(const engine::GameObject& obj, const engine::Vector3& posAppear) {
+engine::GameObject* MatchInput::CreateObj(const engine::GameObject& obj, const engine::Vector3& posAppear, bool isItem6,
+                                          ItemButton* chosenItem) {
     engine::GameObject* copy = engine::Object::Instantiate(obj, posAppear, 0, objectGunParent.get());
+    engine::Ref<MatchInput> self(this);
+    if (auto* strike = copy->GetComponent<AirStrikePlacement>()) {
+        strike->checkMoveObjDelegate = [self] {
+            if (self) self->ResetFlyPercent();
+        };
+    } else if (auto* drop = copy->GetComponent<BombPlacement>()) {
+        drop->checkMoveObjDelegate = [self] {
+            if (self) self->MinusBomb();
+        };
+    } else if (auto* ghost = copy->GetComponent<PlacementGhost>(); ghost && isItem6 && chosenItem) {
+        ghost->checkMoveObjDelegate = [item = engine::Ref<ItemButton>(chosenItem)] {
+            if (item) item->CheckMoveHand();
+        };
+    }
     copy->SetActive(true);
     return copy;
 }
 
 void MatchInput::MinusBomb() {
+    if (numberBombs <= 0) return;
     --numberBombs;
     if (textNumberBombs) textNumberBombs->text = std::to_string(numberBombs);
 }

@@ -13,6 +13,8 @@
 #include "platform/ray_world.h"
 #include "platform/ui_button.h"
 
+class ItemButton;
+
 // The textures of the heads-up buttons that change with their state.
 struct HudButtonTexturesOn {
     engine::SpriteHandle buttonNewWaveOn, buttonPauseOn, buttonFaster1x, buttonSettingOn;
@@ -89,7 +91,11 @@ public:
     void ButtonSetting();
     void BuyGun(int slot);  // slots 1..8
     bool CheckMoney(int gunIndex);
-    engine::GameObject* CreateObj(const engine::GameObject& obj, const engine::Vector3& posAppear);
+    // A copy of the template under the gun parent, with its completion hook: the air strike resets
+    // the eighth slot's charge, a time bomb takes one from the seventh slot's stock, and an item
+    // cannon's ghost (isItem6) takes one item from `chosenItem`.
+    engine::GameObject* CreateObj(const engine::GameObject& obj, const engine::Vector3& posAppear, bool isItem6 = false,
+                                  ItemButton* chosenItem = nullptr);
     void MinusBomb();
     void ResetFlyPercent();
     void CallFly();

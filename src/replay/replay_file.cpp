@@ -320,6 +320,10 @@ std::string ReplayEndText(const Json& outcome) { return "\n],\"outcome\":" + out
 Json MatchOutcome(const MatchOptions& options, const MatchResult& result) {
     Json outcome = Json::parse(MatchResultJson(options, result));
     outcome.erase("wallMs");
+    // An outcome holds plain values only: the items used become one key each.
+    const Json used = outcome["itemsUsed"];
+    outcome.erase("itemsUsed");
+    for (const auto& [item, count] : used.items()) outcome["itemsUsed." + item] = count;
     outcome["stateHash"] = result.stateHash;
     if (!result.failure.empty()) outcome["failure"] = result.failure;
     return outcome;

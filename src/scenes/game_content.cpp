@@ -178,6 +178,7 @@ CheckedContent CheckGameContent(const fs::path& dir) {
         kindsRead = true;
     });
     Collect(checked.faults, [&] { checked.guns = LoadGuns(dir / "guns.json"); });
+    Collect(checked.faults, [&] { checked.items = LoadItems(dir / "items.json"); });
     Collect(checked.faults, [&] { checked.remoteConfig = LoadRemoteConfigContent(dir / "remote_config.json"); });
     Collect(checked.faults, [&] { checked.camera = LoadCamera(dir / "camera.json"); });
     CheckMaps(dir, limits, kindsRead, checked);
@@ -191,6 +192,7 @@ GameContent LoadGameContent(const fs::path& dir) {
     content.dir = dir;
     content.enemies = std::move(checked.enemies);
     content.guns = std::move(checked.guns);
+    content.items = std::move(checked.items);
     content.maps = std::move(checked.gameMaps);
     content.remoteConfig = std::move(checked.remoteConfig);
     content.camera = checked.camera;

@@ -9,6 +9,7 @@
 #include "scenes/content_error.h"
 #include "scenes/enemy_templates.h"
 #include "scenes/gun_templates.h"
+#include "scenes/item_content.h"
 #include "scenes/map_content.h"
 #include "scenes/remote_config_content.h"
 
@@ -18,12 +19,13 @@ struct GameContent {
     std::vector<MapContent> maps;  // the campaign in order: maps/map01 ... as far as they go
     std::map<int, EnemyKindData> enemies;
     GunContent guns;
+    ItemContent items;
     RemoteConfigContent remoteConfig;
     CameraContent camera;
 };
 
 // A content folder read whole: every map with its waves (maps/*.tmj, waves/*.json), the enemies,
-// the guns, the camera and content/limits.json, with every fault found on the way. `roadguard validate` and
+// the guns, the items, the camera and content/limits.json, with every fault found on the way. `roadguard validate` and
 // every match read content through this one check, so a match refuses whatever validate refuses.
 struct CheckedContent {
     std::vector<MapContent> gameMaps;   // map01 ... in order
@@ -31,6 +33,7 @@ struct CheckedContent {
     std::vector<std::string> otherNames;
     std::map<int, EnemyKindData> enemies;
     GunContent guns;
+    ItemContent items;
     RemoteConfigContent remoteConfig;
     CameraContent camera;
     std::vector<ContentFault> faults;

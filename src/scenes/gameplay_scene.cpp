@@ -13,6 +13,7 @@
 #include "rewards/health_video.h"
 #include "rewards/rate_us.h"
 #include "scenes/gun_menu_template.h"
+#include "scenes/item_templates.h"
 #include "scenes/map_template.h"
 #include "scenes/match_hud.h"
 #include "scenes/sound_setup.h"
@@ -109,12 +110,13 @@ void BuildGamePlayScene(engine::Engine& e, const GameContent& content) {
         setMoney.push_back(map.map.startMoney);
     }
     MatchScene scene = BuildMatchController(e, maps, std::move(setMoney));
-    BuildBuyBar(e, *scene.controller, *scene.buttons, content.guns);
+    BuildBuyBar(e, *scene.controller, *scene.buttons, content.guns, content.items);
     if (auto* camera = scene.mapCamera->parent()->GetComponent<CameraController>()) {
         camera->maxZoomSize = content.camera.maxZoomSize;
         camera->minZoomSize = content.camera.minZoomSize;
     }
     BuildGunMenu(content.guns, scene.mapCamera->GetComponent<engine::Camera>());
+    BuildItemBar(e, content);
     // The hand hint points at the tutorial map's gun places.
     if (GameObject* places = maps.front()->Find("GunPlaces"))
         for (GameObject* place : places->children()) scene.controller->tutorialPutPositions.push_back(place);

@@ -13,12 +13,15 @@
 #include "guns/rocket.h"
 #include "guns/rocket_gun.h"
 #include "guns/slow_gun.h"
+#include "guns/shell.h"
+#include "items/item_cannon.h"
 #include "platform/box_collider2d.h"
 #include "platform/circle_collider2d.h"
 #include "platform/drawing_components.h"
 #include "platform/engine.h"
 #include "platform/ray_collider.h"
 #include "progress/game_data.h"
+#include "scenes/item_content.h"
 #include "scenes/json_fields.h"
 
 using engine::GameObject;
@@ -386,6 +389,61 @@ GameObject* BuildPlacementTemplate(const GunKindData& kind, const GunContent& co
     ring->AddComponent<GhostRangeRing>()->indexGun = kind.indexGun;
     placement->gunSphere = ring;
     GameObject* gun = BuildGunTemplate(kind, content.gunRadius);
+    gun->SetParent(ghost, false);
+    placement->gunObject = gun;
+    placement->gunEffect = Picture(e, "FireCreackEffect", ghost, "efx/put", false);
+    return ghost;
+}
+
+GameObject* BuildItemCannonPlacement(const ItemCannonData& cannon, const GunContent& content) {
+    engine::Engine& e = engine::Engine::Get();
+    GunKindData kind;
+    kind.indexGun = kItemCannonIndex;
+    kind.className = "ItemCannon";
+    kind.name = "CANNON";
+    // Paid for with the item: no purchase charge, and no level past the first can be afforded.
+    kind.moneyUpEachLevel = {0, kUnaffordable, kUnaffordable, kUnaffordable, 0};
+    kind.timeUpEachLevel = {3, 4, 5, 6, 0};
+    GameObject* gun = e.CreateObject("FireCreacker");
+    gun->SetActive(false);
+    gun->layer = engine::LayerMask::NameToLayer("FireCreacker");
+    gun->AddComponent<engine::CircleCollider2D>()->radius = content.gunRadius;
+    auto* tap = gun->AddComponent<engine::RayCollider>();
+    tap->isSphere = true;
+    tap->radius = content.gunRadius;
+    auto* c = gun->AddComponent<ItemCannon>();
+    c->name = kind.name;
+    c->moneyUpEachLevel = kind.moneyUpEachLevel;
+    c->timeUpEachLevel = kind.timeUpEachLevel;
+    c->damagePerLevel = cannon.damage;
+    c->sphereGunPerLevel = cannon.range;
+    c->speedMoveCartrigde = cannon.speedMoveCartrigde;
+    c->clipFire = engine::ClipNamed("sfx/fire_cannon");
+    c->spriteFire = Art(ArtName(kind, "barrel_fire"));
+    c->spriteNormal = Art(ArtName(kind, "barrel0"));
+    AddBodies(e, gun, kind, *c);
+    AddMarkers(e, gun, *c);
+    c->objFired = Picture(e, "Fired", gun, "item/cannon_ready", false);
+    c->texFired = e.CreateObject("TextFired", gun)->AddComponent<engine::Text>();
+    c->objHandItem6 = Picture(e, "HandItem6", gun, "hud/hand", false);
+    for (int i = 0; i < cannon.shells; ++i) {
+        GameObject* shell = Picture(e, "Shell" + std::to_string(i), gun, "item/cannon_shell", false);
+        auto* flight = shell->AddComponent<Shell>();
+        flight->radius = cannon.shellRadius;
+        flight->clipBombRocket = engine::ClipNamed("sfx/shell_blast");
+        flight->shellEffect = Picture(e, "Blast", shell, "efx/shell_blast", false);
+        c->shells.push_back(shell);
+    }
+    GameObject* ghost = e.CreateObject("FireCreackerCalledFirst");
+    ghost->SetActive(false);
+    ghost->tag = "ToBuy";
+    auto* placement = ghost->AddComponent<PlacementGhost>();
+    placement->radius = content.placementRadius;
+    placement->clipPut = engine::ClipNamed("sfx/gun_put");
+    GameObject* ring = e.CreateObject("RangerFirstFC", ghost);
+    ring->AddComponent<engine::SpriteRenderer>()->sprite = Art("gun/ring", kRingPixels);
+    ring->SetLocalScale({cannon.range[0], cannon.range[0], 0});
+    placement->gunSphere = ring;
     gun->SetParent(ghost, false);
     placement->gunObject = gun;
     placement->gunEffect = Picture(e, "FireCreackEffect", ghost, "efx/put", false);

@@ -9,6 +9,8 @@
 #include "platform/game_object.h"
 #include "scenes/content_error.h"
 
+struct ItemCannonData;
+
 // The six gun kinds, the buy bar and the gun menu as content/guns.json describes them.
 // Kinds are listed in kind order (1 minigun .. 6 lightning); every per-level table has five
 // entries; moneyUpEachLevel[0] is the purchase price and equals the kind's buy-bar price.
@@ -56,6 +58,9 @@ struct GunContent {
 
 inline constexpr int kGunKinds = 6;
 inline constexpr int kMaxLightningBolts = 10;
+// The item cannon stands among the guns as a seventh kind with no roster row.
+inline constexpr int kItemCannonIndex = 7;
+inline constexpr int kUnaffordable = 999999;
 
 // Throws ContentError naming the file and JSON path of every fault.
 GunContent LoadGuns(const std::filesystem::path& file);
@@ -74,3 +79,6 @@ engine::GameObject* BuildGunTemplate(const GunKindData& kind, float gunRadius);
 // The inactive drag ghost the buy bar copies: tagged "ToBuy", with its range ring preview, the
 // gun (inactive) and the placement effect.
 engine::GameObject* BuildPlacementTemplate(const GunKindData& kind, const GunContent& content);
+// The item cannon's drag ghost: like a gun's, with the cannon (tables from the item content, its
+// shells "Shell0".., the ready marker "Fired", the reload label and the lesson's hand).
+engine::GameObject* BuildItemCannonPlacement(const ItemCannonData& cannon, const GunContent& content);

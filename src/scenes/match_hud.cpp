@@ -11,6 +11,7 @@
 #include "platform/drawing_components.h"
 #include "platform/ray_collider.h"
 #include "platform/ui_button.h"
+#include "scenes/item_templates.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -61,10 +62,8 @@ engine::Camera* CameraAt(engine::Engine& e, const std::string& name, float x, in
     return camera;
 }
 
-void BuildChargeLabels(engine::Engine& e, MatchInput& buttons) {
+void BuildChargeLabels(engine::Engine& e, MatchInput& buttons, const Vector3& bombs, const Vector3& airStrike) {
     // Not children of their slots: opening a slot removes everything under it (its lock).
-    const Vector3 bombs = buttons.objectOpenBuyGun[6]->position();
-    const Vector3 airStrike = buttons.objectOpenBuyGun[7]->position();
     buttons.percentageBomb = Label(e, "PercentBomb", bombs + Vector3{0, -0.32f, -0.1f});
     buttons.textNumberBombs = Label(e, "NumberBombs", bombs + Vector3{0.2f, 0.3f, -0.1f});
     buttons.percentageAirStrike = Label(e, "PercentAirStrike", airStrike + Vector3{0, -0.32f, -0.1f});
@@ -171,7 +170,8 @@ void BuildUpgradePanel(engine::Engine& e) {
     board->SetActive(false);
 }
 
-void BuildBuyBar(engine::Engine& e, GameController& gc, MatchInput& buttons, const GunContent& guns) {
+void BuildBuyBar(engine::Engine& e, GameController& gc, MatchInput& buttons, const GunContent& guns,
+                 const ItemContent& items) {
     const GunBuyBarData& bar = guns.buyBar;
     buttons.gunPrices.assign(bar.gunPrices.begin(), bar.gunPrices.end());
     buttons.mapUnlockBomb = bar.mapUnlockBomb;
@@ -179,34 +179,40 @@ void BuildBuyBar(engine::Engine& e, GameController& gc, MatchInput& buttons, con
     buttons.time100AirStrike = bar.time100AirStrike;
     buttons.objectGunParent = e.CreateObject("FireCreackerParent");
     const float first = MatchLayout::kBuyBarX - MatchLayout::kSlotSpacing * (MatchLayout::kSlots - 1) / 2;
+    std::vector<GameObject*> slots;
     for (int k = 1; k <= MatchLayout::kSlots; ++k) {
         const float x = first + MatchLayout::kSlotSpacing * static_cast<float>(k - 1);
         const Vector3 at{x, MatchLayout::kBuyBarY, 0};
         GameObject* slot = At(e, "Button_BuyFireCreacker" + std::to_string(k), at);
         slot->AddComponent<engine::SpriteRenderer>()->sprite = engine::SpriteNamed("buybar/slot" + std::to_string(k));
-        // Slots 1 and 2 are always open; the others open with map progress and keep a lock until then.
-        if (k <= 2) {
+        slots.push_back(slot);
+        // Slots 1 and 2 and the air strike are always open; slots 3..7 open with map progress and
+        // keep a lock until then.
+        if (k <= 2 || k == MatchLayout::kSlots) {
             slot->AddComponent<engine::RayCollider>()->size = {0.68f, 0.86f, 0};
         } else {
             At(e, "Lock", at + Vector3{0, 0, -0.1f}, slot)->AddComponent<engine::SpriteRenderer>()->sprite =
                 engine::SpriteNamed("buybar/lock");
         }
-        buttons.objectOpenBuyGun.push_back(slot);
+        if (k < MatchLayout::kSlots) buttons.objectOpenBuyGun.push_back(slot);
         // The ghost appears on the map under the finger: the same screen point in the map's world.
-        buttons.positionBuyGun.push_back(At(e, "SlotPlace" + std::to_string(k), at - Vector3{MatchLayout::kBuyBarX, 0, 0}));
-        if (k > kGunKinds) {
-            buttons.gunObjectsStart.push_back(nullptr);
-            continue;
-        }
+        const Vector3 place = at - Vector3{MatchLayout::kBuyBarX, 0, 0};
+        buttons.positionBuyGun.push_back(At(e, "SlotPlace" + std::to_string(k), place));
+        if (k > kGunKinds) continue;
         buttons.gunObjectsStart.push_back(BuildPlacementTemplate(guns.kind(k), guns));
-        engine::Text* price = Label(e, "Price", at + Vector3{0, -0.32f, -0.1f}, slot);
+        // Beside the slot, not under it, so that opening the slot keeps it.
+        engine::Text* price = Label(e, "Price" + std::to_string(k), at + Vector3{0, -0.32f, -0.1f});
         gc.buyButtons.push_back({slot, price->gameObject(), bar.gunPrices[static_cast<std::size_t>(k - 1)]});
     }
     if (CameraController::instance) {
         CameraController::instance->objHand = gc.objHand;
         CameraController::instance->buttonFireNormal = buttons.objectOpenBuyGun.front();
     }
-    if (!buttons.textureButtonBomb) buttons.textureButtonBomb = buttons.objectOpenBuyGun[6]->GetComponent<engine::SpriteRenderer>();
-    if (!buttons.textureButtonFly) buttons.textureButtonFly = buttons.objectOpenBuyGun[7]->GetComponent<engine::SpriteRenderer>();
-    BuildChargeLabels(e, buttons);
+    buttons.gunObjectsStart.push_back(BuildTimeBombTemplate(items.timeBomb));
+    buttons.gunObjectsStart.push_back(BuildAirStrikeTemplate(items.airStrike, "PhaoMayBay"));
+    for (std::size_t i = kGunKinds; i < slots.size(); ++i)
+        buttons.gunObjectsStart[i]->SetPosition(buttons.positionBuyGun[i]->position());
+    if (!buttons.textureButtonBomb) buttons.textureButtonBomb = slots[6]->GetComponent<engine::SpriteRenderer>();
+    if (!buttons.textureButtonFly) buttons.textureButtonFly = slots[7]->GetComponent<engine::SpriteRenderer>();
+    BuildChargeLabels(e, buttons, slots[6]->position(), slots[7]->position());
 }

@@ -2,6 +2,7 @@
 
 #include "platform/engine.h"
 #include "scenes/gun_templates.h"
+#include "scenes/item_content.h"
 
 class MatchInput;
 class GameController;
@@ -29,6 +30,8 @@ void BuildMatchHud(engine::Engine& e, GameController& gc, MatchInput& buttons);
 void BuildEndGamePanel(engine::Engine& e, GameController& gc);
 // The pause button's upgrade panel, hidden: for now a board with a title and a close button.
 void BuildUpgradePanel(engine::Engine& e);
-// The buy bar's eight slots along the bottom, with their prices, lock covers and the drag ghosts
-// of the six gun kinds; the guns in play go under "FireCreackerParent".
-void BuildBuyBar(engine::Engine& e, GameController& gc, MatchInput& buttons, const GunContent& guns);
+// The buy bar's eight slots along the bottom, with their prices, lock covers (slots 3..7) and the
+// drag ghosts of the six gun kinds, the time bomb and the air strike; the guns and items in play go
+// under "FireCreackerParent".
+void BuildBuyBar(engine::Engine& e, GameController& gc, MatchInput& buttons, const GunContent& guns,
+                 const ItemContent& items);

@@ -15,3 +15,5 @@ void Tutorial::ResetFix() {}
 void Tutorial::AddGunNotFix() {}
 
 void Tutorial::TutorialItem() {}
+
+void Tutorial::OffHandFly() {}

@@ -17,6 +17,8 @@ public:
     bool isMinigun = false;
     bool isAddGun = false;
     int chosenItemIndex = 0;
+    int itemClick = 0;  // which item the lesson asks for: 1 or 2
+    int stepItem = 0;
 
     void Awake() override;
 
@@ -25,6 +27,7 @@ public:
     void ResetFix();
     void AddGunNotFix();
     void TutorialItem();
+    void OffHandFly();
 
     // The flags read through the instance; on maps without a tutorial they all read false.
     static bool Running() { return instance && instance->isTutorial; }

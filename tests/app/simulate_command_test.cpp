@@ -48,13 +48,25 @@ TEST(Simulate, TheReferenceBotWinsMap1ByTouchesAndTheSaveKeepsTheResult) {
     for (const auto& [key, value] : r.items()) keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"map", "difficulty", "seed", "bot", "result", "stars", "health",
                                               "healthDefault", "wave", "waves", "kills", "moneyTotal", "money",
-                                              "gcoinBefore", "gcoinAfter", "gameSeconds", "frames", "wallMs"}));
+                                              "gcoinBefore", "gcoinAfter", "itemsUsed", "gameSeconds", "frames", "wallMs"}));
 
     auto store = engine::SqliteSettingsStore::Open(dir.path() / engine::SqliteSettingsStore::kFileName);
     EXPECT_EQ(std::get<int>(*store->Get("Coin")), r["gcoinAfter"].get<int>());
     EXPECT_EQ(std::get<int>(*store->Get("NumberStar1")), r["stars"].get<int>());
     EXPECT_EQ(std::get<int>(*store->Get("MapMax")), 2);
     EXPECT_EQ(std::get<int>(*store->Get("PassLevel1")), 1);
+}
+
+TEST(Simulate, Map12ReportsTheItemsTheReferenceBotUsed) {
+    TempDir dir;
+    const Outcome run = Simulate({"--map", "12", "--bot", "reference"}, dir.path());
+    ASSERT_EQ(run.code, 0) << run.err;
+    const auto& used = run.result["itemsUsed"];
+    ASSERT_TRUE(used.is_object());
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : used.items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"item1", "item2", "item3", "item4", "item5", "item6", "item7", "item8"}));
+    EXPECT_EQ(used["item5"], 2) << "the map's gift, both spent";
 }
 
 TEST(Simulate, TheIdleBotLoses) {

@@ -281,4 +281,12 @@ TEST_F(BrokenContent, EntriesThatAreNoReadableFileNameTheirPath) {
     EXPECT_NE(simulate.err.find(at + "map02.tmj: $: is a folder, not a file"), std::string::npos) << simulate.err;
 }
 
+TEST_F(BrokenContent, AnItemFaultIsPrintedWithItsFileAndPath) {
+    Edit("items.json", [](nlohmann::json& doc) { doc["timeBomb"]["damage"] = 0; });
+    const Outcome run = Validate({root().string()});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find(root().generic_string() + "/items.json: timeBomb.damage: must be above 0"), std::string::npos)
+        << run.err;
+}
+
 }  // namespace

@@ -10,10 +10,13 @@
 #include "bots/match_session.h"
 #include "gameplay_ui/match_input.h"
 #include "guns/gun.h"
+#include "items/item_uses.h"
 #include "match/enemy.h"
 #include "match/game_controller.h"
 #include "match/wave_scheduler.h"
+#include "platform/player_prefs.h"
 #include "platform/temp_dir.h"
+#include "progress/inventory.h"
 #include "replay/replay_file.h"
 #include "replay/replay_recorder.h"
 #include "scenes/content_dir.h"
@@ -153,7 +156,17 @@ INSTANTIATE_TEST_SUITE_P(
                   if (gun) gun->levelIndex = kGunLevels;
                   return gun != nullptr;
               },
-              "at level 5"}),
+              "at level 5"},
+        Fault{"ItemStockBelowZero", ToGame([](GameController&) { Inventory::AddNumberItem(ItemButtons::item3, -1); }),
+              "item3 stock is -1"},
+        Fault{"ItemStockTakenTwiceForOneUse",
+              ToGame([](GameController&) {
+                  ++ItemUses::spent[0];
+                  engine::PlayerPrefs::SetInt("item1", engine::PlayerPrefs::GetInt("item1", 0) + 5);
+              }),
+              "item1 stock went from 0 to 5 with 1 used and 0 given"},
+        Fault{"TimeBombStockPastFive", ToGame([](GameController&) { MatchInput::instance->numberBombs = 6; }),
+              "the time-bomb stock is 6"}),
     [](const ::testing::TestParamInfo<Fault>& info) { return info.param.name; });
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "bots/invariant_checker.h"
+#include "bots/match_session.h"
 #include "bots/reference_bot.h"
 #include "gameplay_ui/match_input.h"
 #include "guns/gun.h"
@@ -49,6 +51,27 @@ TEST(ReferenceBotOnMap1, BuysPlacesAndUpgradesGunsByTouchAndWinsWithStars) {
     EXPECT_GE(GameState::GetStar(1), 3);
     EXPECT_GT(Inventory::GetCoin(), 0) << "Gcoin paid and stored";
     EXPECT_GT(GameController::instance->GetMoneyTotal(), 0) << "kills paid cash";
+}
+
+// With three of each item saved, the bot spends all eight kinds on map 4 and the match keeps its rules,
+// the item stocks' among them.
+TEST(ReferenceBotWithItems, SpendsEachOfTheEightItemsWithinTheRules) {
+    MatchOptions options;
+    options.map = 4;
+    options.contentDir = FindContentDir();
+    options.maxSeconds = 900;
+    options.store = std::vector<engine::PrefEntry>{};
+    for (int n = 1; n <= 8; ++n) options.store->push_back({"item" + std::to_string(n), 3});
+    ReferenceBot bot;
+    InvariantChecker checker;
+    MatchObserver* observers[] = {&checker};
+    const MatchResult r = PlayMatch(options, bot, observers);
+    EXPECT_EQ(r.failure, "");
+    EXPECT_EQ(r.result, "win");
+    for (int n = 1; n <= 8; ++n) {
+        EXPECT_GE(r.itemsUsed[static_cast<std::size_t>(n - 1)], 1) << "item" << n;
+        EXPECT_LE(r.itemsUsed[static_cast<std::size_t>(n - 1)], 3) << "item" << n << ": no more than the stock";
+    }
 }
 
 }  // namespace

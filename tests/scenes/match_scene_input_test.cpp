@@ -37,6 +37,7 @@ protected:
         run.AdvanceSeconds(1);  // past the first moments in which a tutorial could show its hand
     }
     MatchInput& buttons() { return *MatchInput::instance; }
+    GameObject* Slot(int k) { return run.engine().FindByName("Button_BuyFireCreacker" + std::to_string(k)); }
     GameController& game() { return *GameController::instance; }
     float scale() { return run.engine().timeScale(); }
     void TapOn(const GameObject& object, const engine::Camera& camera) {
@@ -164,7 +165,7 @@ protected:
             buttons().ButtonWave();
         }
     }
-    engine::Color slotColor(int slot) { return buttons().objectOpenBuyGun[slot - 1]->GetComponent<engine::SpriteRenderer>()->color; }
+    engine::Color slotColor(int slot) { return Slot(slot)->GetComponent<engine::SpriteRenderer>()->color; }
 };
 
 TEST_F(BuyBarCharges, BothChargesTickAtOnceWhenTheyStart) {
@@ -219,7 +220,7 @@ TEST_F(BuyBarCharges, TheChargeLabelsSitOnTheirSlots) {
     const int slots[] = {7, 7, 8};
     for (int i = 0; i < 3; ++i) {
         ASSERT_NE(labels[i], nullptr) << i;
-        const engine::Vector3 slot = buttons().objectOpenBuyGun[slots[i] - 1]->position();
+        const engine::Vector3 slot = Slot(slots[i])->position();
         const engine::Vector3 at = labels[i]->gameObject()->position();
         EXPECT_NEAR(at.x, slot.x, 0.4f) << i;
         EXPECT_NEAR(at.y, slot.y, 0.45f) << i;

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "platform/headless/headless_runner.h"
+#include "platform/math.h"
+
+// How the reference bot spends items: mines, bombs and the time bomb on the most crowded point of
+// the road, the air strikes on the thickest group, a sweep when the field is full, the item guns
+// on free land, and taps on the item-7 gun and the item-8 pedestal when they are ready. Every action
+// is a touch on the item bar, the buy bar or the map.
+class ItemUser {
+public:
+    static constexpr float kGroupRadius = 1.0f;
+    static constexpr int kSmallGroup = 3;
+    static constexpr int kThickGroup = 5;
+    static constexpr int kFullField = 10;
+    static constexpr int kPauseBetweenUses = 9;  // decisions; the bot makes one every 10 frames
+
+    // Queues at most one action; true when it did. `drag` is the bot's drag.
+    template <class Drag>
+    bool Act(engine::HeadlessRunner& run, Drag drag) {
+        if (cooldown_ > 0) --cooldown_;
+        if (TapReadyItemGun(run)) return true;
+        if (cooldown_ > 0) return false;
+        Drop drop = Choose();
+        if (!drop.from) return false;
+        if (drop.tapOnly) {
+            run.Tap(*drop.from);
+        } else {
+            drag(run, *drop.from, drop.to);
+        }
+        cooldown_ = kPauseBetweenUses;
+        return true;
+    }
+
+private:
+    struct Drop {
+        std::optional<engine::Vector3> from;  // screen
+        engine::Vector3 to;                   // screen
+        bool tapOnly = false;
+    };
+    struct Group {
+        engine::Vector3 centre;
+        int size = 0;
+    };
+
+    Drop Choose();
+    std::optional<Drop> FromItemBar(int item, const Group& group, int onField);
+    std::optional<Drop> FromBuyBar(const Group& group);
+    bool TapReadyItemGun(engine::HeadlessRunner& run);
+    bool OpenBar(Drop& drop);
+    static Group ThickestGroup(int& onField);
+    static std::optional<engine::Vector3> FreeLand();
+    static std::optional<engine::Vector3> OnMap(const engine::Vector3& world);
+
+    int cooldown_ = 0;
+    int barWait_ = 0;
+    // One of each item gun (items 6..8) a match: the land is for the bought guns too.
+    std::array<bool, 3> itemGunPlaced_{};
+};
