@@ -521,6 +521,52 @@ def write_menu_scene():
     write("menu/notice_strip", svg(440, 38, '<rect x="0" y="0" width="440" height="38" rx="19" fill="#ffffff"/>'))
 
 
+ITEM_COLOURS = ["#ef5350", "#ab47bc", "#42a5f5", "#26a69a", "#ffa726", "#8d6e63", "#78909c", "#d4e157"]
+
+
+def round_icon(fill, rim, glyph, size=64):
+    r = size / 2
+    return svg(size, size, f'<circle cx="{r}" cy="{r + 2}" r="{r - 3}" fill="#000" opacity="0.35"/>'
+                           f'<circle cx="{r}" cy="{r}" r="{r - 3}" fill="{fill}" stroke="{rim}" stroke-width="3"/>{glyph}')
+
+
+def write_reward_popups():
+    """The menu's reward buttons and the daily gift, quests and settings popups."""
+    gift = ('<rect x="18" y="30" width="44" height="32" rx="4" fill="#e91e63" stroke="#880e4f" stroke-width="3"/>'
+            '<rect x="14" y="22" width="52" height="11" rx="3" fill="#f06292" stroke="#880e4f" stroke-width="3"/>'
+            '<rect x="36" y="22" width="8" height="40" fill="#ffeb3b"/>')
+    write("menu/btn_daily_gift", round_icon("#fff3e0", "#e65100", gift, 80))
+    quests = ('<rect x="24" y="16" width="32" height="46" rx="4" fill="#fff" stroke="#1565c0" stroke-width="3"/>'
+              '<path d="M30 30 H50 M30 40 H50 M30 50 H44" stroke="#1565c0" stroke-width="3"/>')
+    write("menu/btn_quests", round_icon("#e3f2fd", "#1565c0", quests, 80))
+    gear = ('<circle cx="40" cy="40" r="15" fill="none" stroke="#37474f" stroke-width="8" stroke-dasharray="6 4"/>'
+            '<circle cx="40" cy="40" r="9" fill="none" stroke="#37474f" stroke-width="5"/>')
+    write("menu/btn_settings", round_icon("#eceff1", "#37474f", gear, 80))
+    write("menu/dot", svg(24, 24, '<circle cx="12" cy="12" r="10" fill="#f44336" stroke="#fff" stroke-width="3"/>'))
+    write("menu/popup_shade", svg(854, 480, '<rect width="854" height="480" fill="#000" opacity="0.55"/>'))
+    for name, w, h in (("popup_panel", 740, 450), ("popup_panel_small", 440, 320)):
+        write(f"menu/{name}", svg(w, h, f'<rect x="4" y="10" width="{w - 8}" height="{h - 14}" rx="26" fill="#000" opacity="0.4"/>'
+                                        f'<rect x="4" y="4" width="{w - 8}" height="{h - 12}" rx="26" fill="url(#q)" stroke="#102027" stroke-width="5"/>',
+                                  defs=grad("q", "#455a64", "#263238")))
+    write("menu/day_card_reached", svg(124, 104, '<rect x="3" y="3" width="118" height="98" rx="12" fill="#ffe082" stroke="#ff8f00" stroke-width="4"/>'))
+    write("menu/day_card_ahead", svg(124, 104, '<rect x="3" y="3" width="118" height="98" rx="12" fill="#90a4ae" stroke="#455a64" stroke-width="4"/>'))
+    write("menu/day_current", svg(136, 116, '<rect x="4" y="4" width="128" height="108" rx="15" fill="none" stroke="#76ff03" stroke-width="6"/>'))
+    write("menu/tick", svg(44, 44, '<circle cx="22" cy="22" r="19" fill="#43a047" stroke="#fff" stroke-width="3"/>'
+                                   '<path d="M12 22 L19 30 L32 14" fill="none" stroke="#fff" stroke-width="5" stroke-linecap="round"/>'))
+    write("menu/reward_coin", svg(48, 48, '<circle cx="24" cy="24" r="20" fill="#ffca28" stroke="#ff8f00" stroke-width="3"/>'
+                                          f'<text x="24" y="31" font-family="{FONT}" font-weight="bold" font-size="20" text-anchor="middle" fill="#ff6f00">G</text>'))
+    for k, colour in enumerate(ITEM_COLOURS, start=1):
+        write(f"menu/reward_item{k}", svg(48, 48, f'<rect x="5" y="5" width="38" height="38" rx="8" fill="{colour}" stroke="{shade(colour, -0.4)}" stroke-width="3"/>'
+                                                  f'<text x="24" y="32" font-family="{FONT}" font-weight="bold" font-size="20" text-anchor="middle" fill="#fff">{k}</text>'))
+    write("menu/btn_claim", button_plate(200, 64, "#66bb6a", "#1b5e20", "", 26))
+    write("menu/btn_claim_small", button_plate(120, 46, "#66bb6a", "#1b5e20", "", 18))
+    write("menu/btn_plain", button_plate(240, 64, "#42a5f5", "#0d47a1", "", 24))
+    write("menu/btn_close", round_icon("#ef5350", "#b71c1c", '<path d="M22 22 L42 42 M42 22 L22 42" stroke="#fff" stroke-width="7" stroke-linecap="round"/>'))
+    write("menu/quest_row", svg(660, 78, '<rect x="3" y="3" width="654" height="72" rx="14" fill="#37474f" stroke="#90a4ae" stroke-width="3"/>'))
+    write("menu/bar_back", svg(220, 18, '<rect x="1" y="1" width="218" height="16" rx="8" fill="#102027" stroke="#90a4ae" stroke-width="2"/>'))
+    write("menu/bar_fill", svg(220, 18, '<rect x="1" y="1" width="218" height="16" rx="8" fill="#76ff03"/>'))
+
+
 # ---- the map ----------------------------------------------------------------------------------------
 
 GROUNDS = [
@@ -666,6 +712,7 @@ def main():
     write_panel()
     write_menu()
     write_menu_scene()
+    write_reward_popups()
     write_map()
 
 

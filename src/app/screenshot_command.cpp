@@ -30,10 +30,11 @@ const char* kUsage =
     "                            [--open-gun-menu | --open-pause-panel] [--data-dir DIR] [--content DIR]\n"
     "                            [--remote-config URL]\n"
     "       roadguard screenshot --menu --out FILE.png [--difficulty D] [--map-select N] [--data-dir DIR]\n"
-    "                            [--size WxH] [--content DIR]\n"
+    "                            [--popup daily-gift|quests|settings] [--size WxH] [--content DIR]\n"
     "Plays the match headless to a moment and saves that frame as a PNG, drawn as the window draws it.\n"
     "With --menu it draws the menu as the window shows it with that save (which is only read); with\n"
-    "--map-select N the map-select panel open on the board of the difficulty, map N in view.\n"
+    "--map-select N the map-select panel open on the board of the difficulty, map N in view; with\n"
+    "--popup the map selection open and that popup opened by a tap on its button.\n"
     "  --at SECONDS     game seconds after the match came up (default 0: before the first wave)\n"
     "  --at end         a moment after the match is won or lost, with its panel up\n"
     "  --open-gun-menu  then taps the first gun in play and waits for its menu\n"
@@ -55,6 +56,7 @@ struct ShotOptions {
     bool menu = false;
     bool difficultyGiven = false;
     int mapSelect = 0;
+    std::string popup;
     int width = 854, height = 480;
     std::filesystem::path out;
 };
@@ -86,6 +88,8 @@ std::optional<std::string> ParseShot(const std::vector<std::string>& args, ShotO
          {"--data-dir", [&](const std::string& v) { return (o.match.dataDir = v, !v.empty()); }},
          {"--content", [&](const std::string& v) { return (o.match.contentDir = v, !v.empty()); }},
          {"--remote-config", [&](const std::string& v) { return (o.match.remoteConfig = v, !v.empty()); }},
+         {"--popup",
+          [&](const std::string& v) { return (o.popup = v, v == "daily-gift" || v == "quests" || v == "settings"); }},
          {"--map-select",
           [&](const std::string& v) { return ParseNumber(v, o.mapSelect) && o.mapSelect >= 1 && o.mapSelect <= 37; }}},
         {{"--open-gun-menu", [&] { o.openGunMenu = true; }},
@@ -94,6 +98,7 @@ std::optional<std::string> ParseShot(const std::vector<std::string>& args, ShotO
     if (problem) return problem;
     if (o.openGunMenu && o.openPausePanel) return "--open-gun-menu and --open-pause-panel are one or the other";
     if (o.mapSelect && !o.menu) return "--map-select needs --menu";
+    if (!o.popup.empty() && !o.menu) return "--popup needs --menu";
     if (o.menu && mapGiven) return "--menu and --map do not go together";
     if (!mapGiven && !o.menu) return "--map is required";
     if (o.out.empty()) return "--out is required";
@@ -153,12 +158,21 @@ bool PlayToMoment(const ShotOptions& o, const std::function<void(const engine::E
 bool ShowMenu(const ShotOptions& o, const std::function<void(const engine::Engine&)>& draw, std::string& problem) {
     MenuRun menu(MenuRun::CopyOfSave(o.match.dataDir), o.match.contentDir,
                  o.difficultyGiven ? std::optional<Difficulty>(o.match.difficulty) : std::nullopt);
-    const bool shown = o.mapSelect ? menu.OpenMapSelect() : menu.RunToMenu();
+    const bool shown = o.mapSelect || !o.popup.empty() ? menu.OpenMapSelect() : menu.RunToMenu();
     if (!shown) {
         problem = "the menu did not come up";
         return false;
     }
     if (o.mapSelect && MapBoard::instance) MapBoard::instance->BringToDisplay(o.mapSelect);
+    if (!o.popup.empty()) {
+        const char* button = o.popup == "daily-gift" ? "btnDailyGift" : o.popup == "quests" ? "btnDailyQuest" : "btnSetting";
+        menu.run().RunFrames(kMenuSettleFrames);
+        const engine::GameObject* target = menu.engine().FindByName(button);
+        if (!target || !menu.Tap(*target)) {
+            problem = std::string("the menu shows no ") + button;
+            return false;
+        }
+    }
     // The board settles, the coin label's pop dies down.
     menu.run().RunFrames(kMenuSettleFrames);
     draw(menu.engine());

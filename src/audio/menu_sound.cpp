@@ -13,6 +13,10 @@ void MenuSound::Start() {
         sourceMusic->clip = clipMusic[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(clipMusic.size())))];
         sourceMusic->Play();
     }
+    FollowSwitches();
+}
+
+void MenuSound::FollowSwitches() {
     if (sourceSingle) sourceSingle->enabled = PlayerPrefs::GetInt("SoundNormal", 1) == 1;
     if (sourceMusic) sourceMusic->enabled = PlayerPrefs::GetInt("SoundTrack", 1) == 1;
 }

@@ -8,7 +8,7 @@
 #include "platform/object_ref.h"
 
 // The menu scene's own player: one effect channel, one music channel. It does not check the
-// sound switches per sound; its channels are switched off at start instead.
+// sound switches per sound; its channels follow them at start and whenever a switch is turned.
 class MenuSound : public engine::Behaviour<MenuSound> {
 public:
     engine::AudioClipHandle clipCoin;
@@ -21,6 +21,7 @@ public:
     void Start() override;
     void RemapRefs(const engine::ObjectMap& map) override;
 
+    void FollowSwitches();
     void PlaySingle(const engine::AudioClipHandle& clip);
     void PlayCoin();
     void PlayItem();

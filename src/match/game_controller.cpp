@@ -173,11 +173,7 @@ int GameController::StarsFor(int h, int d) {
     return 1;
 }
 
-int GameController::GetStarMap() {
-    const int stars = StarsFor(health, healthDefault);
-    if (stars == 5) DisplayNoteRate();
-    return stars;
-}
+int GameController::GetStarMap() { return StarsFor(health, healthDefault); }
 
 void GameController::DisplayNoteRate() {
     const int shown = engine::PlayerPrefs::GetInt("NumberDisplayRate", 0);
@@ -307,6 +303,8 @@ engine::Routine GameController::ButtonWinPauseFail(std::string type) {
 engine::Routine GameController::DisplayStarWin(engine::GameObject* starRow) {
     co_await CoroutineUtil::WaitForRealSeconds(1);
     const int stars = GetStarMap();
+    // Once per win: the reward and the stored stars rate the match too, but show nothing.
+    if (stars == 5) DisplayNoteRate();
     for (int i = 0; i < stars; ++i) {
         if (engine::GameObject* star = starRow->GetChild(i)) star->SetActive(true);
         CallSoundSingle(clipStarWin);

@@ -99,8 +99,10 @@ public:
     // The hand hint is on and the player can see it; only then may it hold up other input.
     bool IsHandShowing() const;
 
-    // Stars of the match as it stands (1..5); a 5-star rating counts a rate-note showing.
+    // Stars of the match as it stands (1..5).
     int GetStarMap();
+    // Shows the rate note unless it was shown 20 times; one showing for each five-star win.
+    void DisplayNoteRate();
     // The rating of health h against the starting health d, with no side effect.
     static int StarsFor(int h, int d);
     int GetGcoinNumberStar(int k) const;
@@ -110,7 +112,6 @@ private:
     void DelayYouWin();
     void YouLose();
     void AddGcoin();
-    void DisplayNoteRate();
     void NameButtons(const std::string& first);
     void ShowPanel(const engine::SpriteHandle& title);
     void PostAchievement(QuestKind type);

@@ -4,6 +4,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
+#include "rewards/popup_base.h"
 
 using engine::Vector3;
 
@@ -31,6 +32,7 @@ void BoardSwipe::MoveFlowPos(float target) {
 void BoardSwipe::Update() {
     const engine::Camera* camera = engine::Camera::main();
     if (!selectMapObject || !camera || !posAnchorLeft || !posAnchorRight || !posMoveLeft || !posMoveRight) return;
+    if (PopupBase::AnyShown()) return;
     const float p = Axis(camera->ScreenToWorldPoint(engine::Input::mousePosition()));
     const float hardLow = Coordinate(posAnchorLeft), hardHigh = Coordinate(posAnchorRight);
     float c = Axis(selectMapObject->gameObject()->position());

@@ -7,9 +7,14 @@
 #include "audio/menu_sound.h"
 #include "gameplay_ui/event_dispatcher.h"
 #include "platform/game_object.h"
+#include "platform/player_prefs.h"
 #include "platform/log.h"
 #include "platform/tween.h"
 #include "progress/inventory.h"
+#include "rewards/daily_gift.h"
+#include "rewards/daily_quests_popup.h"
+#include "rewards/settings_popup.h"
+#include "services/store_page.h"
 
 engine::Ref<MenuCanvas> MenuCanvas::instance;
 
@@ -44,14 +49,35 @@ int FirstNumber(const std::string& text) {
 void MenuCanvas::Awake() { instance = this; }
 
 void MenuCanvas::RemapRefs(const engine::ObjectMap& map) {
+    map.Remap(dailyGiftUI);
+    map.Remap(UISetting);
+    map.Remap(UIQuest);
     map.Remap(btnControl);
     map.Remap(txtCoin);
 }
 
 void MenuCanvas::Start() {
+    if (UIQuest) UIQuest->Register();
+    if (dailyGiftUI) dailyGiftUI->Register();
     if (EventDispatcher::instance) EventDispatcher::instance->PostEvent(EventID::Dot);
     SaveCoin(0, false);
 }
+
+void MenuCanvas::OnClickDailyGift() {
+    if (dailyGiftUI) dailyGiftUI->Show();
+}
+
+void MenuCanvas::OnClickDailyQuest() {
+    if (UIQuest) UIQuest->Show();
+}
+
+void MenuCanvas::OnClickSetting() {
+    if (UISetting) UISetting->Show();
+}
+
+void MenuCanvas::OnClickRate() { OpenStoreDetailsPage(); }
+
+void MenuCanvas::DeleteAll() { engine::PlayerPrefs::DeleteAll(); }
 
 void MenuCanvas::SaveCoin(int coin, bool sound) {
     if (sound && MenuSound::instance) MenuSound::instance->PlayCoin();

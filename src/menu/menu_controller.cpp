@@ -16,6 +16,7 @@
 #include "platform/player_prefs.h"
 #include "platform/ray_collider.h"
 #include "platform/ray_world.h"
+#include "rewards/popup_base.h"
 #include "platform/ui_selection.h"
 #include "progress/game_data.h"
 #include "progress/game_state.h"
@@ -115,7 +116,7 @@ void MenuController::LevelMap(Difficulty level) {
 }
 
 bool MenuController::InputBlocked() const {
-    if (isLoadScene || GameData::isSetSelectLevelMap) return true;
+    if (isLoadScene || GameData::isSetSelectLevelMap || PopupBase::AnyShown()) return true;
     const engine::GameObject* selected = engine::UiSelection::current();
     return selected && selected->name().find("btn") != std::string::npos;
 }

@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include "platform/engine.h"
+#include "platform/log.h"
 
 namespace engine {
 
@@ -8,6 +9,11 @@ void Application::Quit() {
     if (quitRequested_) return;
     quitRequested_ = true;
     if (Engine* e = Engine::Current()) e->SendApplicationQuit();
+}
+
+void Application::OpenURL(const std::string& address) {
+    lastOpenedURL_ = address;
+    Log::Info("open " + address);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 
 // The application as a whole: a request to quit, which the frame loop that drives the engine
@@ -11,8 +13,15 @@ public:
     // For a new run in the same process (tests).
     static void ClearQuitRequest() { quitRequested_ = false; }
 
+    // The running application's identifier in the application stores.
+    static std::string identifier() { return "com.roadguard.game"; }
+    // Asks the system to open an address; the request is logged and kept as the last one asked.
+    static void OpenURL(const std::string& address);
+    static const std::string& lastOpenedURL() { return lastOpenedURL_; }
+
 private:
     static inline bool quitRequested_ = false;
+    static inline std::string lastOpenedURL_;
 };
 
 }  // namespace engine

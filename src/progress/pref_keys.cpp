@@ -93,6 +93,7 @@ std::vector<PrefKey> BuildTable() {
         {"DRCurIndex", 0},
         {"DRCurDay", ""s},
         {"DailyRewardInfor", ""s},
+        {"DailyRewardInforRejected", ""s},
         {"DRCurDayDailyQuest", ""s},
         {"KillEnemyDailuQuest", 0},
         {"KillEnemyDailuQuestcurrent", 0},

@@ -6,6 +6,7 @@
 
 #include "scenes/content_limits.h"
 #include "scenes/map_loader.h"
+#include "scenes/reward_templates.h"
 
 namespace fs = std::filesystem;
 
@@ -181,6 +182,8 @@ CheckedContent CheckGameContent(const fs::path& dir) {
     Collect(checked.faults, [&] { checked.items = LoadItems(dir / "items.json"); });
     Collect(checked.faults, [&] { checked.remoteConfig = LoadRemoteConfigContent(dir / "remote_config.json"); });
     Collect(checked.faults, [&] { checked.camera = LoadCamera(dir / "camera.json"); });
+    Collect(checked.faults, [&] { checked.dailyGift = LoadDailyCalendar(dir / "daily_gift.json"); });
+    Collect(checked.faults, [&] { checked.quests = LoadQuestList(dir / "quests.json"); });
     CheckMaps(dir, limits, kindsRead, checked);
     return checked;
 }
@@ -193,6 +196,8 @@ GameContent LoadGameContent(const fs::path& dir) {
     content.enemies = std::move(checked.enemies);
     content.guns = std::move(checked.guns);
     content.items = std::move(checked.items);
+    content.dailyGift = std::move(checked.dailyGift);
+    content.quests = std::move(checked.quests);
     content.maps = std::move(checked.gameMaps);
     content.remoteConfig = std::move(checked.remoteConfig);
     content.camera = checked.camera;

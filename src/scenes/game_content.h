@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "rewards/reward_content.h"
 #include "scenes/camera_content.h"
 #include "scenes/content_error.h"
 #include "scenes/enemy_templates.h"
@@ -22,6 +23,8 @@ struct GameContent {
     ItemContent items;
     RemoteConfigContent remoteConfig;
     CameraContent camera;
+    DailyCalendar dailyGift;
+    QuestList quests;
 };
 
 // A content folder read whole: every map with its waves (maps/*.tmj, waves/*.json), the enemies,
@@ -36,6 +39,8 @@ struct CheckedContent {
     ItemContent items;
     RemoteConfigContent remoteConfig;
     CameraContent camera;
+    DailyCalendar dailyGift;
+    QuestList quests;
     std::vector<ContentFault> faults;
 };
 

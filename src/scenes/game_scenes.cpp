@@ -43,8 +43,8 @@ void BuildStartScene(engine::Engine& e, const GameContent& content) {
 void RegisterGameScenes(engine::Engine& e, const GameContent& content, FirstMenuVisit firstVisit) {
     auto& scenes = e.scenes();
     scenes.Register("Start", [&content](engine::Engine& en) { BuildStartScene(en, content); });
-    scenes.Register("Menu", [shortcut = firstVisit == FirstMenuVisit::GoToStoredMap](engine::Engine& en) mutable {
-        if (!std::exchange(shortcut, false)) return BuildMenuScene(en);
+    scenes.Register("Menu", [&content, shortcut = firstVisit == FirstMenuVisit::GoToStoredMap](engine::Engine& en) mutable {
+        if (!std::exchange(shortcut, false)) return BuildMenuScene(en, content);
         en.CreateObject("ButtonSceneBegin")->AddComponent<MatchShortcut>();
     });
     scenes.Register("SceneLoading", BuildLoadingScene);

@@ -16,6 +16,7 @@
 #include "scenes/item_templates.h"
 #include "scenes/map_template.h"
 #include "scenes/match_hud.h"
+#include "scenes/reward_popups.h"
 #include "scenes/sound_setup.h"
 #include "services/ads.h"
 #include "tutorial/video_tour.h"
@@ -51,6 +52,7 @@ MatchScene BuildMatchController(engine::Engine& e, const std::vector<GameObject*
     GameObject* rate = e.CreateObject("RateUs");
     rate->SetActive(false);
     gc->rateUs = rate->AddComponent<RateUs>();
+    gc->rateUs->buildPrompt = BuildRateUsPrompt;
     gc->setMoney = std::move(setMoney);
     gc->clipNewWave = engine::ClipNamed("sfx/new_wave");
     gc->clipWin = engine::ClipNamed("sfx/win", 2.5f);

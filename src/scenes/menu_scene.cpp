@@ -23,6 +23,7 @@
 #include "platform/drawing_components.h"
 #include "platform/fling_body.h"
 #include "platform/ray_collider.h"
+#include "scenes/reward_popups.h"
 
 using engine::GameObject;
 using engine::SpriteNamed;
@@ -251,7 +252,7 @@ void BuildMenuSound(engine::Engine& e) {
     sound->clipMusic = {engine::ClipNamed("music/match1", 60)};
 }
 
-void BuildCanvas(engine::Engine& e) {
+void BuildCanvas(engine::Engine& e, const GameContent& content) {
     GameObject* canvas = engine::CreateOverlayCanvas(e, "CanvasMenu");
     auto* menuCanvas = canvas->AddComponent<MenuCanvas>();
     GameObject* coin = At(e, "Coin", {3.25f, 2.05f, 0}, canvas);
@@ -262,6 +263,7 @@ void BuildCanvas(engine::Engine& e) {
     controls->AddComponent<engine::CanvasGroup>();
     controls->SetActive(false);
     menuCanvas->btnControl = controls;
+    BuildRewardPopups(e, content, *menuCanvas);
 }
 
 // The quit popup rests below the screen, in front of everything, and slides up on the back key.
@@ -319,7 +321,7 @@ void BuildMenuServices(engine::Engine& e) {
     o->SetActive(true);
 }
 
-void BuildMenuScene(engine::Engine& e) {
+void BuildMenuScene(engine::Engine& e, const GameContent& content) {
     BuildMenuSound(e);
     GameObject* eye = At(e, "Main Camera", {0, 0, -10});
     eye->tag = "MainCamera";
@@ -342,7 +344,7 @@ void BuildMenuScene(engine::Engine& e) {
     GameObject* targetMarker = Marker(e, "ObjectTarget", "menu/target_marker", Pulse("Bob", 0.8f, 1.15f, true), nullptr);
     targetMarker->GetComponent<engine::ClipAnimator>()->Play("Bob");
     BuildMapBoard(e, boards, targetMarker);
-    BuildCanvas(e);
+    BuildCanvas(e, content);
 }
 
 void BuildLoadingScene(engine::Engine& e) {

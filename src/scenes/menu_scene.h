@@ -2,10 +2,12 @@
 
 #include "platform/engine.h"
 
+struct GameContent;
+
 // The menu scene "Menu": the title with its play button, the map-select panel with the three
 // difficulty boards (37 maps and the bonus map each) and the difficulty switch, the drag of the
-// board, and the overlay canvas with the coin display.
-void BuildMenuScene(engine::Engine& e);
+// board, and the overlay canvas with the coin display, the reward buttons and their popups.
+void BuildMenuScene(engine::Engine& e, const GameContent& content);
 
 // The loading scene "SceneLoading": a loading caption and the object that loads the match.
 void BuildLoadingScene(engine::Engine& e);

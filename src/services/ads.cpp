@@ -7,6 +7,7 @@
 #include "platform/player_prefs.h"
 #include "platform/single_instance.h"
 #include "rewards/remote_config.h"
+#include "services/store_page.h"
 
 using engine::AdEvent;
 
@@ -226,3 +227,5 @@ void Ads::SettleVideoNextFrame() {
         std::exchange(self->onRewardedDone, nullptr)(paid);
     }));
 }
+
+void Ads::RateApp() { OpenStoreDetailsPage(); }

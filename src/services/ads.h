@@ -43,7 +43,7 @@ public:
     static bool IsRemoveAds();
     static void SetRemoveAds(bool removed);
     void RemoveAds();
-    void RateApp() {}
+    void RateApp();
     void MoreGame() {}
     // The networks, for the panels that draw house ads; none before ads have started.
     const engine::AdsNetworks& networks() const { return networks_; }

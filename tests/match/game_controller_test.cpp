@@ -219,20 +219,20 @@ TEST_F(MatchController, PassLevelIsSharedAcrossDifficulties) {
     EXPECT_EQ(PlayerPrefs::GetInt("PassLevel3"), 1);
 }
 
-TEST_F(MatchController, RateNoteCountsEveryFiveStarRatingUpToTwenty) {
+TEST_F(MatchController, RateNoteCountsOneShowingPerFiveStarWinUpToTwenty) {
     StartMatch();
     PlayerPrefs::SetInt("NumberDisplayRate", 19);
-    game().GetStarMap();
+    game().DisplayNoteRate();
     EXPECT_EQ(PlayerPrefs::GetInt("NumberDisplayRate"), 20);
     EXPECT_TRUE(game().objNoteRateGame->activeSelf());
-    game().GetStarMap();
+    game().DisplayNoteRate();
     EXPECT_EQ(PlayerPrefs::GetInt("NumberDisplayRate"), 20);
     EXPECT_FALSE(game().objNoteRateGame->activeSelf());
 
     PlayerPrefs::SetInt("NumberDisplayRate", 0);
     game().YouWin();
     RunUntilStarsShown();
-    EXPECT_EQ(PlayerPrefs::GetInt("NumberDisplayRate"), 3) << "reward, stored stars and star display each rate";
+    EXPECT_EQ(PlayerPrefs::GetInt("NumberDisplayRate"), 1) << "one five-star win, one showing";
 }
 
 TEST_F(MatchController, HealthVideoIsOfferedAtMostTwiceAndOnlyAtNineteenOrLess) {

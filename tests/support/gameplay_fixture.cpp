@@ -66,8 +66,9 @@ void GamePlayFixture::RunUntilPanel() {
 }
 
 void GamePlayFixture::RunUntilStarsShown() {
-    const int before = rateUs->checks;
-    ASSERT_TRUE(runner_->RunUntil([&] { return rateUs->checks > before; }, 60 * 30));
+    // The win display ends by reporting the win to the rate prompt, which counts it.
+    const int before = RateUs::CountRate();
+    ASSERT_TRUE(runner_->RunUntil([&] { return RateUs::CountRate() != before || rateUs->shown(); }, 60 * 30));
 }
 
 std::vector<std::string> GamePlayFixture::PanelButtonNames() const {

@@ -1,0 +1,9 @@
+#include "services/store_page.h"
+
+#include "platform/application.h"
+
+std::string StoreDetailsPage() {
+    return "https://play.google.com/store/apps/details?id=" + engine::Application::identifier();
+}
+
+void OpenStoreDetailsPage() { engine::Application::OpenURL(StoreDetailsPage()); }
