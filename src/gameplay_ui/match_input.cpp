@@ -19,6 +19,7 @@
 #include "progress/game_data.h"
 #include "progress/game_state.h"
 #include "progress/inventory.h"
+#include "rewards/popup_base.h"
 #include "rewards/rate_us.h"
 #include "services/ads.h"
 #include "shop/shop_controller.h"
@@ -148,7 +149,8 @@ void MatchInput::BackKeyStep() {
 }
 
 void MatchInput::PressStep() {
-    if (!engine::Input::GetMouseButtonDown()) return;
+    // A popup over the match (the rate prompt) takes the press.
+    if (!engine::Input::GetMouseButtonDown() || PopupBase::AnyShown()) return;
     const engine::Vector3 at = engine::Input::mousePosition();
     engine::RayWorld& rays = engine::Engine::Get().rays();
     if (cameraButtonGun1) {

@@ -18,6 +18,7 @@
 #include "rewards/rate_prompt.h"
 #include "rewards/rate_us.h"
 #include "rewards/settings_popup.h"
+#include "scenes/reward_popups.h"
 
 namespace {
 
@@ -318,6 +319,27 @@ TEST_F(DailyRewards, TheSoundSwitchTurnsTheSoundOffAndSaysSo) {
     settings.OnClickSound(*settings.txtSound);
     EXPECT_EQ(settings.txtSound->text, "Sound On");
     EXPECT_EQ(Get("SoundNormal", 0), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DailyRewards, TheMatchsRatePromptIsMadeWhenFirstNeededAndAnswersTouches) {
+    Visit(Date(3, 1));
+    auto* rate = menu_->engine().CreateObject("RateUs")->AddComponent<RateUs>();
+    rate->buildPrompt = BuildRateUsPrompt;
+    rate->CheckRate();
+    rate->CheckRate();
+    EXPECT_FALSE(rate->prompt) << "nothing is made before the third win";
+    rate->CheckRate();
+    menu_->run().RunFrames(30);
+    ASSERT_TRUE(rate->shown());
+    ASSERT_TRUE(menu_->Tap(*rate->prompt->Find("RateUsContent")->Find("btnNo")));
+    menu_->run().RunFrames(30);
+    EXPECT_FALSE(rate->shown());
+    EXPECT_FALSE(rate->prompt->activeSelf());
+    EXPECT_EQ(RateUs::CountRate(), 1);
 }
 
 }  // namespace
