@@ -46,9 +46,11 @@ std::string PictureOf(const GameObject& o) {
     return "";
 }
 
-// The output rectangle of the picture a text stands on: its parent's (a button, a strip, a plate).
+// The output rectangle of the picture a text stands on: its parent's (a button, a strip, a plate),
+// or for a card without a picture of its own, its background (the card's first child).
 std::optional<PixelBox> ContainerBox(engine::sdl::FrameRenderer& r, const GameObject& text) {
     const GameObject* holder = text.parent();
+    if (holder && PictureOf(*holder).empty() && holder->childCount() > 0) holder = holder->GetChild(0);
     const std::string picture = holder ? PictureOf(*holder) : "";
     const engine::sdl::ArtInfo* info = picture.empty() ? nullptr : r.art().Info(picture);
     const engine::Camera* camera = holder ? CameraOf(*holder) : nullptr;
@@ -67,6 +69,7 @@ struct Screen {
     bool openMapSelect;
     int mapInView;  // 0: where the board puts itself
     bool quitPopup = false;
+    const char* popupButton = nullptr;  // the canvas button whose popup is opened
 };
 
 class MenuTexts : public ::testing::TestWithParam<Screen> {
@@ -88,6 +91,11 @@ TEST_P(MenuTexts, NoTextLeavesItsButtonOrPanel) {
     if (GetParam().mapInView && MapBoard::instance) MapBoard::instance->BringToDisplay(GetParam().mapInView);
     if (GetParam().quitPopup) menu.run().PressBack();
     menu.run().RunFrames(45);
+    if (GetParam().popupButton) {
+        const GameObject* button = menu.engine().FindByName(GetParam().popupButton);
+        ASSERT_TRUE(button && menu.Tap(*button));
+        menu.run().RunFrames(45);
+    }
     engine::sdl::OffscreenCanvas canvas(kWidth, kHeight);
     GameRenderer renderer(canvas.renderer(), menu.engine(), FindArtDir());
     renderer.Draw();
@@ -134,6 +142,25 @@ void VeryHardBoard(engine::MemorySettingsStore& s) {
     s.Set("LevelMap", std::string("veryHard"));
     s.Set("starMission_3", -1);
 }
+
+// Every day but the last claimed, quests at their targets, a large balance.
+void LateInTheMonth(engine::MemorySettingsStore& s) {
+    s.Set("DRCurIndex", 14);
+    std::string days = "{\"Items\":[";
+    for (int i = 0; i < 15; ++i) days += std::string(i ? "," : "") + (i < 14 ? "{\"Claimed\":1}" : "{\"Claimed\":0}");
+    s.Set("DailyRewardInfor", days + "]}");
+    s.Set("KillEnemyDailuQuest", 50);
+    s.Set("PlayGameDailuQuest", 2);
+    s.Set("Coin", 2000000000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Popups, MenuTexts,
+                         ::testing::Values(Screen{"DailyGift", Fresh, true, 0, false, "btnDailyGift"},
+                                           Screen{"DailyGiftLastDay", LateInTheMonth, true, 0, false, "btnDailyGift"},
+                                           Screen{"Quests", Fresh, true, 0, false, "btnDailyQuest"},
+                                           Screen{"QuestsDone", LateInTheMonth, true, 0, false, "btnDailyQuest"},
+                                           Screen{"Settings", Fresh, true, 0, false, "btnSetting"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Menu, MenuTexts,
                          ::testing::Values(Screen{"Title", Fresh, false, 0}, Screen{"FreshBoard", Fresh, true, 0},
