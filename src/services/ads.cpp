@@ -229,3 +229,5 @@ void Ads::SettleVideoNextFrame() {
 }
 
 void Ads::RateApp() { OpenStoreDetailsPage(); }
+
+void Ads::ResetPlayerPref() { engine::PlayerPrefs::DeleteAll(); }

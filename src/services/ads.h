@@ -44,6 +44,8 @@ public:
     static void SetRemoveAds(bool removed);
     void RemoveAds();
     void RateApp();
+    // A developer hook, on no button: erases every key of the settings store.
+    static void ResetPlayerPref();
     void MoreGame() {}
     // The networks, for the panels that draw house ads; none before ads have started.
     const engine::AdsNetworks& networks() const { return networks_; }

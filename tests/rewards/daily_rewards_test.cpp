@@ -343,3 +343,33 @@ TEST_F(DailyRewards, TheMatchsRatePromptIsMadeWhenFirstNeededAndAnswersTouches) 
 }
 
 }  // namespace
+
+namespace {
+
+void CollectButtons(engine::GameObject& o, std::vector<engine::Button*>& out) {
+    if (auto* b = o.GetComponent<engine::Button>()) out.push_back(b);
+    for (int i = 0; i < o.childCount(); ++i) CollectButtons(*o.GetChild(i), out);
+}
+
+// Erasing the save is for developers (and `roadguard prefs reset --yes`): every button of the menu
+// canvas and its popups, pressed with its popup open, leaves the save there.
+TEST_F(DailyRewards, NoButtonOfTheMenuErasesTheSave) {
+    Set("MapMax", 5);
+    Visit(Date(3, 1));
+    MenuCanvas& canvas = *MenuCanvas::instance;
+    PopupBase* popups[] = {canvas.dailyGiftUI.get(), canvas.UIQuest.get(), canvas.UISetting.get()};
+    for (PopupBase* popup : popups) {
+        popup->Show();
+        menu_->run().RunFrames(2);
+    }
+    std::vector<engine::Button*> buttons;
+    CollectButtons(*canvas.gameObject(), buttons);
+    ASSERT_GE(buttons.size(), 8u);
+    for (engine::Button* b : buttons) {
+        b->interactable = true;
+        b->OnMouseDown();
+        EXPECT_EQ(Get("MapMax", 0), 5) << b->gameObject()->name();
+    }
+}
+
+}  // namespace
