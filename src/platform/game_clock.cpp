@@ -9,6 +9,4 @@ std::string GameClock::Today() {
     return std::to_string(now.month) + "/" + std::to_string(now.day) + "/" + std::to_string(now.year);
 }
 
-std::int64_t GameClock::NowSeconds() { return LocalClock::NowSeconds(); }
-
 }  // namespace engine

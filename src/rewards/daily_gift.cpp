@@ -8,6 +8,7 @@
 #include "platform/player_prefs.h"
 #include "progress/json_list.h"
 #include "rewards/daily_gift_card.h"
+#include "services/ads.h"
 
 using engine::PlayerPrefs;
 
@@ -37,6 +38,7 @@ void DailyGift::Start() {
 }
 
 void DailyGift::OnShow() {
+    if (Ads::instance) Ads::instance->ShowBanner();
     LoadData();
     SetData();
 }
@@ -139,4 +141,8 @@ void DailyGift::OnClickClaim() {
     else GrantReward(dailyData.days[index].kind, dailyData.days[index].value, true);
     Redraw(true);
     if (dot) dot->SetActive(false);
+}
+
+void DailyGift::OnHide() {
+    if (Ads::instance) Ads::instance->HideBanner();
 }

@@ -53,6 +53,7 @@ public:
 
 protected:
     void OnShow() override;
+    void OnHide() override;
 
 private:
     void LoadDataDay();

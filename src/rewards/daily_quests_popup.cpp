@@ -6,6 +6,7 @@
 #include "platform/game_object.h"
 #include "platform/player_prefs.h"
 #include "rewards/quest_card.h"
+#include "services/ads.h"
 
 using engine::PlayerPrefs;
 
@@ -95,6 +96,7 @@ void DailyQuestsPopup::SetData() {
 }
 
 void DailyQuestsPopup::OnShow() {
+    if (Ads::instance) Ads::instance->ShowBanner();
     ResetWhenNewDay(achievementDataTemp);
     SetData();
 }
@@ -104,4 +106,8 @@ void DailyQuestsPopup::OnDot(const EventParam&) {
     dot->SetActive(false);
     for (std::size_t i = 0; i < achievementDataTemp.quests.size(); ++i)
         if (QuestCard* card = Card(i); card && card->claimable()) dot->SetActive(true);
+}
+
+void DailyQuestsPopup::OnHide() {
+    if (Ads::instance) Ads::instance->HideBanner();
 }

@@ -52,6 +52,7 @@ public:
 
 protected:
     void OnShow() override;
+    void OnHide() override;
 
 private:
     void OnDot(const EventParam& param);
