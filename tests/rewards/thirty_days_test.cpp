@@ -77,6 +77,7 @@ TEST_F(ThirtyDays, EveryGrantOfTheMenuIsACalendarDayOrAClaimedQuest) {
             ++giftClaims;
         }
         Press(*gift.btnClose->gameObject());
+        ASSERT_FALSE(PopupBase::AnyShown()) << "the daily gift closed";
         for (int m = 0; m < kMatchesPerDay; ++m) {
             const Stocks before = Now();
             PlayMatch();
