@@ -408,6 +408,41 @@ def write_panel():
     write("panel/curtain", svg(854, 480, '<rect width="854" height="480" fill="#0b1020" opacity="0.7"/>'))
 
 
+def write_shop():
+    """The shop, the upgrade panel and the information board: dark boards so white text reads."""
+    write("shop/board", svg(640, 430, '<rect x="6" y="10" width="628" height="414" rx="24" fill="#000" opacity="0.4"/>'
+                                      '<rect x="4" y="4" width="628" height="414" rx="24" fill="url(#b)" stroke="#0d1b2a" stroke-width="6"/>'
+                                      '<rect x="20" y="60" width="596" height="344" rx="14" fill="#102a43" stroke="#486581" stroke-width="2"/>',
+                            defs=grad("b", "#334e68", "#1f3a56")))
+    write("shop/row", svg(280, 48, '<rect x="2" y="2" width="276" height="44" rx="10" fill="#243b53" stroke="#627d98" stroke-width="2"/>'))
+    write("shop/tab_idle", svg(160, 44, '<rect x="2" y="2" width="156" height="40" rx="10" fill="#486581" stroke="#243b53" stroke-width="3"/>'))
+    write("shop/tab_on", svg(160, 44, '<rect x="2" y="2" width="156" height="40" rx="10" fill="#f0b429" stroke="#8d2b0b" stroke-width="3"/>'))
+    write("shop/buy", svg(110, 40, '<rect x="2" y="4" width="106" height="34" rx="10" fill="#1b5e20"/>'
+                                   '<rect x="2" y="2" width="106" height="33" rx="10" fill="url(#p)" stroke="#1b5e20" stroke-width="2"/>',
+                          defs=grad("p", "#81c784", "#2e7d32")))
+    write("shop/cancel", svg(110, 40, '<rect x="2" y="2" width="106" height="35" rx="10" fill="#9e2a2b" stroke="#5c0f10" stroke-width="2"/>'))
+    write("shop/close", svg(44, 44, '<circle cx="22" cy="22" r="20" fill="#c62828" stroke="#fff" stroke-width="3"/>'
+                                    '<path d="M14 14 L30 30 M30 14 L14 30" stroke="#fff" stroke-width="5" stroke-linecap="round"/>'))
+    for name, w in (("kind", 170), ("enemy", 115)):
+        write(f"shop/{name}_row", svg(w, 44, f'<rect x="2" y="2" width="{w - 4}" height="40" rx="9" fill="#243b53" stroke="#627d98" stroke-width="2"/>'))
+        write(f"shop/{name}_marker", svg(w, 44, f'<rect x="2" y="2" width="{w - 4}" height="40" rx="9" fill="none" stroke="#f0b429" stroke-width="4"/>'))
+    write("shop/marker", svg(280, 48, '<rect x="2" y="2" width="276" height="44" rx="10" fill="none" stroke="#f0b429" stroke-width="4"/>'))
+    write("shop/hint", svg(160, 44, '<rect x="2" y="2" width="156" height="40" rx="10" fill="#ffe066"/>'))
+    write("shop/track", svg(12, 300, '<rect x="1" y="1" width="10" height="298" rx="5" fill="#0d1b2a"/>'))
+    write("shop/thumb", svg(16, 60, '<rect x="1" y="1" width="14" height="58" rx="7" fill="#f0b429"/>'))
+    write("shop/popup", svg(460, 260, '<rect x="4" y="4" width="452" height="252" rx="22" fill="url(#b)" stroke="#0d1b2a" stroke-width="6"/>',
+                            defs=grad("b", "#334e68", "#1f3a56")))
+    cart = ('<path d="M12 15 H16 L20 29 H33 L36 19 H18" fill="none" stroke="#fff" stroke-width="3" stroke-linejoin="round"/>'
+            '<circle cx="21" cy="33" r="2.5" fill="#fff"/><circle cx="32" cy="33" r="2.5" fill="#fff"/>')
+    round_button("hud/shop", cart, "#8e24aa")
+    info = '<circle cx="25" cy="14" r="3" fill="#fff"/><rect x="22" y="20" width="6" height="16" rx="2" fill="#fff"/>'
+    round_button("hud/info", info, "#00897b")
+    for level in range(5):
+        pips = "".join(f'<circle cx="{16 + 22 * i}" cy="15" r="8" fill="{"#f0b429" if i < level else "#486581"}"/>'
+                       for i in range(4))
+        write(f"upgrade/badge{level}", svg(96, 30, pips))
+
+
 def write_menu():
     for level in range(5):
         rim = LEVEL_RIMS[level]
@@ -710,6 +745,7 @@ def main():
     write_items()
     write_hud()
     write_panel()
+    write_shop()
     write_menu()
     write_menu_scene()
     write_reward_popups()

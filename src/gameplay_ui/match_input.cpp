@@ -405,8 +405,13 @@ void MatchInput::PressPanelButton(const std::string& name) {
             if (auto* label = pressed->GetComponentInChildren<engine::Text>()) label->text = on ? "Sound On" : "Sound Off";
         CallSoundPlaySingle(clipButton);
         StatePanelButtons(pressed);
-    } else if (name == names.showInfo || name == names.moreGame || name == names.inviteFace || name == names.rate ||
-               name == names.leaderBoard) {
+    } else if (name == names.showInfo && !EndGame()) {
+        CallSoundPlaySingle(clipButton);
+        if (InfoBoard::instance && !InfoBoard::IsOpen() && !OnMap1()) InfoBoard::instance->ShowBoardInformation();
+    } else if (name == names.ButtonShop_ && !EndGame()) {
+        CallSoundPlaySingle(clipButton);
+        if (ShopController::instance) ShopController::instance->OnOffShop(true);
+    } else if (name == names.moreGame || name == names.inviteFace || name == names.rate || name == names.leaderBoard) {
         // The outside services behind these (store pages, social network, leaderboard) come later.
         CallSoundPlaySingle(clipButton);
         StatePanelButtons(pressed);

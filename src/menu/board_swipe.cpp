@@ -5,6 +5,8 @@
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "rewards/popup_base.h"
+#include "shop/shop_controller.h"
+#include "shop/starter_pack_popup.h"
 
 using engine::Vector3;
 
@@ -30,6 +32,7 @@ void BoardSwipe::MoveFlowPos(float target) {
 }
 
 void BoardSwipe::Update() {
+    if (StarterPackPopup::IsOpen() || ShopController::isShopOn) return;
     const engine::Camera* camera = engine::Camera::main();
     if (!selectMapObject || !camera || !posAnchorLeft || !posAnchorRight || !posMoveLeft || !posMoveRight) return;
     if (PopupBase::AnyShown()) return;

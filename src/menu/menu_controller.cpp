@@ -21,6 +21,9 @@
 #include "progress/game_data.h"
 #include "progress/game_state.h"
 #include "services/ads.h"
+#include "shop/purchase_confirm_panel.h"
+#include "shop/shop_controller.h"
+#include "shop/starter_pack_popup.h"
 
 engine::Ref<MenuController> MenuController::instance;
 
@@ -117,6 +120,8 @@ void MenuController::LevelMap(Difficulty level) {
 
 bool MenuController::InputBlocked() const {
     if (isLoadScene || GameData::isSetSelectLevelMap || PopupBase::AnyShown()) return true;
+    // The shop and its popups take the presses while they show.
+    if (ShopController::isShopOn || PurchaseConfirmPanel::IsOpen() || StarterPackPopup::IsOpen()) return true;
     const engine::GameObject* selected = engine::UiSelection::current();
     return selected && selected->name().find("btn") != std::string::npos;
 }

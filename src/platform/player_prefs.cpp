@@ -36,6 +36,8 @@ void PlayerPrefs::SetFloat(const std::string& key, float value) { Current()->Set
 
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Current()->Set(key, value); }
 
+void PlayerPrefs::SetAll(const std::vector<PrefEntry>& entries) { Current()->SetAll(entries); }
+
 bool PlayerPrefs::HasKey(const std::string& key) { return Current()->Get(key).has_value(); }
 
 void PlayerPrefs::DeleteKey(const std::string& key) { Current()->DeleteKey(key); }

@@ -24,6 +24,10 @@ public:
 
     virtual std::optional<PrefValue> Get(const std::string& key) const = 0;
     virtual void Set(const std::string& key, const PrefValue& value) = 0;
+    // Several values at once: a store that saves to disk saves all of them or none.
+    virtual void SetAll(const std::vector<PrefEntry>& entries) {
+        for (const PrefEntry& entry : entries) Set(entry.key, entry.value);
+    }
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
     // Every entry, sorted by key.

@@ -612,6 +612,34 @@ void SqliteSettingsStore::Set(const std::string& key, const PrefValue& value) {
     });
 }
 
+void SqliteSettingsStore::SetAll(const std::vector<PrefEntry>& entries) {
+    for (const PrefEntry& entry : entries) cache_.Set(entry.key, entry.value);
+    WriteThrough([&] { return CommitAll(entries); });
+}
+
+// One transaction for every value, so a kill keeps all of them or none.
+bool SqliteSettingsStore::CommitAll(const std::vector<PrefEntry>& entries) {
+    sqlite3* db = connection_->db.get();
+    int code = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    for (const PrefEntry& entry : entries) {
+        if (code != SQLITE_OK) break;
+        sqlite3_stmt* statement = connection_->upsert.get();
+        BindText(statement, 1, entry.key);
+        sqlite3_bind_text(statement, 2, KindName(entry.value), -1, SQLITE_STATIC);
+        BindValue(statement, 3, entry.value);
+        code = Run(statement);
+    }
+    if (code == SQLITE_OK) code = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) {
+        lastWriteError_.clear();
+        return true;
+    }
+    lastWriteError_ = "could not save " + std::to_string(entries.size()) + " values together in " + path_.string() +
+                      ": " + sqlite3_errmsg(db);
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+}
+
 void SqliteSettingsStore::DeleteKey(const std::string& key) {
     cache_.DeleteKey(key);
     WriteThrough([&] {

@@ -42,6 +42,7 @@ public:
 
     std::optional<PrefValue> Get(const std::string& key) const override;
     void Set(const std::string& key, const PrefValue& value) override;
+    void SetAll(const std::vector<PrefEntry>& entries) override;
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
     std::vector<PrefEntry> All() const override;
@@ -65,6 +66,7 @@ private:
     void Notify(const std::string& message);
     void HoldInMemory(const std::string& reason, const std::string& detail);
     bool Commit(sqlite3_stmt* statement, const char* action, const std::string& key);
+    bool CommitAll(const std::vector<PrefEntry>& entries);
     void SaveEverything();
     void SaveThroughNewConnection();
     void RetrySaving();

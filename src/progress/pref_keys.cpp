@@ -88,6 +88,7 @@ std::vector<PrefKey> BuildTable() {
         {"Item8First", 1},
         {"RemoveAds", 0},
         {"BuyStarterPack", 0},
+        {"Purchase{*}", ""s},
         {"TimerOut", 0},
         {"TimerVideo", 0},
         {"DRCurIndex", 0},

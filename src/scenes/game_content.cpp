@@ -7,6 +7,7 @@
 #include "scenes/content_limits.h"
 #include "scenes/map_loader.h"
 #include "scenes/reward_templates.h"
+#include "scenes/product_catalogue.h"
 
 namespace fs = std::filesystem;
 
@@ -184,6 +185,7 @@ CheckedContent CheckGameContent(const fs::path& dir) {
     Collect(checked.faults, [&] { checked.camera = LoadCamera(dir / "camera.json"); });
     Collect(checked.faults, [&] { checked.dailyGift = LoadDailyCalendar(dir / "daily_gift.json"); });
     Collect(checked.faults, [&] { checked.quests = LoadQuestList(dir / "quests.json"); });
+    Collect(checked.faults, [&] { checked.products = LoadProductCatalogue(dir / "products.json"); });
     CheckMaps(dir, limits, kindsRead, checked);
     return checked;
 }
@@ -198,6 +200,7 @@ GameContent LoadGameContent(const fs::path& dir) {
     content.items = std::move(checked.items);
     content.dailyGift = std::move(checked.dailyGift);
     content.quests = std::move(checked.quests);
+    content.products = std::move(checked.products);
     content.maps = std::move(checked.gameMaps);
     content.remoteConfig = std::move(checked.remoteConfig);
     content.camera = checked.camera;

@@ -13,6 +13,7 @@
 #include "scenes/item_content.h"
 #include "scenes/map_content.h"
 #include "scenes/remote_config_content.h"
+#include "shop/product.h"
 
 // Everything a match is built from, loaded once at start-up.
 struct GameContent {
@@ -25,6 +26,7 @@ struct GameContent {
     CameraContent camera;
     DailyCalendar dailyGift;
     QuestList quests;
+    std::vector<Product> products;
 };
 
 // A content folder read whole: every map with its waves (maps/*.tmj, waves/*.json), the enemies,
@@ -41,6 +43,7 @@ struct CheckedContent {
     CameraContent camera;
     DailyCalendar dailyGift;
     QuestList quests;
+    std::vector<Product> products;
     std::vector<ContentFault> faults;
 };
 

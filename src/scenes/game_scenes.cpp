@@ -11,6 +11,7 @@
 #include "scenes/menu_scene.h"
 #include "scenes/sound_setup.h"
 #include "services/ads.h"
+#include "shop/purchaser.h"
 
 namespace {
 
@@ -42,7 +43,10 @@ void BuildStartScene(engine::Engine& e, const GameContent& content) {
 
 void RegisterGameScenes(engine::Engine& e, const GameContent& content, FirstMenuVisit firstVisit) {
     auto& scenes = e.scenes();
-    scenes.Register("Start", [&content](engine::Engine& en) { BuildStartScene(en, content); });
+    scenes.Register("Start", [&content](engine::Engine& en) {
+        Purchaser::Ensure(en, content.products);
+        BuildStartScene(en, content);
+    });
     scenes.Register("Menu", [&content, shortcut = firstVisit == FirstMenuVisit::GoToStoredMap](engine::Engine& en) mutable {
         if (!std::exchange(shortcut, false)) return BuildMenuScene(en, content);
         en.CreateObject("ButtonSceneBegin")->AddComponent<MatchShortcut>();

@@ -3,10 +3,12 @@
 #include "audio/sound_manager.h"
 #include "gameplay_ui/camera_controller.h"
 #include "gameplay_ui/event_dispatcher.h"
+#include "gameplay_ui/info_board.h"
 #include "gameplay_ui/match_input.h"
 #include "gameplay_ui/mission_line.h"
 #include "match/game_controller.h"
 #include "match/wave_scheduler.h"
+#include "platform/canvas.h"
 #include "platform/drawing_components.h"
 #include "platform/layer_mask.h"
 #include "platform/physics2d.h"
@@ -17,8 +19,10 @@
 #include "scenes/map_template.h"
 #include "scenes/match_hud.h"
 #include "scenes/reward_popups.h"
+#include "scenes/shop_panel.h"
 #include "scenes/sound_setup.h"
 #include "services/ads.h"
+#include "shop/purchaser.h"
 #include "tutorial/video_tour.h"
 
 using engine::GameObject;
@@ -36,6 +40,10 @@ void BuildMatchServices(engine::Engine& e) {
     if (!SoundManager::instance) BuildSoundManager(e);
     OnceAcrossScenes(e, Ads::instance, "AdmobManager");
     BuildUpgradePanel(e);
+    BuildInfoBoard(e);
+    GameObject* canvas = engine::CreateOverlayCanvas(e, "CanvasGameplay");
+    BuildShop(e, canvas);
+    BuildPurchaseConfirmPanel(e, canvas);
     e.CreateObject("TutoClickVideo")->AddComponent<VideoTour>();
     e.CreateObject("VideoToGetHeart")->AddComponent<HealthVideo>();
 }
@@ -103,6 +111,7 @@ void IgnoreEnemyCrowding(engine::Physics2D& physics) {
 
 void BuildGamePlayScene(engine::Engine& e, const GameContent& content) {
     IgnoreEnemyCrowding(e.physics());
+    Purchaser::Ensure(e, content.products);
     std::map<int, GameObject*> enemies;
     for (const auto& [kind, data] : content.enemies) enemies[kind] = BuildEnemyTemplate(data);
     std::vector<GameObject*> maps;
@@ -119,6 +128,8 @@ void BuildGamePlayScene(engine::Engine& e, const GameContent& content) {
     }
     BuildGunMenu(content.guns, scene.mapCamera->GetComponent<engine::Camera>());
     BuildItemBar(e, content);
+    if (InfoBoard::instance)
+        for (const auto& [kind, data] : content.enemies) InfoBoard::instance->enemySprites.push_back(engine::SpriteNamed(data.sprite));
     // The hand hint points at the tutorial map's gun places.
     if (GameObject* places = maps.front()->Find("GunPlaces"))
         for (GameObject* place : places->children()) scene.controller->tutorialPutPositions.push_back(place);

@@ -1,12 +1,15 @@
 #include "scenes/match_hud.h"
 
+#include <functional>
 #include <string>
 
 #include "gameplay_ui/camera_controller.h"
 #include "gameplay_ui/camera_shake.h"
+#include "gameplay_ui/info_board.h"
 #include "gameplay_ui/match_input.h"
 #include "gameplay_ui/upgrade_panel.h"
 #include "match/game_controller.h"
+#include "match/kind_names.h"
 #include "platform/camera.h"
 #include "platform/drawing_components.h"
 #include "platform/ray_collider.h"
@@ -116,6 +119,8 @@ void BuildMatchHud(engine::Engine& e, GameController& gc, MatchInput& buttons) {
     buttons.buttonPause = HudButton(e, "ButtonPause", {kX + 3.35f, 2.05f, 0}, "hud/pause");
     buttons.buttonSetting = HudButton(e, "ButtonSetting", {kX + 3.95f, 2.05f, 0}, "hud/setting");
     buttons.buttonWave = HudButton(e, "ButtonWave", {kX + 3.95f, 1.4f, 0}, "hud/wave_on");
+    Pressable(e, buttons.panelButtons.ButtonShop_, {kX + 2.15f, 2.05f, 0}, {0.5f, 0.5f, 0}, "hud/shop");
+    Pressable(e, buttons.panelButtons.showInfo, {kX + 1.6f, 2.05f, 0}, {0.5f, 0.5f, 0}, "hud/info");
     buttons.welcomeClose = Hidden(At(e, "Curtain", {kX, 0, -5}));
     buttons.welcomeClose->AddComponent<engine::SpriteRenderer>()->sprite = engine::SpriteNamed("panel/curtain");
 }
@@ -156,16 +161,109 @@ void BuildEndGamePanel(engine::Engine& e, GameController& gc) {
     gc.spriteYouLose = engine::SpriteNamed("panel/title_lose");
 }
 
+namespace {
+
+// A caption that shrinks to fit its holder.
+engine::Text* FitLabel(engine::Engine& e, const std::string& name, const Vector3& position, GameObject* parent,
+                       const std::string& text, float fitWidth) {
+    engine::Text* label = Label(e, name, position, parent);
+    label->text = text;
+    label->fitWidth = fitWidth;
+    return label;
+}
+
+GameObject* PanelButton(engine::Engine& e, const std::string& name, const Vector3& position, GameObject* parent,
+                        const std::string& caption, std::function<void()> onClick) {
+    GameObject* button = Pressable(e, name, position, {0.9f, 0.5f, 0}, "panel/button", parent);
+    FitLabel(e, "Caption", position + Vector3{0, 0, -0.1f}, button, caption, 0.8f);
+    button->AddComponent<engine::Button>()->AddListener(std::move(onClick));
+    return button;
+}
+
+void BuildKindRows(engine::Engine& e, UpgradePanel& panel, GameObject* board, float z) {
+    GameObject* rows = At(e, "KindButtons", {kX - 2.3f, 0, z}, board);
+    panel.kindButtonsParent = rows;
+    engine::Ref<UpgradePanel> self(&panel);
+    for (int k = 1; k <= kGunKinds; ++k) {
+        const Vector3 at{kX - 2.3f, 1.25f - 0.5f * static_cast<float>(k - 1), z};
+        GameObject* row = Pressable(e, "Kind" + std::to_string(k), at, {1.7f, 0.44f, 0}, "shop/kind_row", rows);
+        panel.kindNameTexts.push_back(FitLabel(e, "Name", at + Vector3{0, 0, -0.05f}, row, "", 1.5f));
+        row->AddComponent<engine::Button>()->AddListener([self, k] {
+            if (!self) return;
+            if (InfoBoard::instance) InfoBoard::instance->PlayClick();
+            self->ChooseKind(k);
+        });
+        GameObject* icon = At(e, "Icon" + std::to_string(k), {kX + 0.1f, 0.95f, z}, board);
+        icon->AddComponent<engine::SpriteRenderer>()->sprite = engine::SpriteNamed("gun/" + std::to_string(k) + "/barrel0");
+        panel.weaponIcons.push_back(icon);
+    }
+    GameObject* marker = At(e, "ChooseMarker", {kX - 2.3f, 1.25f, z - 0.05f}, rows->GetChild(0));
+    marker->AddComponent<engine::SpriteRenderer>()->sprite = engine::SpriteNamed("shop/kind_marker");
+    panel.chooseMarker = marker;
+}
+
+}  // namespace
+
 void BuildUpgradePanel(engine::Engine& e) {
-    // A stand-in until the upgrade rows are built: a board the taps cannot pass through and a way out.
-    GameObject* board = Pressable(e, "UpgradeUI", {kX, 0, -2}, {6.4f, 4.3f, 0}, "panel/board");
+    constexpr float z = -2.1f;
+    GameObject* board = Pressable(e, "UpgradeUI", {kX, 0, -2}, {6.4f, 4.3f, 0}, "shop/board");
     auto* panel = board->AddComponent<UpgradePanel>();
-    Label(e, "Title", {kX, 1.5f, -2.1f}, board)->text = "Upgrades";
-    GameObject* close = Pressable(e, "Button_CloseUpgrade", {kX, -1.4f, -2.1f}, {0.9f, 0.5f, 0}, "panel/button", board);
-    Label(e, "Caption", close->position() + Vector3{0, 0, -0.1f}, close)->text = "Close";
+    FitLabel(e, "Title", {kX, 1.88f, z}, board, "UPGRADE", 2.0f);
+    BuildKindRows(e, *panel, board, z);
+    for (int level = 0; level <= UpgradePanel::kMaxLevel; ++level)
+        panel->levelBadgeSprites[static_cast<std::size_t>(level)] = engine::SpriteNamed("upgrade/badge" + std::to_string(level));
+    GameObject* badge = At(e, "LevelBadge", {kX + 1.7f, 0.95f, z}, board);
+    panel->levelBadge = badge->AddComponent<engine::SpriteRenderer>();
+    const float statY[] = {1.45f, 0.35f, -0.1f, -0.55f};
+    for (std::size_t i = 0; i < panel->statTexts.size(); ++i)
+        panel->statTexts[i] = FitLabel(e, "Stat" + std::to_string(i + 1), {kX + 0.9f, statY[i], z}, board, "", 3.6f);
     engine::Ref<UpgradePanel> self(panel);
-    close->AddComponent<engine::Button>()->AddListener([self] {
+    FitLabel(e, "PriceCaption", {kX - 0.2f, -1.2f, z}, board, "GCOIN", 0.8f);
+    GameObject* buy = Pressable(e, "Button_UpgradeGun", {kX + 0.9f, -1.2f, z}, {1.1f, 0.4f, 0}, "shop/buy", board);
+    panel->buyButtonImage = buy->GetComponent<engine::SpriteRenderer>();
+    panel->textGcoin = FitLabel(e, "Price", {kX + 0.9f, -1.2f, z - 0.05f}, buy, "", 0.95f);
+    buy->AddComponent<engine::Button>()->AddListener([self] {
+        if (self) self->BuyUpgrade();
+    });
+    PanelButton(e, PanelButtons{}.showInfo, {kX + 2.35f, -1.15f, z}, board, "Enemies", [] {
+        if (InfoBoard::instance) InfoBoard::instance->ShowBoardInformation();
+    });
+    PanelButton(e, "Button_CloseUpgrade", {kX + 2.35f, -1.75f, z}, board, "Close", [self] {
         if (self) self->OnClickClose();
+    });
+    board->SetActive(false);
+}
+
+void BuildInfoBoard(engine::Engine& e) {
+    constexpr float z = -3.1f;
+    GameObject* board = Pressable(e, "BoardInformation", {kX, 0, -3}, {6.4f, 4.3f, 0}, "shop/board");
+    auto* info = board->AddComponent<InfoBoard>();
+    info->clipClickDown = engine::ClipNamed("sfx/button");
+    FitLabel(e, "Title", {kX, 1.88f, z}, board, "ENEMIES", 2.0f);
+    engine::Ref<InfoBoard> self(info);
+    for (int k = 1; k <= static_cast<int>(KindNames::enemyNames.size()); ++k) {
+        const Vector3 at{kX - 2.45f + 1.2f * static_cast<float>((k - 1) / 6), 1.25f - 0.5f * static_cast<float>((k - 1) % 6), z};
+        GameObject* row = Pressable(e, "Enemy" + std::to_string(k), at, {1.15f, 0.44f, 0}, "shop/enemy_row", board);
+        info->enemyNameTexts.push_back(FitLabel(e, "Name", at + Vector3{0, 0, -0.05f}, row, "", 1.05f));
+        row->AddComponent<engine::Button>()->AddListener([self, k] {
+            if (!self) return;
+            self->PlayClick();
+            self->ChooseEnemy(k);
+        });
+        if (k == 1) info->firstEnemyButton = row;
+    }
+    GameObject* marker = At(e, "ChooseEnemyMarker", {}, info->firstEnemyButton.get());
+    marker->AddComponent<engine::SpriteRenderer>()->sprite = engine::SpriteNamed("shop/enemy_marker");
+    info->chooseMarker = marker;
+    info->enemyPicture = At(e, "EnemyPicture", {kX + 1.85f, 0.95f, z}, board)->AddComponent<engine::SpriteRenderer>();
+    const float statY[] = {0.2f, -0.2f, -0.6f, -1.0f};
+    for (std::size_t i = 0; i < info->statTexts.size(); ++i)
+        info->statTexts[i] = FitLabel(e, "Stat" + std::to_string(i + 1), {kX + 1.85f, statY[i], z}, board, "", 2.2f);
+    PanelButton(e, "Button_CloseInfo", {kX + 2.35f, -1.75f, z}, board, "Close", [self] {
+        if (self) {
+            self->PlayClick();
+            self->OnClickClose();
+        }
     });
     board->SetActive(false);
 }

@@ -28,8 +28,10 @@ engine::GameObject* BuildMatchCameras(engine::Engine& e, MatchInput& buttons);
 void BuildMatchHud(engine::Engine& e, GameController& gc, MatchInput& buttons);
 // The end-game and pause panel with its six named buttons and five stars.
 void BuildEndGamePanel(engine::Engine& e, GameController& gc);
-// The pause button's upgrade panel, hidden: for now a board with a title and a close button.
+// The pause button's permanent-upgrade panel (kind rows, figures, badge, price, buy, enemies, close), hidden.
 void BuildUpgradePanel(engine::Engine& e);
+// The enemy information board, hidden, in front of the upgrade panel.
+void BuildInfoBoard(engine::Engine& e);
 // The buy bar's eight slots along the bottom, with their prices, lock covers (slots 3..7) and the
 // drag ghosts of the six gun kinds, the time bomb and the air strike; the guns and items in play go
 // under "FireCreackerParent".

@@ -24,6 +24,7 @@
 #include "platform/fling_body.h"
 #include "platform/ray_collider.h"
 #include "scenes/reward_popups.h"
+#include "scenes/shop_panel.h"
 
 using engine::GameObject;
 using engine::SpriteNamed;
@@ -258,12 +259,14 @@ void BuildCanvas(engine::Engine& e, const GameContent& content) {
     GameObject* coin = At(e, "Coin", {3.25f, 2.05f, 0}, canvas);
     coin->AddComponent<engine::Image>()->sprite = SpriteNamed("menu/coin_plate");
     menuCanvas->txtCoin = Caption(e, "txtCoin", {0.2f, 0, 0}, coin, "0", 1.2f, 0);
-    // The shop and reward buttons join this group as their popups are built.
+    // The shop and reward buttons; the reward buttons join as their popups are built.
     GameObject* controls = At(e, "btnControl", {}, canvas);
     controls->AddComponent<engine::CanvasGroup>();
-    controls->SetActive(false);
     menuCanvas->btnControl = controls;
     BuildRewardPopups(e, content, *menuCanvas);
+    BuildShop(e, canvas);
+    BuildMenuShopButtons(e, canvas, controls);
+    BuildPurchaseConfirmPanel(e, canvas);
 }
 
 // The quit popup rests below the screen, in front of everything, and slides up on the back key.
