@@ -5,6 +5,7 @@
 #include "app/giftcode_command.h"
 #include "app/prefs_command.h"
 #include "app/replay_command.h"
+#include "app/shop_command.h"
 #include "app/simulate_command.h"
 #include "app/validate_command.h"
 
@@ -21,6 +22,7 @@ const char* kUsage =
     "  simulate --map N [--bot NAME] ...        play one match headless, print its result\n"
     "  replay FILE [--check]                    play a recorded match again, print its result\n"
     "  giftcode CODE [--data-dir DIR] ...       redeem a gift code on a save, print the outcome\n"
+    "  shop buy item N|upgrade K|product ID ... buy headless through the shop, print what happened\n"
     "\n"
     "options everywhere: --help, --version\n";
 
@@ -41,6 +43,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (args[0] == "simulate") return RunSimulateCommand(rest, out, err);
     if (args[0] == "replay") return RunReplayCommand(rest, out, err);
     if (args[0] == "giftcode") return RunGiftCodeCommand(rest, out, err);
+    if (args[0] == "shop") return RunShopCommand(rest, out, err);
     err << "roadguard: unknown command \"" << args[0] << "\"\n" << kUsage;
     return 2;
 }
