@@ -21,16 +21,18 @@
 #include "render/store_notices.h"
 #include "scenes/content_dir.h"
 #include "scenes/content_error.h"
+#include "shop/shop_controller.h"
 
 namespace {
 
 const char* kUsage =
     "usage: roadguard screenshot --map N --out FILE.png [--difficulty normal|hard|veryHard]\n"
     "                            [--bot reference|idle] [--seed S] [--at SECONDS|end] [--size WxH]\n"
-    "                            [--open-gun-menu | --open-pause-panel] [--data-dir DIR] [--content DIR]\n"
-    "                            [--remote-config URL]\n"
+    "                            [--open-gun-menu | --open-pause-panel | --open-shop items|gcoin]\n"
+    "                            [--data-dir DIR] [--content DIR] [--remote-config URL]\n"
     "       roadguard screenshot --menu --out FILE.png [--difficulty D] [--map-select N] [--data-dir DIR]\n"
-    "                            [--popup daily-gift|quests|settings] [--size WxH] [--content DIR]\n"
+    "                            [--popup daily-gift|quests|settings | --open-shop items|gcoin | --open-starter-pack]\n"
+    "                            [--size WxH] [--content DIR]\n"
     "Plays the match headless to a moment and saves that frame as a PNG, drawn as the window draws it.\n"
     "With --menu it draws the menu as the window shows it with that save (which is only read); with\n"
     "--map-select N the map-select panel open on the board of the difficulty, map N in view; with\n"
@@ -39,6 +41,8 @@ const char* kUsage =
     "  --at end         a moment after the match is won or lost, with its panel up\n"
     "  --open-gun-menu  then taps the first gun in play and waits for its menu\n"
     "  --open-pause-panel  then presses the pause button and waits for its panel\n"
+    "  --open-shop TAB  then opens the shop on its item or Gcoin tab\n"
+    "  --open-starter-pack  (menu) then taps the starter-pack button\n"
     "  --size WxH       picture size (default 854x480); the screen is scaled to fit\n"
     "  --data-dir DIR   the save to play with (default: a fresh one, removed afterwards)\n";
 
@@ -53,6 +57,8 @@ struct ShotOptions {
     bool atEnd = false;
     bool openGunMenu = false;
     bool openPausePanel = false;
+    std::string openShop;  // "items" or "gcoin"
+    bool openStarterPack = false;
     bool menu = false;
     bool difficultyGiven = false;
     int mapSelect = 0;
@@ -90,15 +96,20 @@ std::optional<std::string> ParseShot(const std::vector<std::string>& args, ShotO
          {"--remote-config", [&](const std::string& v) { return (o.match.remoteConfig = v, !v.empty()); }},
          {"--popup",
           [&](const std::string& v) { return (o.popup = v, v == "daily-gift" || v == "quests" || v == "settings"); }},
+         {"--open-shop", [&](const std::string& v) { return (o.openShop = v, v == "items" || v == "gcoin"); }},
          {"--map-select",
           [&](const std::string& v) { return ParseNumber(v, o.mapSelect) && o.mapSelect >= 1 && o.mapSelect <= 37; }}},
         {{"--open-gun-menu", [&] { o.openGunMenu = true; }},
          {"--open-pause-panel", [&] { o.openPausePanel = true; }},
-         {"--menu", [&] { o.menu = true; }}});
+         {"--menu", [&] { o.menu = true; }},
+         {"--open-starter-pack", [&] { o.openStarterPack = true; }}});
     if (problem) return problem;
     if (o.openGunMenu && o.openPausePanel) return "--open-gun-menu and --open-pause-panel are one or the other";
     if (o.mapSelect && !o.menu) return "--map-select needs --menu";
     if (!o.popup.empty() && !o.menu) return "--popup needs --menu";
+    if (o.openStarterPack && !o.menu) return "--open-starter-pack needs --menu";
+    if (!o.openShop.empty() && (o.openGunMenu || o.openPausePanel || o.openStarterPack))
+        return "--open-shop goes with no other panel";
     if (o.menu && mapGiven) return "--menu and --map do not go together";
     if (!mapGiven && !o.menu) return "--map is required";
     if (o.out.empty()) return "--out is required";
@@ -111,6 +122,12 @@ std::optional<engine::Vector3> FirstGunOnScreen() {
     for (const engine::GameObject* child : buttons->objectGunParent->children())
         if (child->activeSelf() && child->GetComponent<Gun>()) return ScreenPointOf(*child);
     return std::nullopt;
+}
+
+void OpenShop(const std::string& tab) {
+    if (!ShopController::instance) return;
+    ShopController::instance->OnOffShop(true);
+    if (tab == "gcoin") ShopController::instance->OnBuyGcoin();
 }
 
 // Plays to the moment the options name and draws that frame; false when the match never got there.
@@ -145,7 +162,8 @@ bool PlayToMoment(const ShotOptions& o, const std::function<void(const engine::E
                     return false;
                 }
             }
-            if (!o.openGunMenu && !o.openPausePanel && !f.decided) return finish(f.run.engine());
+            if (!o.openShop.empty() && !f.decided) OpenShop(o.openShop);
+            if (!o.openGunMenu && !o.openPausePanel && o.openShop.empty() && !f.decided) return finish(f.run.engine());
             settleFrames = kSettleFrames;
             return true;
         },
@@ -170,6 +188,14 @@ bool ShowMenu(const ShotOptions& o, const std::function<void(const engine::Engin
         const engine::GameObject* target = menu.engine().FindByName(button);
         if (!target || !menu.Tap(*target)) {
             problem = std::string("the menu shows no ") + button;
+            return false;
+        }
+    }
+    if (!o.openShop.empty()) OpenShop(o.openShop);
+    if (o.openStarterPack) {
+        engine::GameObject* button = menu.engine().FindByName("ButtonStarterPack");
+        if (!button || !menu.Tap(*button)) {
+            problem = "the starter-pack button is not on screen";
             return false;
         }
     }

@@ -197,7 +197,7 @@ void BuildMenuShopButtons(engine::Engine& e, GameObject* canvas, GameObject* but
     Tapped(e, "ButtonShop", {-3.85f, -2.0f, -0.1f}, buttonGroup, "hud/shop", {0.5f, 0.5f, 0}, kShopButton, [] {
         if (ShopController::instance) ShopController::instance->OnOffShop(true);
     });
-    GameObject* packButton = Tapped(e, "ButtonStarterPack", {-3.25f, -2.0f, -0.1f}, buttonGroup, "shop/tab_on",
+    GameObject* packButton = Tapped(e, "ButtonStarterPack", {-2.95f, -2.0f, -0.1f}, buttonGroup, "shop/tab_on",
                                     {1.2f, 0.44f, 0}, kShopButton);
     packButton->SetLocalScale({0.75f, 1, 1});
     packButton->AddComponent<engine::CanvasGroup>();

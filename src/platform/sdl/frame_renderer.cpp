@@ -6,6 +6,7 @@
 #include "platform/canvas_group.h"
 #include "platform/drawing_components.h"
 #include "platform/ray_collider.h"
+#include "platform/rich_text.h"
 
 namespace engine::sdl {
 
@@ -193,26 +194,43 @@ void FrameRenderer::DrawStretched(const CameraView& view, const std::string& nam
 void FrameRenderer::DrawText(const CameraView& view, const std::string& text, const Vector3& position, float scale,
                              const Color& tint, float fitWidth) {
     if (text.empty() || tint.a <= 0 || !view.Sees(position, 3)) return;
+    const std::vector<TextRun> runs = SplitColorTags(text);
+    std::string plain;
+    for (const TextRun& run : runs) plain += run.text;
+    if (plain.empty()) return;
     // A camera that shows the world smaller shows its texts somewhat smaller too, down to two thirds.
     const float zoom = std::clamp(view.pixelsPerUnit() / view.outputScale() / kPixelsPerUnit, kSmallestTextZoom, 1.0f);
     int size = std::clamp(static_cast<int>(std::lround(kTextPixels * scale * zoom * view.outputScale())), 6, 160);
-    TextTexture t = texts_.Get(text, size);
+    TextTexture t = texts_.Get(plain, size);
     if (!t.texture) return;
     const float room = fitWidth * view.pixelsPerUnit();
     // Letters do not grow quite in step with the size, so shrink until the line fits.
     while (fitWidth > 0 && static_cast<float>(t.width) > room && size > 1) {
         size = std::max(1, std::min(size - 1, static_cast<int>(static_cast<float>(size) * room / static_cast<float>(t.width))));
-        t = texts_.Get(text, size);
+        t = texts_.Get(plain, size);
         if (!t.texture) return;
     }
+    std::vector<TextTexture> pieces;
+    int width = 0;
+    for (const TextRun& run : runs) {
+        pieces.push_back(runs.size() == 1 ? t : texts_.Get(run.text, size));
+        width += pieces.back().width;
+    }
     const PixelPoint at = view.ToOutput(position);
-    const SDL_FRect target{std::round(at.x - static_cast<float>(t.width) / 2),
-                           std::round(at.y - static_cast<float>(t.height) / 2), static_cast<float>(t.width),
-                           static_cast<float>(t.height)};
-    Tint(t.texture, tint);
-    SDL_RenderCopyF(renderer_, t.texture, nullptr, &target);
-    if (textOwner_)
-        drawnTexts_.push_back({textOwner_, {static_cast<int>(target.x), static_cast<int>(target.y), t.width, t.height}});
+    const float left = std::round(at.x - static_cast<float>(width) / 2);
+    const float top = std::round(at.y - static_cast<float>(t.height) / 2);
+    float x = left;
+    // Coloured pieces go side by side, the line centred as a whole.
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (!pieces[i].texture) continue;
+        const SDL_FRect target{x, top, static_cast<float>(pieces[i].width), static_cast<float>(pieces[i].height)};
+        Color colour = runs[i].color.value_or(tint);
+        colour.a *= tint.a;
+        Tint(pieces[i].texture, colour);
+        SDL_RenderCopyF(renderer_, pieces[i].texture, nullptr, &target);
+        x += static_cast<float>(pieces[i].width);
+    }
+    if (textOwner_) drawnTexts_.push_back({textOwner_, {static_cast<int>(left), static_cast<int>(top), width, t.height}});
 }
 
 void FrameRenderer::FillTriangles(const std::vector<SDL_Vertex>& vertices) {
