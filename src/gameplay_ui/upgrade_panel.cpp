@@ -164,7 +164,8 @@ void UpgradePanel::RecomputeGunsInPlay() {
         return;
     }
     for (engine::GameObject* gun : parent->children())
-        for (auto* follower : gun->GetComponents<FollowsPermanentLevels>()) follower->RefreshTables();
+        for (const auto& component : gun->components())
+            if (auto* follower = dynamic_cast<FollowsPermanentLevels*>(component.get())) follower->RefreshTables();
 }
 
 engine::Routine UpgradePanel::Blink() {
