@@ -13,6 +13,7 @@
 #include "app/map_number.h"
 #include "bots/match_bot.h"
 #include "platform/application.h"
+#include "platform/local_purchase_service.h"
 #include "platform/player_prefs.h"
 #include "platform/sqlite_settings_store.h"
 #include "progress/game_data.h"
@@ -21,6 +22,8 @@
 #include "scenes/content_error.h"
 #include "scenes/game_scenes.h"
 #include "scenes/outside_services.h"
+#include "shop/purchase_confirm_panel.h"
+#include "shop/purchaser.h"
 
 namespace {
 
@@ -96,6 +99,16 @@ int RunWindow(const PlayOptions& o, Uint64 started, std::ostream& err) {
     const GameContent content = LoadGameContent(o.contentDir);
     // The house ads stay silent in the window until their panels are drawn.
     const OutsideServices services(content.remoteConfig, o.remoteConfig, engine::AdsAnswer::nofill);
+    // The window asks the player through its confirmation panel; the account lives beside the save.
+    auto store = std::make_shared<engine::LocalPurchaseService>(engine::PurchaseAnswer::Ask, o.dataDir / "purchases.account");
+    store->SetAsker([](const std::string& productId, std::function<void(bool)> answer) {
+        if (PurchaseConfirmPanel::instance) {
+            PurchaseConfirmPanel::instance->Ask(productId, std::move(answer));
+        } else {
+            answer(false);
+        }
+    });
+    Purchaser::UseService(store);
     const auto seed = static_cast<std::uint32_t>(std::time(nullptr));
     std::optional<PlayRecording> recording;  // outlives the engine's run, as its tally must
     if (!o.record.empty()) recording.emplace(o.record, RecordedMatch(o, seed));
@@ -136,6 +149,7 @@ int RunWindow(const PlayOptions& o, Uint64 started, std::ostream& err) {
         err << "roadguard play: the window closed before the match ended; its replay so far is in " << o.record.string()
             << '\n';
     }
+    Purchaser::UseService(nullptr);
     engine::PlayerPrefs::Use(nullptr);
     return 0;
 }

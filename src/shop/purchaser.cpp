@@ -13,6 +13,7 @@
 #include "platform/utf8.h"
 #include "progress/inventory.h"
 #include "progress/inventory_keys.h"
+#include "services/ads.h"
 
 engine::Ref<Purchaser> Purchaser::instance;
 
@@ -130,10 +131,10 @@ std::vector<PrefEntry> Purchaser::GrantOf(const Product& product, const engine::
             }
             break;
         case ProductKind::RemoveAds:
-            entries.push_back({"RemoveAds", 1});
+            entries.push_back({Ads::kRemoveAdsKey, 1});
             break;
         case ProductKind::Starterpack:
-            entries.push_back({"RemoveAds", 1});
+            entries.push_back({Ads::kRemoveAdsKey, 1});
             entries.push_back({"BuyStarterPack", 1});
             if (!t.restored) entries.push_back(MoreCoin(product.value));
             break;
@@ -148,6 +149,8 @@ void Purchaser::ProcessPurchase(const engine::StoreTransaction& t) {
     if (product && (!granted || t.restored)) {
         engine::Log::Info("ProcessPurchase: PASS. Product: '" + t.productId + "'");
         PlayerPrefs::SetAll(GrantOf(*product, t));
+        // The grant is stored; the banner goes at once.
+        if (Ads::instance && Ads::IsRemoveAds()) Ads::instance->RemoveAds();
         // Only a purchase asked for in this run has a caller waiting for it.
         if (purchaseStarted_ && !t.restored && !granted && onItemPurchased_) {
             purchaseStarted_ = false;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gameplay_ui/info_board.h"
+#include "shop/purchase_confirm_panel.h"
 #include "shop/shop_item_row.h"
 #include "shop/shop_match.h"
 
@@ -130,6 +131,42 @@ TEST_F(ShopPanel, ASecondTapWhileThePanelSlidesDoesNothing) {
     shop().OnOffShop(false);
     EXPECT_TRUE(ShopController::isShopOn);
     EXPECT_EQ(buttons().typePauseOld, "ChoseShop");
+}
+
+}  // namespace
+
+namespace {
+
+class AskedPurchase : public ShopMatch {
+protected:
+    void SetUp() override {
+        ShopMatch::SetUp();
+        store = std::make_shared<engine::LocalPurchaseService>(engine::PurchaseAnswer::Ask, std::nullopt);
+        store->SetAsker([](const std::string& id, std::function<void(bool)> answer) {
+            PurchaseConfirmPanel::instance->Ask(id, std::move(answer));
+        });
+        Purchaser::UseService(store);
+    }
+};
+
+// In the window the store asks the player: the panel names the product and its price; BUY grants
+// it, CANCEL grants nothing; either way the panel goes.
+TEST_F(AskedPurchase, TheConfirmationPanelBuysOrCancels) {
+    for (const bool buy : {false, true}) {
+        SCOPED_TRACE(buy ? "buy" : "cancel");
+        Start();
+        shop().OnOffShop(true);
+        run.AdvanceSeconds(0.5);
+        TapShop("TabGcoin");
+        TapShop("GcoinRows/roadguard.gcoin.small/Buy");
+        ASSERT_TRUE(PurchaseConfirmPanel::IsOpen());
+        EXPECT_EQ(PurchaseConfirmPanel::instance->question->text, "Buy Gcoin pack for $0.99?");
+        GameObject* answer = PurchaseConfirmPanel::instance->gameObject()->Find(buy ? "Buy" : "Cancel");
+        TapOn(*answer, *CanvasCamera());
+        EXPECT_FALSE(PurchaseConfirmPanel::IsOpen());
+        EXPECT_EQ(Inventory::GetCoin(), buy ? 10000 : 0);
+        EXPECT_EQ(shop().textGcoin->text, std::to_string(Inventory::GetCoin()));
+    }
 }
 
 }  // namespace
