@@ -118,7 +118,7 @@ std::string BuyInShop(MenuRun& menu, const ShopOptions& o, nlohmann::json& after
     menu.run().RunFrames(kSettleFrames);
     if (o.kind == "item") {
         const int before = Inventory::GetNumberItem(static_cast<ItemButtons>(o.number - 1));
-        if (!TapPath(menu, "ItemRows/Item" + std::to_string(o.number) + "/Buy"))
+        if (!TapPath(menu, "ItemRows/ShopItem" + std::to_string(o.number) + "/Buy"))
             throw std::runtime_error("the item's row is not on screen");
         const int stock = Inventory::GetNumberItem(static_cast<ItemButtons>(o.number - 1));
         after = stock;

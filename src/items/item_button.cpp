@@ -16,6 +16,7 @@
 #include "platform/ray_collider.h"
 #include "progress/game_data.h"
 #include "progress/inventory.h"
+#include "shop/shop_controller.h"
 #include "tutorial/tutorial.h"
 #include "tutorial/video_tour.h"
 
@@ -34,7 +35,8 @@ void PlayClick(const engine::AudioClipHandle& clip) {
     if (SoundManager::instance && clip) SoundManager::instance->PlaySingle(clip);
 }
 
-void TellVideoTourShopNow() {
+void OpenShop() {
+    if (ShopController::instance) ShopController::instance->OnOffShop(true);
     if (VideoTour::instance) VideoTour::instance->SetStateVideo(VideoTourEvent::clickShopNow);
 }
 
@@ -61,8 +63,7 @@ void ItemButton::OnMouseDown() {
     switch (nameItem) {
         case ItemButtons::itemShop:
             PlayClick(clipClicked);
-            // The shop panel itself is not in the match yet; the video tour still hears of it.
-            TellVideoTourShopNow();
+            OpenShop();
             return;
         case ItemButtons::enableItem:
             OnOffAutoItem();
@@ -123,9 +124,8 @@ void ItemButton::ChooseOnTutorialMap() {
 void ItemButton::ChooseOnOtherMaps() {
     PlayClick(clipClicked);
     if (Inventory::GetNumberItem(nameItem) <= 0) {
-        // No stock: the shop is where more come from; it is not in the match yet.
-        engine::Log::Info("No stock of item" + std::to_string(GetIndex(nameItem)) + ": the shop");
-        TellVideoTourShopNow();
+        // No stock: the shop is where more come from.
+        OpenShop();
         return;
     }
     if (!objItem || !MatchInput::instance) return;

@@ -71,7 +71,7 @@ std::function<void()> Call(T* component, void (T::*method)()) {
 void BuildItemRows(engine::Engine& e, GameObject* rows, ShopButtons* buttons, GameObject* hint) {
     for (int i = 0; i < 8; ++i) {
         const Vector3 at{i % 2 == 0 ? -1.5f : 1.5f, 0.65f - 0.55f * static_cast<float>(i / 2), 0};
-        GameObject* row = At(e, "Item" + std::to_string(i + 1), at, rows);
+        GameObject* row = At(e, "ShopItem" + std::to_string(i + 1), at, rows);
         Picture(row, "shop/row", kShopRow);
         auto* item = row->AddComponent<ShopItemRow>();
         item->item = static_cast<ItemButtons>(i);

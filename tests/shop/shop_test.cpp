@@ -37,14 +37,15 @@ TEST_F(ShopPanel, ItemsAreBoughtOneAtATimeForTheirPriceAndRefusedWhenShort) {
         buttons().PressPanelButton(buttons().panelButtons.ButtonShop_);
         run.AdvanceSeconds(0.5);
         ASSERT_TRUE(ShopController::isShopOn);
-        const std::string row = "ItemRows/Item" + std::to_string(c.item);
+        const std::string row = "ItemRows/ShopItem" + std::to_string(c.item);
+        const auto item = static_cast<ItemButtons>(c.item - 1);
+        const int stock = Inventory::GetNumberItem(item);  // the map's gift may be there already
         EXPECT_EQ(shop().objShop->Find(row + "/Buy/Cost")->GetComponent<engine::Text>()->text, std::to_string(price));
         TapShop(row + "/Buy");
-        const auto item = static_cast<ItemButtons>(c.item - 1);
-        EXPECT_EQ(Inventory::GetNumberItem(item), c.bought ? 1 : 0);
+        EXPECT_EQ(Inventory::GetNumberItem(item), stock + (c.bought ? 1 : 0));
         EXPECT_EQ(Inventory::GetCoin(), c.bought ? balance - price : balance);
         EXPECT_EQ(shop().textGcoin->text, std::to_string(Inventory::GetCoin()));
-        EXPECT_EQ(shop().objShop->Find(row)->GetComponent<ShopItemRow>()->txtCount->text, c.bought ? "x1" : "x0");
+        EXPECT_EQ(shop().objShop->Find(row)->GetComponent<ShopItemRow>()->txtCount->text, "x" + std::to_string(Inventory::GetNumberItem(item)));
     }
 }
 
@@ -53,7 +54,7 @@ TEST_F(ShopPanel, TheShortBalanceHintFlashesOverTheGcoinTabAndGoes) {
     shop().OnOffShop(true);
     run.AdvanceSeconds(0.5);
     GameObject* hint = shop().objShop->Find("FlickerGcoinTab");
-    shop().objShop->Find("ItemRows/Item8")->GetComponent<ShopItemRow>()->BuyItem();
+    shop().objShop->Find("ItemRows/ShopItem8")->GetComponent<ShopItemRow>()->BuyItem();
     EXPECT_TRUE(hint->activeSelf());
     run.RunFrames(30);
     EXPECT_FALSE(hint->activeSelf()) << "up to 0.56 and back down to 0 in about a dozen frames";
