@@ -600,6 +600,36 @@ def write_reward_popups():
     write("menu/quest_row", svg(660, 78, '<rect x="3" y="3" width="654" height="72" rx="14" fill="#37474f" stroke="#90a4ae" stroke-width="3"/>'))
     write("menu/bar_back", svg(220, 18, '<rect x="1" y="1" width="218" height="16" rx="8" fill="#102027" stroke="#90a4ae" stroke-width="2"/>'))
     write("menu/bar_fill", svg(220, 18, '<rect x="1" y="1" width="218" height="16" rx="8" fill="#76ff03"/>'))
+def write_house_ads():
+    write("ads/dim", svg(854, 480, '<rect width="854" height="480" fill="#000" opacity="0.72"/>'))
+    card = ('<rect x="4" y="10" width="592" height="326" rx="22" fill="#000" opacity="0.4"/>'
+            '<rect x="4" y="4" width="592" height="326" rx="22" fill="url(#c)" stroke="#fff8e1" stroke-width="5"/>'
+            f'<text x="300" y="120" font-family="{FONT}" font-weight="bold" font-size="64" text-anchor="middle" '
+            'fill="#ffca28" stroke="#4e342e" stroke-width="4" paint-order="stroke">ROADGUARD</text>'
+            f'<text x="300" y="178" font-family="{FONT}" font-weight="bold" font-size="26" text-anchor="middle" fill="#fff">{{line}}</text>'
+            '<path d="M120 290 C200 230 260 260 300 250 C360 236 420 270 480 226" fill="none" stroke="#8d6e63" stroke-width="22" stroke-linecap="round"/>'
+            '<path d="M120 290 C200 230 260 260 300 250 C360 236 420 270 480 226" fill="none" stroke="#fff" stroke-opacity="0.6" stroke-width="3" stroke-dasharray="12 10"/>')
+    write("ads/interstitial", svg(600, 340, card.replace("{line}", "Hold every road. 37 maps await!"), defs=grad("c", "#1e88e5", "#0d47a1")))
+    write("ads/video", svg(600, 340, card.replace("{line}", "Watch to the end for your reward"), defs=grad("c", "#8e24aa", "#4a148c")))
+    write("ads/close", svg(56, 56, '<circle cx="28" cy="28" r="25" fill="#263238" stroke="#fff" stroke-width="4"/>'
+                                   '<path d="M19 19 L37 37 M37 19 L19 37" stroke="#fff" stroke-width="6" stroke-linecap="round"/>'))
+    write("ads/banner", svg(600, 60, '<rect x="2" y="2" width="596" height="56" rx="8" fill="url(#n)" stroke="#fff8e1" stroke-width="3"/>'
+                                     f'<text x="300" y="39" font-family="{FONT}" font-weight="bold" font-size="26" text-anchor="middle" '
+                                     'fill="#fff">ROADGUARD - defend every road</text>', defs=grad("n", "#43a047", "#1b5e20")))
+
+
+def write_gift_code():
+    write("gift/popup", svg(520, 300, '<rect x="4" y="10" width="512" height="286" rx="24" fill="#000" opacity="0.4"/>'
+                                      '<rect x="4" y="4" width="512" height="286" rx="24" fill="url(#g)" stroke="#102027" stroke-width="5"/>',
+                            defs=grad("g", "#455a64", "#263238")))
+    write("gift/field", svg(380, 56, '<rect x="2" y="2" width="376" height="52" rx="12" fill="#102027" stroke="#ffca28" stroke-width="3"/>'))
+    write("gift/confirm", button_plate(180, 60, "#66bb6a", "#1b5e20", "CONFIRM", 22))
+    write("gift/get_code", button_plate(180, 60, "#42a5f5", "#0d47a1", "GET CODE", 22))
+    write("menu/btn_giftcode", button_plate(150, 42, "#ab47bc", "#4a148c", "GIFT CODE", 17))
+    write("menu/btn_free_video", button_plate(150, 42, "#ffa726", "#e65100", "", 17)[:-7] +
+          '<polygon points="14,12 14,30 30,21" fill="#fff" stroke="#e65100" stroke-width="2"/></svg>\n')
+    write("menu/btn_more_games", button_plate(72, 40, "#26a69a", "#004d40", "MORE", 14))
+    write("menu/btn_share", button_plate(72, 40, "#42a5f5", "#0d47a1", "SHARE", 14))
 
 
 # ---- the map ----------------------------------------------------------------------------------------
@@ -749,6 +779,8 @@ def main():
     write_menu()
     write_menu_scene()
     write_reward_popups()
+    write_house_ads()
+    write_gift_code()
     write_map()
 
 

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "platform/player_prefs.h"
+#include "platform/sdl/sdl_system_shell.h"
 #include "render/asset_dirs.h"
 
 namespace {
@@ -38,5 +39,8 @@ engine::sdl::WindowRunStats GameWindow::Run(const engine::sdl::DesktopWindow::St
         notices_.Update(engine::PlayerPrefs::Store(), engine_.realTime());
         notices_.Draw();
     };
-    return desktop_.Run(engine_, draw, stepWithSound, pauseWithSound);
+    engine::UseSystemShell(engine::sdl::SdlSystemShell());
+    const auto stats = desktop_.Run(engine_, draw, stepWithSound, pauseWithSound);
+    engine::UseSystemShell({});
+    return stats;
 }

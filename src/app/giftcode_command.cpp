@@ -7,11 +7,10 @@
 #include <thread>
 
 #include "app/data_folder.h"
-#include "platform/headless/headless_runner.h"
+#include "bots/gift_code_player.h"
 #include "platform/player_prefs.h"
 #include "platform/sqlite_settings_store.h"
 #include "progress/inventory.h"
-#include "rewards/gift_code_list.h"
 #include "rewards/gift_codes.h"
 #include "rewards/remote_config.h"
 #include "scenes/content_dir.h"
@@ -22,7 +21,8 @@ namespace {
 
 const char* kUsage =
     "usage: roadguard giftcode CODE [--data-dir DIR] [--remote-config URL] [--content DIR]\n"
-    "Redeems a gift code on a save, as the menu's gift-code popup does, and prints one JSON object:\n"
+    "Types a gift code into the menu's gift-code popup on a save, as a player would, and prints one\n"
+    "JSON object:\n"
     "code, result (\"paid\", \"used\" or \"unknown\"), gcoinBefore, gcoinAfter. Exit 0 for each result.\n"
     "  --data-dir DIR        the save (default: the player's, in $XDG_DATA_HOME/roadguard)\n"
     "  --remote-config URL   where the gift-code list is fetched from (http, https or file;\n"
@@ -63,29 +63,25 @@ const char* ResultName(GiftCodes::Result result) {
     return "";
 }
 
-// Runs frames until the popup has what the remote configuration answered, or its wait is over.
-void WaitForList(engine::HeadlessRunner& run, const RemoteConfig& config, std::chrono::milliseconds timeout) {
+// Runs frames until the remote configuration has answered, or its wait is over.
+void WaitForList(MenuRun& menu, std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout + kGrace;
-    while (!config.isFetched && std::chrono::steady_clock::now() < deadline) {
-        run.RunFrame();
+    while (!(RemoteConfig::instance && RemoteConfig::instance->isFetched) && std::chrono::steady_clock::now() < deadline) {
+        menu.run().RunFrame();
         std::this_thread::sleep_for(kFramePause);
     }
-    run.RunFrames(2);
+    menu.run().RunFrames(2);
 }
 
-nlohmann::ordered_json Redeem(const GiftCodeOptions& o, const RemoteConfigContent& remote) {
-    engine::HeadlessRunner run;
-    auto* config = run.engine().CreateObject("RemoveConfigSetting")->AddComponent<RemoteConfig>();
-    config->giftCodeListDefault = remote.giftCodeList;
-    config->adsConfigDefault = remote.adsConfig;
-    config->giftCodeLinkDefault = remote.giftCodeLink;
-    auto* codes = run.engine().CreateObject("GiftCodeManager")->AddComponent<GiftCodes>();
-    GiftCodes::onGiftCodeDone = [](const std::string& entry) { Inventory::AddCoin(GiftCodeList::CoinReward(entry)); };
-    WaitForList(run, *config, remote.limits.timeout);
+nlohmann::ordered_json Redeem(const GiftCodeOptions& o, const RemoteConfigContent& remote,
+                              std::shared_ptr<engine::SettingsStore> store) {
+    MenuRun menu(std::move(store), o.contentDir);
+    if (!menu.RunToMenu()) throw std::runtime_error("the menu did not come up");
     const int before = Inventory::GetCoin();
-    codes->OnInputChanged(o.code);
-    const GiftCodes::Result result = codes->OnButtonConfirmClick();
-    GiftCodes::onGiftCodeDone = nullptr;
+    OpenGiftCodePopup(menu);
+    WaitForList(menu, remote.limits.timeout);
+    TypeGiftCode(menu, o.code);
+    const GiftCodes::Result result = ConfirmGiftCode(menu);
     nlohmann::ordered_json j;
     j["code"] = o.code;
     j["result"] = ResultName(result);
@@ -97,13 +93,11 @@ nlohmann::ordered_json Redeem(const GiftCodeOptions& o, const RemoteConfigConten
 int Run(const GiftCodeOptions& o, std::ostream& out) {
     const RemoteConfigContent remote = LoadRemoteConfigContent(o.contentDir / "remote_config.json");
     const DataFolder data(o.dataDir, DataFolder::Default::playerSave);
-    engine::PlayerPrefs::Use(engine::SqliteSettingsStore::Open(data.path() / engine::SqliteSettingsStore::kFileName));
     nlohmann::ordered_json j;
     {
         const OutsideServices services(remote, o.remoteConfig, engine::AdsAnswer::nofill);
-        j = Redeem(o, remote);
+        j = Redeem(o, remote, engine::SqliteSettingsStore::Open(data.path() / engine::SqliteSettingsStore::kFileName));
     }
-    engine::PlayerPrefs::Use(nullptr);
     // A code is any bytes; bytes that are not UTF-8 are shown replaced.
     out << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     return 0;

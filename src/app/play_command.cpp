@@ -97,8 +97,10 @@ MatchOptions RecordedMatch(const PlayOptions& o, std::uint32_t seed) {
 int RunWindow(const PlayOptions& o, Uint64 started, std::ostream& err) {
     engine::PlayerPrefs::Use(engine::SqliteSettingsStore::Open(o.dataDir / engine::SqliteSettingsStore::kFileName));
     const GameContent content = LoadGameContent(o.contentDir);
-    // The house ads stay silent in the window until their panels are drawn.
-    const OutsideServices services(content.remoteConfig, o.remoteConfig, engine::AdsAnswer::nofill);
+    // No script: the house ads fill as the ads record says and the player closes them. A recording
+    // shows none, as its replay will not.
+    const std::optional<engine::AdsAnswer> ads = o.record.empty() ? std::nullopt : std::optional(engine::AdsAnswer::nofill);
+    const OutsideServices services(content.remoteConfig, o.remoteConfig, ads);
     // The window asks the player through its confirmation panel; the account lives beside the save.
     auto store = std::make_shared<engine::LocalPurchaseService>(engine::PurchaseAnswer::Ask, o.dataDir / "purchases.account");
     store->SetAsker([](const std::string& productId, std::function<void(bool)> answer) {

@@ -9,12 +9,15 @@
 #include "app/desktop_flags.h"
 #include "app/map_number.h"
 #include "bots/match_frames.h"
+#include "bots/gift_code_player.h"
 #include "bots/menu_run.h"
 #include "menu/map_board.h"
 #include "bots/screen_targets.h"
 #include "gameplay_ui/match_input.h"
 #include "guns/gun.h"
+#include "platform/house_ads.h"
 #include "platform/player_prefs.h"
+#include "services/ads.h"
 #include "platform/sdl/offscreen_canvas.h"
 #include "render/asset_dirs.h"
 #include "render/game_renderer.h"
@@ -32,7 +35,8 @@ const char* kUsage =
     "                            [--data-dir DIR] [--content DIR] [--remote-config URL]\n"
     "       roadguard screenshot --menu --out FILE.png [--difficulty D] [--map-select N] [--data-dir DIR]\n"
     "                            [--popup daily-gift|quests|settings | --open-shop items|gcoin | --open-starter-pack]\n"
-    "                            [--size WxH] [--content DIR]\n"
+    "                            [--size WxH] [--content DIR] [--gift-code TEXT | --house-ad KIND]\n"
+    "                            [--tap NAME]\n"
     "Plays the match headless to a moment and saves that frame as a PNG, drawn as the window draws it.\n"
     "With --menu it draws the menu as the window shows it with that save (which is only read); with\n"
     "--map-select N the map-select panel open on the board of the difficulty, map N in view; with\n"
@@ -43,6 +47,10 @@ const char* kUsage =
     "  --open-pause-panel  then presses the pause button and waits for its panel\n"
     "  --open-shop TAB  then opens the shop on its item or Gcoin tab\n"
     "  --open-starter-pack  (menu) then taps the starter-pack button\n"
+    "  --gift-code TEXT  (menu) opens the gift-code popup and types the text into its field\n"
+    "  --house-ad KIND  (menu) shows a house ad that fills: interstitial (2.2 s in, closable),\n"
+    "                   video (2 s into its countdown) or banner\n"
+    "  --tap NAME       (menu) opens the map selection and taps the menu's button of that name\n"
     "  --size WxH       picture size (default 854x480); the screen is scaled to fit\n"
     "  --data-dir DIR   the save to play with (default: a fresh one, removed afterwards)\n";
 
@@ -63,6 +71,9 @@ struct ShotOptions {
     bool difficultyGiven = false;
     int mapSelect = 0;
     std::string popup;
+    std::optional<std::string> giftCode;
+    std::string houseAd;
+    std::string tap;
     int width = 854, height = 480;
     std::filesystem::path out;
 };
@@ -98,7 +109,11 @@ std::optional<std::string> ParseShot(const std::vector<std::string>& args, ShotO
           [&](const std::string& v) { return (o.popup = v, v == "daily-gift" || v == "quests" || v == "settings"); }},
          {"--open-shop", [&](const std::string& v) { return (o.openShop = v, v == "items" || v == "gcoin"); }},
          {"--map-select",
-          [&](const std::string& v) { return ParseNumber(v, o.mapSelect) && o.mapSelect >= 1 && o.mapSelect <= 37; }}},
+          [&](const std::string& v) { return ParseNumber(v, o.mapSelect) && o.mapSelect >= 1 && o.mapSelect <= 37; }},
+         {"--gift-code", [&](const std::string& v) { return (o.giftCode = v, true); }},
+         {"--tap", [&](const std::string& v) { return (o.tap = v, !v.empty()); }},
+         {"--house-ad",
+          [&](const std::string& v) { return (o.houseAd = v, v == "interstitial" || v == "video" || v == "banner"); }}},
         {{"--open-gun-menu", [&] { o.openGunMenu = true; }},
          {"--open-pause-panel", [&] { o.openPausePanel = true; }},
          {"--menu", [&] { o.menu = true; }},
@@ -110,6 +125,8 @@ std::optional<std::string> ParseShot(const std::vector<std::string>& args, ShotO
     if (o.openStarterPack && !o.menu) return "--open-starter-pack needs --menu";
     if (!o.openShop.empty() && (o.openGunMenu || o.openPausePanel || o.openStarterPack))
         return "--open-shop goes with no other panel";
+    if ((o.giftCode || !o.houseAd.empty() || !o.tap.empty()) && !o.menu) return "--gift-code, --house-ad and --tap need --menu";
+    if (o.giftCode && !o.houseAd.empty()) return "--gift-code and --house-ad are one or the other";
     if (o.menu && mapGiven) return "--menu and --map do not go together";
     if (!mapGiven && !o.menu) return "--map is required";
     if (o.out.empty()) return "--out is required";
@@ -172,8 +189,40 @@ bool PlayToMoment(const ShotOptions& o, const std::function<void(const engine::E
     return drawn;
 }
 
+// Shows the house ad the options name and runs to the moment the picture is taken.
+bool ShowHouseAd(MenuRun& menu, const std::string& kind) {
+    const bool loaded = menu.RunUntil(
+        [] { return Ads::instance && Ads::instance->CanShowInterstitial() && Ads::instance->IsRewardVideoAvailable(); }, 120);
+    if (!loaded) return false;
+    if (kind == "interstitial") Ads::instance->ShowInterstitial([] {});
+    if (kind == "video") Ads::instance->ShowRewardedVideo([](bool) {});
+    if (kind == "banner") Ads::instance->ShowBanner();
+    menu.run().AdvanceSeconds(kind == "interstitial" ? 2.2 : kind == "video" ? 2.0 : 0.1);
+    return true;
+}
+
+// Opens the map selection (where the canvas buttons show) and taps the button of that name.
+bool TapMenuButton(MenuRun& menu, const std::string& name) {
+    if (!menu.OpenMapSelect()) return false;
+    const auto shown = [&] {
+        const engine::GameObject* button = menu.engine().FindByName(name);
+        return button && button->activeInHierarchy();
+    };
+    if (!menu.RunUntil(shown, kMenuSettleFrames * 3) || !menu.Tap(*menu.engine().FindByName(name))) return false;
+    menu.run().RunFrames(kMenuSettleFrames);
+    return true;
+}
+
 // Runs the game into the menu on a copy of the save and draws the frame the options name.
 bool ShowMenu(const ShotOptions& o, const std::function<void(const engine::Engine&)>& draw, std::string& problem) {
+    const bool adsFill = o.giftCode || !o.houseAd.empty();
+    if (adsFill) engine::UseAdsNetworks(engine::HouseAdsThatAlwaysFill());
+    struct BackToTheDefaultAds {
+        bool on;
+        ~BackToTheDefaultAds() {
+            if (on) engine::UseAdsNetworks(nullptr);
+        }
+    } backToTheDefault{adsFill};
     MenuRun menu(MenuRun::CopyOfSave(o.match.dataDir), o.match.contentDir,
                  o.difficultyGiven ? std::optional<Difficulty>(o.match.difficulty) : std::nullopt);
     const bool shown = o.mapSelect || !o.popup.empty() ? menu.OpenMapSelect() : menu.RunToMenu();
@@ -201,6 +250,18 @@ bool ShowMenu(const ShotOptions& o, const std::function<void(const engine::Engin
     }
     // The board settles, the coin label's pop dies down.
     menu.run().RunFrames(kMenuSettleFrames);
+    if (o.giftCode) {
+        OpenGiftCodePopup(menu);
+        TypeGiftCode(menu, *o.giftCode);
+    }
+    if (!o.tap.empty() && !TapMenuButton(menu, o.tap)) {
+        problem = "the menu shows no button " + o.tap;
+        return false;
+    }
+    if (!o.houseAd.empty() && !ShowHouseAd(menu, o.houseAd)) {
+        problem = "the house ads did not load";
+        return false;
+    }
     draw(menu.engine());
     return true;
 }

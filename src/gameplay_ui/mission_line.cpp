@@ -213,12 +213,14 @@ engine::Routine MissionLine::FlickText() {
     }
 }
 
-void MissionLine::DisplayInternetNotice() {
+void MissionLine::DisplayInternetNotice() { DisplayNotice("You need to connect internet."); }
+
+void MissionLine::DisplayNotice(const std::string& text) {
     if (!textInternet || !objBackGroundTextInternet) return;
     textInternet->gameObject()->SetActive(false);
     textInternet->gameObject()->SetActive(true);
     textInternet->color.a = 1;
-    textInternet->text = "You need to connect internet.";
+    textInternet->text = text;
     if (auto* image = objBackGroundTextInternet->GetComponent<engine::Image>()) image->color = engine::Color::Black();
     objBackGroundTextInternet->SetActive(true);
     StopCoroutine(fadeRoutine_);

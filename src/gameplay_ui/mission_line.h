@@ -46,6 +46,8 @@ public:
     // Blinks a goal line (a press on nothing in the menu).
     void FlickerTextMission();
     void DisplayInternetNotice();
+    // The notice strip with a text of the caller's, fading as the internet notice does.
+    void DisplayNotice(const std::string& text);
 
     static void SetStarMission(int numberStar);
     static int GetStarMission();

@@ -4,6 +4,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
+#include "platform/ui_selection.h"
 #include "rewards/popup_base.h"
 #include "shop/shop_controller.h"
 #include "shop/starter_pack_popup.h"
@@ -45,8 +46,10 @@ void BoardSwipe::Update() {
     }
     // A finger on the board stops a fling that is still going.
     if (engine::Input::GetMouseButtonDown()) selectMapObject->velocity = {};
+    // A press that went to a canvas control (a popup over the board, a button) is not a drag.
+    const bool onControl = engine::UiSelection::current() != nullptr;
     if (engine::Input::GetMouseButton()) {
-        if (c > hardLow && c < hardHigh) SetContent(p - grabOffset_);
+        if (c > hardLow && c < hardHigh && !onControl) SetContent(p - grabOffset_);
     } else {
         grabOffset_ = p - c;
         if (c < Coordinate(posMoveLeft))
@@ -58,7 +61,7 @@ void BoardSwipe::Update() {
     if (c < hardLow) SetContent(hardLow + kInsideHardLimit);
     if (c > hardHigh) SetContent(hardHigh - kInsideHardLimit);
     c = Axis(selectMapObject->gameObject()->position());
-    if (engine::Input::GetMouseButtonUp() && c > hardLow && c < hardHigh) {
+    if (engine::Input::GetMouseButtonUp() && c > hardLow && c < hardHigh && !onControl) {
         const float v = Axis(engine::Input::mouseDelta()) * force;
         selectMapObject->velocity = swipeKind == 0 ? Vector3{v, 0, 0} : Vector3{0, v, 0};
     }

@@ -15,6 +15,7 @@
 #include "rewards/daily_quests_popup.h"
 #include "rewards/settings_popup.h"
 #include "services/store_page.h"
+#include "rewards/gift_codes.h"
 
 engine::Ref<MenuCanvas> MenuCanvas::instance;
 
@@ -54,11 +55,15 @@ void MenuCanvas::RemapRefs(const engine::ObjectMap& map) {
     map.Remap(UIQuest);
     map.Remap(btnControl);
     map.Remap(txtCoin);
+    map.Remap(giftCodePopup);
 }
 
 void MenuCanvas::Start() {
     if (UIQuest) UIQuest->Register();
     if (dailyGiftUI) dailyGiftUI->Register();
+    GiftCodes::onGiftCodeDone = [](const std::string& entry) {
+        if (MenuCanvas::instance) MenuCanvas::instance->OnGiftCodeDone(entry);
+    };
     if (EventDispatcher::instance) EventDispatcher::instance->PostEvent(EventID::Dot);
     SaveCoin(0, false);
 }
@@ -78,6 +83,10 @@ void MenuCanvas::OnClickSetting() {
 void MenuCanvas::OnClickRate() { OpenStoreDetailsPage(); }
 
 void MenuCanvas::DeleteAll() { engine::PlayerPrefs::DeleteAll(); }
+
+void MenuCanvas::OnDestroy() {
+    if (instance.get() == this) GiftCodes::onGiftCodeDone = nullptr;
+}
 
 void MenuCanvas::SaveCoin(int coin, bool sound) {
     if (sound && MenuSound::instance) MenuSound::instance->PlayCoin();

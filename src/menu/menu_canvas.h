@@ -21,9 +21,11 @@ public:
     engine::Ref<DailyQuestsPopup> UIQuest;
     engine::Ref<engine::GameObject> btnControl;
     engine::Ref<engine::Text> txtCoin;
+    engine::Ref<engine::GameObject> giftCodePopup;
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     void RemapRefs(const engine::ObjectMap& map) override;
 
     void OnClickDailyGift();

@@ -120,6 +120,13 @@ AdsNetworksFactory HouseAdsNetworks(std::optional<AdsAnswer> script) {
     };
 }
 
+AdsNetworksFactory HouseAdsThatAlwaysFill() {
+    return [](int) {
+        const auto roll = [] { return 0; };
+        return AdsNetworks{std::make_shared<HouseAds>(std::nullopt, 100, roll), std::make_shared<HouseAds>(std::nullopt, 100, roll)};
+    };
+}
+
 std::optional<AdsAnswer> ParseAdsAnswer(const std::string& word) {
     if (word == "fill") return AdsAnswer::fill;
     if (word == "nofill") return AdsAnswer::nofill;

@@ -72,6 +72,10 @@ private:
 // Networks for the program: house ads as both networks, scripted or drawn from one generator.
 AdsNetworksFactory HouseAdsNetworks(std::optional<AdsAnswer> script);
 
+// Networks whose ads always fill and wait for the player to close them, for pictures and tests of
+// the panels.
+AdsNetworksFactory HouseAdsThatAlwaysFill();
+
 // "fill", "nofill" or "cancel"; none for another word.
 std::optional<AdsAnswer> ParseAdsAnswer(const std::string& word);
 

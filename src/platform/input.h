@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/math.h"
@@ -26,6 +27,9 @@ struct InputState {
     std::vector<Touch> touches;
     bool backHeld = false;
     bool backPressed = false;  // went down this frame
+    // Typed into the focused text field this frame: UTF-8 text, then characters erased.
+    std::string typedText;
+    int erasedCharacters = 0;
 };
 
 // Read side for the game.

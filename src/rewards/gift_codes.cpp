@@ -2,6 +2,7 @@
 
 #include "platform/game_object.h"
 #include "platform/player_prefs.h"
+#include "platform/system_shell.h"
 #include "rewards/gift_code_list.h"
 #include "rewards/remote_config.h"
 #include "services/ads.h"
@@ -61,6 +62,10 @@ GiftCodes::Result GiftCodes::OnButtonConfirmClick() {
 }
 
 void GiftCodes::ButtonCancel() { gameObject()->SetActive(false); }
+
+void GiftCodes::GetGiftCode() {
+    if (RemoteConfig::instance && !RemoteConfig::instance->giftCodeLink.empty()) engine::OpenUrl(RemoteConfig::instance->giftCodeLink);
+}
 
 void GiftCodes::OnInputChanged(const std::string& text) {
     inputText = text;

@@ -26,6 +26,8 @@ public:
     void OnDisable() override;
     Result OnButtonConfirmClick();
     void ButtonCancel();
+    // Opens the page where codes are published in the system's browser.
+    void GetGiftCode();
     void OnInputChanged(const std::string& text);
     void ShowNotify(const std::string& text);
 

@@ -25,7 +25,10 @@ void BuildServices(engine::Engine& e, const RemoteConfigContent& remote) {
         config->adsConfigDefault = remote.adsConfig;
         config->giftCodeLinkDefault = remote.giftCodeLink;
     }
-    if (!Ads::instance) e.CreateObject("AdmobManager")->AddComponent<Ads>();
+    if (Ads::instance) return;
+    auto* ads = e.CreateObject("AdmobManager")->AddComponent<Ads>();
+    ads->storeAddress = remote.storeAddress;
+    ads->developerId = remote.developerId;
 }
 
 void BuildStartScene(engine::Engine& e, const GameContent& content) {

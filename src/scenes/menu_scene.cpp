@@ -10,6 +10,8 @@
 #include "gameplay_ui/event_dispatcher.h"
 #include "gameplay_ui/mission_line.h"
 #include "menu/board_swipe.h"
+#include "menu/free_video_button.h"
+#include "menu/gift_code_popup.h"
 #include "menu/loading_scene.h"
 #include "menu/map_board.h"
 #include "menu/map_select_panel_hooks.h"
@@ -23,8 +25,12 @@
 #include "platform/drawing_components.h"
 #include "platform/fling_body.h"
 #include "platform/ray_collider.h"
+#include "platform/text_field.h"
+#include "platform/ui_button.h"
+#include "rewards/gift_codes.h"
 #include "scenes/reward_popups.h"
 #include "scenes/shop_panel.h"
+#include "services/ads.h"
 
 using engine::GameObject;
 using engine::SpriteNamed;
@@ -253,6 +259,78 @@ void BuildMenuSound(engine::Engine& e) {
     sound->clipMusic = {engine::ClipNamed("music/match1", 60)};
 }
 
+// A canvas button: its picture carries its words.
+engine::Button* CanvasButton(engine::Engine& e, const std::string& name, const Vector3& local, GameObject* parent,
+                             const std::string& sprite, float width, float height) {
+    GameObject* o = At(e, name, local, parent);
+    o->AddComponent<engine::Image>()->sprite = SpriteNamed(sprite);
+    Tappable(o, width, height);
+    return o->AddComponent<engine::Button>();
+}
+
+// The gift-code popup: a dim that takes every press, and the body with the code field, the
+// notice, "get code", confirm and close.
+GameObject* BuildGiftCodePopup(engine::Engine& e, GameObject* canvas) {
+    GameObject* popup = At(e, "GiftCodeManager", {0, 0, -1}, canvas);
+    popup->SetActive(false);
+    auto* codes = popup->AddComponent<GiftCodes>();
+    auto* view = popup->AddComponent<GiftCodePopup>();
+    view->codes = codes;
+    CanvasButton(e, "btnGiftCodeBack", {}, popup, "ads/dim", 8.54f, 4.8f);
+    GameObject* content = At(e, "Content", {0, 0, -0.1f}, popup);
+    content->AddComponent<engine::Image>()->sprite = SpriteNamed("gift/popup");
+    view->content = content;
+    Caption(e, "Title", {0, 1.05f, -0.1f}, content, "GIFT CODE", 3.0f, 0);
+    GameObject* field = At(e, "btnInputField", {0, 0.35f, -0.1f}, content);
+    field->AddComponent<engine::Image>()->sprite = SpriteNamed("gift/field");
+    Tappable(field, 3.8f, 0.56f);
+    field->AddComponent<engine::Button>();
+    auto* input = field->AddComponent<engine::TextField>();
+    input->placeholder = "Tap to type your code";
+    input->characterLimit = 24;
+    input->label = Caption(e, "Text", {0, 0, -0.1f}, field, "", 3.5f, 0);
+    view->input = input;
+    view->txtGift = Caption(e, "txtGift", {0, -0.3f, -0.1f}, content, "", 4.4f, 0);
+    view->txtGift->color = {1.0f, 0.84f, 0.25f, 1};
+    auto* getCode = CanvasButton(e, "btnGetCode", {-1.1f, -0.95f, -0.1f}, content, "gift/get_code", 1.8f, 0.6f);
+    getCode->AddListener([codes = engine::Ref<GiftCodes>(codes)] {
+        if (codes) codes->GetGiftCode();
+    });
+    view->btnConfirm = CanvasButton(e, "btnConfirm", {1.1f, -0.95f, -0.1f}, content, "gift/confirm", 1.8f, 0.6f);
+    view->btnCancel = CanvasButton(e, "btnClose", {2.4f, 1.28f, -0.1f}, content, "ads/close", 0.56f, 0.56f);
+    return popup;
+}
+
+// The maker's other games and sharing, under "FREE COIN" (rating is in the settings popup).
+void BuildStoreButtons(engine::Engine& e, GameObject* controls) {
+    const std::pair<const char*, void (Ads::*)()> pages[] = {{"btnMoreGames", &Ads::MoreGame}, {"btnShare", &Ads::ShareApp}};
+    const char* sprites[] = {"menu/btn_more_games", "menu/btn_share"};
+    for (std::size_t i = 0; i < std::size(pages); ++i) {
+        const float x = 2.95f + 0.8f * static_cast<float>(i);
+        CanvasButton(e, pages[i].first, {x, 0.64f, 0}, controls, sprites[i], 0.72f, 0.4f)
+            ->AddListener([page = pages[i].second] {
+                if (Ads::instance) (Ads::instance.get()->*page)();
+            });
+    }
+}
+
+// The free-coin button under "GIFT CODE" and its question popup over a dim that takes every press.
+void BuildFreeVideo(engine::Engine& e, GameObject* canvas, GameObject* controls) {
+    GameObject* holder = At(e, "FreeVideo", {}, canvas);
+    auto* freeVideo = holder->AddComponent<FreeVideoButton>();
+    freeVideo->btnVideo = CanvasButton(e, "btnFreeVideo", {3.35f, 1.1f, 0}, controls, "menu/btn_free_video", 1.5f, 0.42f);
+    freeVideo->txtCountVideo = Caption(e, "txtCountVideo", {0.12f, 0, -0.05f}, freeVideo->btnVideo->gameObject(), "", 1.05f, 0);
+    GameObject* popup = At(e, "UIWatchVideo", {0, 0, -1}, canvas);
+    popup->SetActive(false);
+    CanvasButton(e, "btnWatchVideoBack", {}, popup, "ads/dim", 8.54f, 4.8f);
+    GameObject* panel = At(e, "Content", {0, 0, -0.1f}, popup);
+    panel->AddComponent<engine::Image>()->sprite = SpriteNamed("menu/quit_panel");
+    Caption(e, "Question", {0, 0.45f, -0.1f}, panel, "Watch a video for 200 Gcoin?", 4.0f, 0);
+    freeVideo->btnYes = CanvasButton(e, "btnYes", {-1.0f, -0.5f, -0.1f}, panel, "menu/quit_yes", 1.5f, 0.6f);
+    freeVideo->btnNo = CanvasButton(e, "btnNo", {1.0f, -0.5f, -0.1f}, panel, "menu/quit_no", 1.5f, 0.6f);
+    freeVideo->popup = popup;
+}
+
 void BuildCanvas(engine::Engine& e, const GameContent& content) {
     GameObject* canvas = engine::CreateOverlayCanvas(e, "CanvasMenu");
     auto* menuCanvas = canvas->AddComponent<MenuCanvas>();
@@ -267,6 +345,14 @@ void BuildCanvas(engine::Engine& e, const GameContent& content) {
     BuildShop(e, canvas);
     BuildMenuShopButtons(e, canvas, controls);
     BuildPurchaseConfirmPanel(e, canvas);
+    GameObject* giftPopup = BuildGiftCodePopup(e, canvas);
+    menuCanvas->giftCodePopup = giftPopup;
+    CanvasButton(e, "btnGiftCode", {3.35f, 1.56f, 0}, controls, "menu/btn_giftcode", 1.5f, 0.42f)
+        ->AddListener([popup = engine::Ref<GameObject>(giftPopup)] {
+            if (popup) popup->SetActive(true);
+        });
+    BuildStoreButtons(e, controls);
+    BuildFreeVideo(e, canvas, controls);
 }
 
 // The quit popup rests below the screen, in front of everything, and slides up on the back key.

@@ -40,6 +40,16 @@ void ReadDefaults(Faults& faults, const json& doc, RemoteConfigContent& c) {
         faults.Add(Key("defaults", RemoteConfig::kAdsConfigKey), problem);
 }
 
+void ReadStorePages(Faults& faults, const json& doc, RemoteConfigContent& c) {
+    const json* pages = Member(faults, doc, "", "storePages", true);
+    if (!pages || !IsObject(faults, *pages, "storePages")) return;
+    const auto text = [&](const char* key, std::string& into) {
+        if (auto v = ReadString(faults, *pages, "storePages", key)) into = *v;
+    };
+    text("address", c.storeAddress);
+    text("developerId", c.developerId);
+}
+
 }  // namespace
 
 RemoteConfigContent LoadRemoteConfigContent(const std::filesystem::path& file) {
@@ -50,6 +60,7 @@ RemoteConfigContent LoadRemoteConfigContent(const std::filesystem::path& file) {
         if (auto address = ReadString(faults, *doc, "", "address")) c.address = *address;
         ReadLimits(faults, *doc, c.limits);
         ReadDefaults(faults, *doc, c);
+        ReadStorePages(faults, *doc, c);
     }
     faults.ThrowIfAny();
     return c;

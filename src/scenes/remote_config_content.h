@@ -13,6 +13,8 @@ struct RemoteConfigContent {
     std::string giftCodeList;
     std::string adsConfig;
     std::string giftCodeLink;
+    // The application store: its web address and the maker's identifier there.
+    std::string storeAddress, developerId;
 };
 
 // Throws ContentError naming the file and field of every fault (the default ads record included).

@@ -6,14 +6,28 @@
 #include "platform/log.h"
 #include "platform/player_prefs.h"
 #include "platform/single_instance.h"
+#include "platform/system_shell.h"
+#include "gameplay_ui/mission_line.h"
 #include "rewards/remote_config.h"
 #include "services/store_page.h"
+#include "services/house_ad_panels.h"
 
 using engine::AdEvent;
 
 engine::Ref<Ads> Ads::instance;
 
-void Ads::Awake() { engine::KeepSingleInstance(this, instance); }
+void Ads::Awake() {
+    if (engine::KeepSingleInstance(this, instance)) gameObject()->AddComponent<HouseAdPanels>();
+}
+
+std::string Ads::DetailsPage() const { return StoreDetailsPage(); }
+
+
+void Ads::MoreGame() { engine::OpenUrl(storeAddress + "/store/apps/developer?id=" + developerId); }
+
+void Ads::ShareApp() {
+    if (engine::CopyToClipboard(DetailsPage()) && MissionLine::instance) MissionLine::instance->DisplayNotice(kSharedNotice);
+}
 
 void Ads::Start() { StartCoroutine(WaitForRemoteConfig()); }
 

@@ -46,7 +46,15 @@ public:
     void RateApp();
     // A developer hook, on no button: erases every key of the settings store.
     static void ResetPlayerPref();
-    void MoreGame() {}
+    // The application store's pages, from the content.
+    std::string storeAddress, developerId;
+    static constexpr const char* kSharedNotice = "The game's link is copied to the clipboard.";
+
+    // Opens the maker's page of the store in the browser.
+    void MoreGame();
+    // Copies this game's store page to the clipboard and says so.
+    void ShareApp();
+    std::string DetailsPage() const;
     // The networks, for the panels that draw house ads; none before ads have started.
     const engine::AdsNetworks& networks() const { return networks_; }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "bots/gift_code_player.h"
 #include "bots/menu_run.h"
 #include "gameplay_ui/mission_line.h"
 #include "menu/map_board.h"
@@ -11,6 +13,7 @@
 #include "platform/camera.h"
 #include "platform/canvas.h"
 #include "platform/drawing_components.h"
+#include "platform/house_ads.h"
 #include "platform/memory_settings_store.h"
 #include "platform/sdl/camera_view.h"
 #include "platform/sdl/offscreen_canvas.h"
@@ -18,6 +21,7 @@
 #include "render/asset_dirs.h"
 #include "render/game_renderer.h"
 #include "scenes/content_dir.h"
+#include "services/ads.h"
 
 namespace {
 
@@ -29,15 +33,20 @@ struct PixelBox {
     float left, top, right, bottom;
 };
 
-// The camera that draws an object: the overlay canvas's for what lives in the canvas region.
+// The camera that draws an object: for what lives in a canvas region, the camera of the overlay
+// canvas nearest to it (the house ads have their own, above the scene's).
 const engine::Camera* CameraOf(const GameObject& o) {
     const bool inCanvas = o.position().y > engine::Canvas::kOrigin.y / 2;
+    const engine::Camera* best = nullptr;
     for (const engine::Camera* camera : engine::Camera::all()) {
         const GameObject* eye = camera->gameObject();
         const bool canvasCamera = eye->parent() && eye->parent()->GetComponent<engine::Canvas>();
-        if (canvasCamera == inCanvas) return camera;
+        if (canvasCamera != inCanvas) continue;
+        if (!inCanvas) return camera;
+        const auto gap = [&](const engine::Camera* c) { return std::abs(c->gameObject()->position().y - o.position().y); };
+        if (!best || gap(camera) < gap(best)) best = camera;
     }
-    return nullptr;
+    return best;
 }
 
 std::string PictureOf(const GameObject& o) {
@@ -70,6 +79,8 @@ struct Screen {
     int mapInView;  // 0: where the board puts itself
     bool quitPopup = false;
     const char* popupButton = nullptr;  // the canvas button whose popup is opened
+    std::function<void(MenuRun&)> then = {};  // what the player does before the picture
+    bool adsFill = false;
 };
 
 class MenuTexts : public ::testing::TestWithParam<Screen> {
@@ -86,6 +97,7 @@ protected:
 TEST_P(MenuTexts, NoTextLeavesItsButtonOrPanel) {
     auto store = std::make_shared<engine::MemorySettingsStore>();
     GetParam().save(*store);
+    if (GetParam().adsFill) engine::UseAdsNetworks(engine::HouseAdsThatAlwaysFill());
     MenuRun menu(store, FindContentDir());
     ASSERT_TRUE(GetParam().openMapSelect ? menu.OpenMapSelect() : menu.RunToMenu());
     if (GetParam().mapInView && MapBoard::instance) MapBoard::instance->BringToDisplay(GetParam().mapInView);
@@ -96,6 +108,7 @@ TEST_P(MenuTexts, NoTextLeavesItsButtonOrPanel) {
         ASSERT_TRUE(button && menu.Tap(*button));
         menu.run().RunFrames(45);
     }
+    if (GetParam().then) GetParam().then(menu);
     engine::sdl::OffscreenCanvas canvas(kWidth, kHeight);
     GameRenderer renderer(canvas.renderer(), menu.engine(), FindArtDir());
     renderer.Draw();
@@ -116,9 +129,27 @@ TEST_P(MenuTexts, NoTextLeavesItsButtonOrPanel) {
         EXPECT_LE(static_cast<float>(t.y + t.h) - 1, box->bottom) << what << " leaves its holder at the bottom";
     }
     EXPECT_GT(contained, 0);
+    engine::UseAdsNetworks(nullptr);
 }
 
 void Fresh(engine::MemorySettingsStore&) {}
+
+void TypeALongCode(MenuRun& menu) {
+    OpenGiftCodePopup(menu);
+    TypeGiftCode(menu, "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+}
+
+void ConfirmAnUnknownCode(MenuRun& menu) {
+    OpenGiftCodePopup(menu);
+    TypeGiftCode(menu, "NOPE");
+    ConfirmGiftCode(menu);
+}
+
+void WatchAVideoForTwoSeconds(MenuRun& menu) {
+    menu.RunUntil([] { return Ads::instance->IsRewardVideoAvailable(); }, 60);
+    Ads::instance->ShowRewardedVideo([](bool) {});
+    menu.run().AdvanceSeconds(2);
+}
 
 void LongestLineAndLargeCoin(engine::MemorySettingsStore& s) {
     s.Set("MapMax", 37);
@@ -167,7 +198,10 @@ INSTANTIATE_TEST_SUITE_P(Menu, MenuTexts,
                                            Screen{"FarEndOfTheBoard", LongestLineAndLargeCoin, true, 37},
                                            Screen{"HardBoard", HardProgress, true, 20},
                                            Screen{"VeryHardBoardWithATip", VeryHardBoard, true, 0},
-                                           Screen{"QuitPopup", Fresh, true, 0, true}),
+                                           Screen{"QuitPopup", Fresh, true, 0, true},
+                                           Screen{"GiftCodePopupWithALongCode", Fresh, false, 0, false, nullptr, TypeALongCode, true},
+                                           Screen{"GiftCodeNotice", Fresh, false, 0, false, nullptr, ConfirmAnUnknownCode},
+                                           Screen{"RewardedVideoCountdown", Fresh, false, 0, false, nullptr, WatchAVideoForTwoSeconds, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "rewards/money_video.h"
 #include "rewards/remote_config.h"
 #include "services/ads.h"
+#include "services/house_ad_panels.h"
 #include "shop/shop_controller.h"
 #include "support/gameplay_fixture.h"
 
@@ -113,6 +114,22 @@ TEST_P(EachVideoAnswer, TheFreeVideoPaysTwoHundredGcoinAndStartsItsHour) {
     EXPECT_EQ(FreeVideo::SecondsLeft(), 3000);
     engine::LocalClock::Set(engine::LocalDateTime{2026, 5, 1, 11, 0, 0});
     EXPECT_EQ(FreeVideo::SecondsLeft(), 3600) << "a clock set back never lengthens the wait past an hour";
+}
+
+TEST_P(EachVideoAnswer, TheMatchIsPausedUnderAVideoAndGetsItsPaceBack) {
+    const VideoCase c = GetParam();
+    StartWithAds(c.answer);
+    engine::Time::SetTimeScale(2);
+    std::optional<bool> answer;
+    Ads::instance->ShowRewardedVideo([&](bool rewarded) { answer = rewarded; });
+    run().RunFrames(3);
+    const auto* panels = Ads::instance->gameObject()->GetComponent<HouseAdPanels>();
+    EXPECT_EQ(engine::Time::timeScale(), c.offered ? 0 : 2);
+    EXPECT_EQ(panels->video && panels->video->activeSelf(), c.offered);
+    WatchOut();
+    EXPECT_EQ(engine::Time::timeScale(), 2) << "the pause is given back";
+    EXPECT_FALSE(MatchInput::instance->typePauseOld.has_value());
+    EXPECT_EQ(answer.value_or(false), c.paid);
 }
 
 TEST_F(VideoRewards, TheHealthButtonIsDeafWhileTheShopIsOpen) {

@@ -31,6 +31,12 @@ void HeadlessRunner::Apply(const Event& e, InputState& in) {
         case Kind::FingerUp:
             ApplyFinger(e);
             return;
+        case Kind::Text:
+            in.typedText += e.text;
+            break;
+        case Kind::Erase:
+            in.erasedCharacters += e.erase;
+            break;
     }
     if (e.kind == Kind::Down || e.kind == Kind::Move || e.kind == Kind::Up) position_ = e.position;
 }
@@ -63,6 +69,8 @@ void HeadlessRunner::AddFingerTouches(InputState& in) {
 void HeadlessRunner::PrepareInput() {
     InputState& in = engine_->input();
     in.pointerDown = in.pointerUp = in.backPressed = false;
+    in.typedText.clear();
+    in.erasedCharacters = 0;
     std::erase_if(fingers_, [](const auto& entry) { return entry.second.up; });
     for (auto& [id, f] : fingers_) {
         f.down = false;
@@ -130,6 +138,10 @@ void HeadlessRunner::FingerUp(int finger, const Vector3& screen) {
     if (finger == 0) return PointerUp(screen);
     script_.push_back({Kind::FingerUp, screen, false, finger});
 }
+
+void HeadlessRunner::TypeText(const std::string& text) { script_.push_back({Kind::Text, {}, false, 0, text, 0}); }
+
+void HeadlessRunner::EraseCharacters(int count) { script_.push_back({Kind::Erase, {}, false, 0, {}, count}); }
 
 void HeadlessRunner::Tap(const Vector3& screen) {
     PointerDown(screen);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "platform/engine.h"
 
@@ -39,6 +40,9 @@ public:
     void FingerMove(int finger, const Vector3& screen);
     void FingerUp(int finger, const Vector3& screen);
     void PressBack();
+    // Typing into the focused text field, one frame's worth per call.
+    void TypeText(const std::string& text);
+    void EraseCharacters(int count);
     void SetBackHeld(bool held);
     // The event queued next is input of the same frame as the one queued last; a frame's events
     // apply in order (a press and its release in one frame, say).
@@ -55,12 +59,14 @@ public:
     void SetPauseObserver(PauseObserver observer) { pauseObserver_ = std::move(observer); }
 
 private:
-    enum class Kind { Down, Move, Up, BackDown, BackUp, FingerDown, FingerMove, FingerUp };
+    enum class Kind { Down, Move, Up, BackDown, BackUp, FingerDown, FingerMove, FingerUp, Text, Erase };
     struct Event {
         Kind kind;
         Vector3 position;
         bool withNext = false;  // the next event belongs to the same frame
         int finger = 0;
+        std::string text{};  // typed
+        int erase = 0;       // characters erased
     };
     struct Finger {
         Vector3 position, frameStart;

@@ -121,7 +121,7 @@ bool DesktopWindow::PumpEvents(Engine& engine, const Pause& pause) {
             if (what == SDL_WINDOWEVENT_FOCUS_GAINED || what == SDL_WINDOWEVENT_RESTORED) SetPaused(engine, false, pause);
             continue;
         }
-        input_.Handle(event, box, scale);
+        input_.Handle(event, box, scale, keyboard_.active());
     }
     return true;
 }
@@ -148,6 +148,7 @@ WindowRunStats DesktopWindow::Run(Engine& engine, const Draw& draw, const Step& 
             ++steps;
         }
         owed = std::min(owed, kFrameTime);
+        keyboard_.Sync();
         draw(renderer_);
         const double cpu = SecondsBetween(begin, SDL_GetPerformanceCounter()) * 1000;
         SDL_RenderPresent(renderer_);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/sdl/text_keyboard.h"
 #include "platform/sdl/window_input.h"
 
 namespace engine::sdl {
@@ -84,6 +85,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     WindowInput input_;
+    TextKeyboard keyboard_;
     bool paused_ = false;
     Uint64 created_ = 0;
 };

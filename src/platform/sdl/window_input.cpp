@@ -18,6 +18,8 @@ void WindowInput::BeginFrame() {
         pending_.pop_front();
     }
     backPressed_ = false;
+    typed_.clear();
+    erased_ = 0;
     AdvanceWheelPinch();
     frameStart_ = position_;
     for (auto it = fingers_.begin(); it != fingers_.end();) {
@@ -96,7 +98,7 @@ void WindowInput::AddWheelPinch(InputState& input) const {
     input.touches.push_back({2, pinchCentre_ + Vector3{half, 0, 0}, delta, phase});
 }
 
-void WindowInput::Handle(const SDL_Event& event, const Letterbox& box, float windowScale) {
+void WindowInput::Handle(const SDL_Event& event, const Letterbox& box, float windowScale, bool typing) {
     auto logical = [&](float x, float y) { return box.ToLogical(x * windowScale, y * windowScale); };
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -113,7 +115,14 @@ void WindowInput::Handle(const SDL_Event& event, const Letterbox& box, float win
         case SDL_MOUSEWHEEL:
             Wheel(event.wheel.preciseY);
             break;
+        case SDL_TEXTINPUT:
+            if (typing) typed_ += event.text.text;
+            break;
         case SDL_KEYDOWN:
+            if (typing && event.key.keysym.sym == SDLK_BACKSPACE) {
+                ++erased_;
+                break;
+            }
             if (IsBackKey(event.key.keysym.sym) && !event.key.repeat) {
                 backPressed_ = !backHeld_;
                 backHeld_ = true;
@@ -157,6 +166,8 @@ void WindowInput::Fill(InputState& input) const {
     input.pointerDelta = position_ - frameStart_;
     input.backHeld = backHeld_;
     input.backPressed = backPressed_;
+    input.typedText = typed_;
+    input.erasedCharacters = erased_;
     input.touches.clear();
     // A finger drives the pointer through SDL's mouse emulation too; the finger list speaks for it then.
     if ((held_ || input.pointerUp) && fingers_.empty()) {

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <map>
+#include <string>
 
 #include "platform/input.h"
 #include "platform/sdl/camera_view.h"
@@ -26,7 +27,8 @@ public:
     // the next press (a quick click spreads over the frames that follow).
     void BeginFrame();
     // windowScale: output pixels per window coordinate (above 1 on high-density screens).
-    void Handle(const SDL_Event& event, const Letterbox& box, float windowScale);
+    // typing: a text field has the keyboard, so text is typed and Backspace erases instead of going back.
+    void Handle(const SDL_Event& event, const Letterbox& box, float windowScale, bool typing = false);
     void Fill(InputState& input) const;
 
 private:
@@ -44,6 +46,8 @@ private:
     std::deque<bool> pending_;  // presses (true) and releases still to deliver, one a frame
     Vector3 position_, frameStart_;
     bool backHeld_ = false, backPressed_ = false;
+    std::string typed_;
+    int erased_ = 0;
     // The wheel's pinch: the frame it is in, where it is centred, how far it spreads, and the turns
     // that came during it, for the next one.
     enum class PinchStage { None, Landing, Spreading, Lifting };
