@@ -47,7 +47,7 @@ void BM_FrameAirStrikeShellsTwoThousandEnemies(benchmark::State& state) {
     helicopter->isUpdate = true;  // the shells are set off by hand below
     fly->SetActive(true);
     std::vector<GameObject*> shells;
-    for (auto& s : helicopter->cartrigdeFlightObject) {
+    for (auto& s : helicopter->shellObjects) {
         s->SetParent(nullptr);
         shells.push_back(s.get());
     }

@@ -9,7 +9,7 @@
 #include "platform/random.h"
 
 void Helicopter::RemapRefs(const engine::ObjectMap& map) {
-    for (auto& shell : cartrigdeFlightObject) map.Remap(shell);
+    for (auto& shell : shellObjects) map.Remap(shell);
 }
 
 void Helicopter::Start() {
@@ -25,7 +25,7 @@ void Helicopter::Update() {
     const engine::Vector3 up{-std::sin(heading), std::cos(heading), 0};
     gameObject()->SetPosition(gameObject()->position() + up * (speedMoveFlight * engine::Time::deltaTime()));
     if (isUpdate) return;
-    if (countCartrigded < static_cast<int>(cartrigdeFlightObject.size())) {
+    if (shellsDropped < static_cast<int>(shellObjects.size())) {
         const bool near = engine::Vector3::Distance2D(gameObject()->position(), posWhenClickUp) <= sphereFireFlight;
         if (near && engine::Time::time() > t) ReleaseShell();
         return;
@@ -36,19 +36,19 @@ void Helicopter::Update() {
 }
 
 void Helicopter::ReleaseShell() {
-    t = engine::Time::time() + timePluseCartrige;
-    engine::GameObject* shell = cartrigdeFlightObject[static_cast<std::size_t>(countCartrigded)].get();
-    ++countCartrigded;
+    t = engine::Time::time() + timeBetweenShells;
+    engine::GameObject* shell = shellObjects[static_cast<std::size_t>(shellsDropped)].get();
+    ++shellsDropped;
     auto* flight = shell ? shell->GetComponent<Shell>() : nullptr;
     if (!flight) return;
-    flight->speedMove = speedMoveCartrigdeFlight;
-    flight->posTarget = RandomTargetToCartrigde(posWhenClickUp);
-    flight->damage = damageCartrigdeFlight;
+    flight->speedMove = speedMoveShell;
+    flight->posTarget = RandomShellTarget(posWhenClickUp);
+    flight->damage = damageShell;
     shell->SetActive(true);
     shell->SetParent(nullptr);
 }
 
-engine::Vector3 Helicopter::RandomTargetToCartrigde(const engine::Vector3& p) const {
+engine::Vector3 Helicopter::RandomShellTarget(const engine::Vector3& p) const {
     const float a = engine::Random::Range(minDistan, maxDistan);
     const float b = engine::Random::Range(minDistan, maxDistan);
     return p + engine::Vector3{a, b, 0};

@@ -20,18 +20,18 @@ public:
     float maxDistan = 0.8f;
     float speedMoveFlight = 3;
     float sphereFireFlight = 1.6f;
-    float speedMoveCartrigdeFlight = 6;
-    float damageCartrigdeFlight = 0;
-    float timePluseCartrige = 0.15f;
-    std::vector<engine::Ref<engine::GameObject>> cartrigdeFlightObject;  // the shells
-    int countCartrigded = 0;
+    float speedMoveShell = 6;
+    float damageShell = 0;
+    float timeBetweenShells = 0.15f;
+    std::vector<engine::Ref<engine::GameObject>> shellObjects;  // the shells
+    int shellsDropped = 0;
     float t = 0;
     bool isUpdate = false;
 
     void RemapRefs(const engine::ObjectMap& map) override;
     void Start() override;
     void Update() override;
-    engine::Vector3 RandomTargetToCartrigde(const engine::Vector3& target) const;
+    engine::Vector3 RandomShellTarget(const engine::Vector3& target) const;
     void SetOffThis();
     void CallSoundPlaySingle(const engine::AudioClipHandle& c);
 

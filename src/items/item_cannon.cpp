@@ -82,7 +82,7 @@ void ItemCannon::WhenClickFireItem6() {
         if (auto* flight = shell ? shell->GetComponent<Shell>() : nullptr) {
             shell->SetPosition(gameObject()->position());
             if (engine::GameObject* top = rotatingParts[kGunLevels - 1].get()) shell->SetRotation(top->rotation());
-            flight->speedMove = speedMoveCartrigde;
+            flight->speedMove = speedMoveShell;
             flight->posTarget = targetToFire->position();
             flight->damage = kShellDamage;
             shell->SetActive(true);

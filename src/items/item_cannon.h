@@ -14,7 +14,7 @@ public:
     static constexpr float kHandWaitSeconds = 0.48f;
 
     engine::Ref<engine::GameObject> objFired;
-    float speedMoveCartrigde = 5;
+    float speedMoveShell = 5;
     engine::Ref<engine::Text> texFired;
     std::vector<engine::Ref<engine::GameObject>> shells;
     engine::SpriteHandle spriteFire, spriteNormal;

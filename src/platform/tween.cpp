@@ -36,13 +36,13 @@ float EaseValue(Ease ease, float t) {
 }
 
 Vector3 Tweener::ValueAt(const Running& r, float t) {
-    if (!r.spec.punch) return Vector3::Lerp(r.from, r.spec.to, EaseValue(r.spec.ease, t));
+    if (!r.request.punch) return Vector3::Lerp(r.from, r.request.to, EaseValue(r.request.ease, t));
     if (t >= 1) return r.from;
     // A damped swing: `vibrato` half-waves over the duration, shrinking to nothing at the end, and
     // weaker on the far side the lower the elasticity.
-    const float wave = std::sin(t * kPi * static_cast<float>(std::max(1, r.spec.vibrato)));
-    const float side = wave < 0 ? std::clamp(r.spec.elasticity, 0.0f, 1.0f) : 1.0f;
-    return r.from + r.spec.to * (wave * side * (1 - t));
+    const float wave = std::sin(t * kPi * static_cast<float>(std::max(1, r.request.vibrato)));
+    const float side = wave < 0 ? std::clamp(r.request.elasticity, 0.0f, 1.0f) : 1.0f;
+    return r.from + r.request.to * (wave * side * (1 - t));
 }
 
 std::optional<Tweener::Running>& Tweener::Slot(TweenProperty property) {
@@ -56,16 +56,16 @@ void Tweener::Apply(TweenProperty property, const Vector3& value) {
         gameObject()->SetLocalPosition(value);
 }
 
-void Tweener::Play(TweenSpec spec) {
-    auto& slot = Slot(spec.property);
+void Tweener::Play(TweenSpec request) {
+    auto& slot = Slot(request.property);
     // A punch that replaces a punch starts from the rest value, not from a swing.
-    const bool restart = slot && slot->spec.punch && spec.punch;
+    const bool restart = slot && slot->request.punch && request.punch;
     const GameObject& o = *gameObject();
-    const Vector3 now = spec.property == TweenProperty::Scale ? o.localScale() : o.localPosition();
-    slot = Running{std::move(spec), restart ? slot->from : now, 0};
-    if (slot->spec.duration <= 0) {
-        auto done = std::move(slot->spec.onComplete);
-        Apply(slot->spec.property, ValueAt(*slot, 1));
+    const Vector3 now = request.property == TweenProperty::Scale ? o.localScale() : o.localPosition();
+    slot = Running{std::move(request), restart ? slot->from : now, 0};
+    if (slot->request.duration <= 0) {
+        auto done = std::move(slot->request.onComplete);
+        Apply(slot->request.property, ValueAt(*slot, 1));
         slot.reset();
         if (done) done();
     }
@@ -79,11 +79,11 @@ void Tweener::Update() {
     for (auto property : {TweenProperty::Scale, TweenProperty::Position}) {
         auto& slot = Slot(property);
         if (!slot) continue;
-        slot->elapsed += slot->spec.realTime ? Time::unscaledDeltaTime() : Time::deltaTime();
-        const float t = slot->elapsed / slot->spec.duration;
+        slot->elapsed += slot->request.realTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+        const float t = slot->elapsed / slot->request.duration;
         Apply(property, ValueAt(*slot, t));
         if (t < 1) continue;
-        auto done = std::move(slot->spec.onComplete);
+        auto done = std::move(slot->request.onComplete);
         slot.reset();
         if (done) done();
     }

@@ -38,12 +38,12 @@ class Tweener : public Behaviour<Tweener> {
 public:
     void Update() override;
 
-    void Play(TweenSpec spec);
+    void Play(TweenSpec request);
     bool IsPlaying(TweenProperty property) const;
 
 private:
     struct Running {
-        TweenSpec spec;
+        TweenSpec request;
         Vector3 from;
         float elapsed = 0;
     };

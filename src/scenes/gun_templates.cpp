@@ -417,7 +417,7 @@ GameObject* BuildItemCannonPlacement(const ItemCannonData& cannon, const GunCont
     c->timeUpEachLevel = kind.timeUpEachLevel;
     c->damagePerLevel = cannon.damage;
     c->sphereGunPerLevel = cannon.range;
-    c->speedMoveCartrigde = cannon.speedMoveCartrigde;
+    c->speedMoveShell = cannon.speedMoveShell;
     c->clipFire = engine::ClipNamed("sfx/fire_cannon");
     c->spriteFire = Art(ArtName(kind, "barrel_fire"));
     c->spriteNormal = Art(ArtName(kind, "barrel0"));

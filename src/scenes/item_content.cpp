@@ -101,12 +101,12 @@ void ReadAirStrike(Faults& faults, const json& doc, const char* key, AirStrikeDa
     const json* o = Part(faults, doc, key);
     if (!o) return;
     a.shells = Count(faults, *o, key, "shells", 1, kMaxShells);
-    a.damageCartrigdeFlight = Positive(faults, *o, key, "damageCartrigdeFlight", 0);
+    a.damageShell = Positive(faults, *o, key, "damageCartrigdeFlight", 0);
     a.shellRadius = Positive(faults, *o, key, "shellRadius", a.shellRadius);
     a.speedMoveFlight = Positive(faults, *o, key, "speedMoveFlight", a.speedMoveFlight);
     a.sphereFireFlight = Positive(faults, *o, key, "sphereFireFlight", a.sphereFireFlight);
-    a.timePluseCartrige = Positive(faults, *o, key, "timePluseCartrige", a.timePluseCartrige);
-    a.speedMoveCartrigdeFlight = Positive(faults, *o, key, "speedMoveCartrigdeFlight", a.speedMoveCartrigdeFlight);
+    a.timeBetweenShells = Positive(faults, *o, key, "timePluseCartrige", a.timeBetweenShells);
+    a.speedMoveShell = Positive(faults, *o, key, "speedMoveCartrigdeFlight", a.speedMoveShell);
     a.minDistan = Number(faults, *o, key, "minDistan", a.minDistan);
     a.maxDistan = Number(faults, *o, key, "maxDistan", a.maxDistan);
     if (a.minDistan > a.maxDistan) faults.Add(Key(key, "maxDistan"), "must not be below minDistan");
@@ -146,7 +146,7 @@ void ReadGuns(Faults& faults, const json& doc, ItemContent& c) {
         ReadLevels(faults, *o, "cannon", "damage", c.cannon.damage);
         ReadLevels(faults, *o, "cannon", "range", c.cannon.range);
         c.cannon.shells = Count(faults, *o, "cannon", "shells", 1, kMaxShells);
-        c.cannon.speedMoveCartrigde = Positive(faults, *o, "cannon", "speedMoveCartrigde", 5);
+        c.cannon.speedMoveShell = Positive(faults, *o, "cannon", "speedMoveCartrigde", 5);
         c.cannon.shellRadius = Positive(faults, *o, "cannon", "shellRadius", 0.9f);
     }
     if (const json* o = Part(faults, doc, "heavyGun")) {

@@ -35,8 +35,8 @@ struct TimeBombData {
 
 struct AirStrikeData {
     int shells = 8;
-    float damageCartrigdeFlight = 0, shellRadius = 0.8f, speedMoveFlight = 3, sphereFireFlight = 1.6f;
-    float timePluseCartrige = 0.15f, speedMoveCartrigdeFlight = 6, minDistan = -0.6f, maxDistan = 0.8f;
+    float damageShell = 0, shellRadius = 0.8f, speedMoveFlight = 3, sphereFireFlight = 1.6f;
+    float timeBetweenShells = 0.15f, speedMoveShell = 6, minDistan = -0.6f, maxDistan = 0.8f;
 };
 
 struct SweepData {
@@ -48,7 +48,7 @@ struct ItemCannonData {
     PerLevel<float> damage{};
     PerLevel<float> range{};
     int shells = 2;
-    float speedMoveCartrigde = 5, shellRadius = 0.9f;
+    float speedMoveShell = 5, shellRadius = 0.9f;
 };
 
 struct HeavyGunData {

@@ -131,9 +131,9 @@ GameObject* BuildAirStrikeTemplate(const AirStrikeData& data, const std::string&
     helicopter->maxDistan = data.maxDistan;
     helicopter->speedMoveFlight = data.speedMoveFlight;
     helicopter->sphereFireFlight = data.sphereFireFlight;
-    helicopter->speedMoveCartrigdeFlight = data.speedMoveCartrigdeFlight;
-    helicopter->damageCartrigdeFlight = data.damageCartrigdeFlight;
-    helicopter->timePluseCartrige = data.timePluseCartrige;
+    helicopter->speedMoveShell = data.speedMoveShell;
+    helicopter->damageShell = data.damageShell;
+    helicopter->timeBetweenShells = data.timeBetweenShells;
     Picture("Shadow", fly, "item/helicopter_shadow")->SetLocalPosition({0.3f, -0.45f, 0.1f});
     for (int i = 0; i < data.shells; ++i) {
         GameObject* shell = Picture("Shell" + std::to_string(i), fly, "item/strike_shell", false);
@@ -143,7 +143,7 @@ GameObject* BuildAirStrikeTemplate(const AirStrikeData& data, const std::string&
         GameObject* blast = Picture("Blast", shell, "efx/shell_blast", false);
         ScaleToRadius(blast, data.shellRadius);
         flight->shellEffect = blast;
-        helicopter->cartrigdeFlightObject.push_back(shell);
+        helicopter->shellObjects.push_back(shell);
     }
     placement->gunObject = fly;
     return root;

@@ -182,7 +182,7 @@ TEST_F(Mechanisms, TheHelicopterDropsItsShellsAroundTheTargetAndLeavesIn18Second
     EXPECT_FALSE(strike->activeSelf()) << "the placement is put away once the helicopter flies";
     auto* helicopter = fly->GetComponent<Helicopter>();
     run().AdvanceSeconds(8);
-    EXPECT_EQ(helicopter->countCartrigded, items.airStrike.shells);
+    EXPECT_EQ(helicopter->shellsDropped, items.airStrike.shells);
     EXPECT_LT(target->hitPoints, 1e6f) << "the shells fall around the target";
     run().AdvanceSeconds(10.5);
     EXPECT_FALSE(fly->activeSelf());
