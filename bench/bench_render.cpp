@@ -5,6 +5,7 @@
 #include "bots/match_frames.h"
 #include "bots/menu_run.h"
 #include "platform/memory_settings_store.h"
+#include "platform/particle_system.h"
 #include "platform/sdl/offscreen_canvas.h"
 #include "render/asset_dirs.h"
 #include "render/game_renderer.h"
@@ -35,7 +36,7 @@ void AtMidWaveOfMapOne(benchmark::State& state, Measure measure) {
 }
 
 // The window's frame (854 x 480) drawn again and again by the software renderer, caches warm.
-// Each draw is flushed, so none of it waits in SDL's queue past the timing.
+// Each draw is flushed, so none of it waits in SDL's queue past the timing. Goal: 4 ms.
 void BM_DrawMidWaveFrameSoftware(benchmark::State& state) {
     AtMidWaveOfMapOne(state, [&](engine::HeadlessRunner& run) {
         engine::sdl::OffscreenCanvas canvas(854, 480);
@@ -48,6 +49,32 @@ void BM_DrawMidWaveFrameSoftware(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_DrawMidWaveFrameSoftware)->Unit(benchmark::kMillisecond);
+
+// The same frame with 300 particles alive over the middle of the map. Goal: 6 ms.
+void BM_DrawMidWaveFrameWith300Particles(benchmark::State& state) {
+    AtMidWaveOfMapOne(state, [&](engine::HeadlessRunner& run) {
+        engine::GameObject* sparks = run.engine().CreateObject("Sparks");
+        auto* system = sparks->AddComponent<engine::ParticleSystem>();
+        system->sprite = engine::SpriteNamed("efx/HitBullet");
+        system->emissionRate = 600;
+        system->lifetime = 10;
+        system->speed = 1.5f;
+        system->maxParticles = 300;
+        system->Simulate(1, true);
+        if (system->particles().size() != 300) {
+            state.SkipWithError("the system did not fill up to 300 particles");
+            return;
+        }
+        engine::sdl::OffscreenCanvas canvas(854, 480);
+        GameRenderer renderer(canvas.renderer(), run.engine(), FindArtDir());
+        renderer.Draw();
+        for (auto _ : state) {
+            renderer.Draw();
+            SDL_RenderFlush(canvas.renderer());
+        }
+    });
+}
+BENCHMARK(BM_DrawMidWaveFrameWith300Particles)->Unit(benchmark::kMillisecond);
 
 // As the window plays: the match moves on a frame between draws (the step is not counted).
 void BM_DrawMidWaveFramesAsPlayed(benchmark::State& state) {

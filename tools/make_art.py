@@ -316,15 +316,17 @@ def gun_icon(kind):
 
 def write_buy_bar():
     for slot in range(1, 9):
+        # The two item slots carry their names: they have no price to tell them apart.
+        name = f'<text x="34" y="54" font-family="{FONT}" font-weight="bold" font-size="10" text-anchor="middle" fill="#3e2723">{{}}</text>'
         if slot <= 6:
             icon = f'<g transform="translate(9,4)">{gun_icon(slot)}</g>'
         elif slot == 7:
-            icon = ('<circle cx="34" cy="32" r="16" fill="#263238" stroke="#000" stroke-width="2"/>'
-                    '<path d="M44 20 Q52 12 56 16" stroke="#8d6e63" stroke-width="3" fill="none"/>'
-                    f'<polygon points="{star_points(57, 15, 6, 2.5, 6)}" fill="#ffeb3b"/>')
+            icon = ('<circle cx="32" cy="28" r="13" fill="#263238" stroke="#000" stroke-width="2"/>'
+                    '<path d="M40 18 Q47 11 51 14" stroke="#8d6e63" stroke-width="3" fill="none"/>'
+                    f'<polygon points="{star_points(52, 13, 5, 2.2, 6)}" fill="#ffeb3b"/>' + name.format("BOMB"))
         else:
-            icon = ('<path d="M34 12 L40 30 L58 36 L40 40 L36 54 L32 40 L12 36 L30 30 Z" fill="#90a4ae" stroke="#37474f" stroke-width="2"/>'
-                    '<circle cx="34" cy="34" r="4" fill="#e1f5fe"/>')
+            icon = ('<path d="M34 10 L39 24 L54 29 L39 33 L36 44 L32 33 L15 29 L29 24 Z" fill="#90a4ae" stroke="#37474f" stroke-width="2"/>'
+                    '<circle cx="34" cy="28" r="3.5" fill="#e1f5fe"/>' + name.format("AIR STRIKE"))
         body = ('<rect x="2" y="2" width="64" height="82" rx="10" fill="url(#card)" stroke="#3e2723" stroke-width="3"/>'
                 '<rect x="7" y="7" width="54" height="50" rx="7" fill="#fff8e1" stroke="#8d6e63" stroke-width="1.5"/>'
                 + icon +
@@ -403,6 +405,9 @@ def write_panel():
     write("panel/button", svg(90, 50, '<rect x="2" y="4" width="86" height="44" rx="12" fill="#1b5e20"/>'
                                       '<rect x="2" y="2" width="86" height="42" rx="12" fill="url(#p)" stroke="#1b5e20" stroke-width="3"/>',
                               defs=grad("p", "#81c784", "#2e7d32")))
+    write("panel/button_wide", svg(180, 50, '<rect x="2" y="4" width="176" height="44" rx="12" fill="#1b5e20"/>'
+                                           '<rect x="2" y="2" width="176" height="42" rx="12" fill="url(#p)" stroke="#1b5e20" stroke-width="3"/>',
+                                   defs=grad("p", "#81c784", "#2e7d32")))
     write("panel/star", svg(52, 52, f'<polygon points="{star_points(26, 27, 24, 10)}" fill="url(#s)" stroke="#e65100" stroke-width="2.5" stroke-linejoin="round"/>',
                             defs=grad("s", "#fff176", "#ffa000")))
     write("panel/curtain", svg(854, 480, '<rect width="854" height="480" fill="#0b1020" opacity="0.7"/>'))
@@ -452,6 +457,8 @@ def write_menu():
                                                 f'<text x="32" y="34" font-family="{FONT}" font-weight="bold" font-size="20" text-anchor="middle" fill="#fff" stroke="#263238" stroke-width="1">L{level + 1}</text>{stars}'))
         write(f"menu/kindlevel{level}", svg(64, 64, f'<rect x="4" y="4" width="56" height="56" rx="12" fill="{rim}" stroke="#263238" stroke-width="3"/>'
                                                     f'<path d="M20 40 L32 24 L44 40" fill="none" stroke="#fff" stroke-width="{3 + level}" stroke-linecap="round"/>'))
+    write("menu/gun_panel", svg(830, 130, '<rect x="3" y="5" width="824" height="122" rx="16" fill="#000" opacity="0.35"/>'
+                                          '<rect x="2" y="2" width="824" height="122" rx="16" fill="#263238" stroke="#ffca28" stroke-width="3"/>'))
     write("ui/plate", svg(140, 50, '<rect x="2" y="4" width="136" height="44" rx="12" fill="#0d1b2a" opacity="0.6"/>'
                                    '<rect x="2" y="2" width="136" height="42" rx="12" fill="url(#m)" stroke="#102027" stroke-width="3"/>',
                           defs=grad("m", "#546e7a", "#263238")))

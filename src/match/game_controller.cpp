@@ -30,7 +30,8 @@ int GameController::numberGuns = 0;
 
 namespace {
 
-constexpr float kLabelPop = 0.246484f;
+// The HUD's labels rest at scale 1: a pop takes them a quarter larger and back.
+constexpr float kLabelPop = 1.25f;
 constexpr int kFallbackMoney = 120;
 constexpr int kRateNoteLimit = 20;
 constexpr int kGcoinWin[] = {40, 50, 60, 100, 150};

@@ -4,6 +4,7 @@
 #include "gameplay_ui/camera_controller.h"
 #include "gameplay_ui/event_dispatcher.h"
 #include "gameplay_ui/info_board.h"
+#include "gameplay_ui/hud_effects.h"
 #include "gameplay_ui/match_input.h"
 #include "gameplay_ui/mission_line.h"
 #include "match/game_controller.h"
@@ -44,6 +45,7 @@ void BuildMatchServices(engine::Engine& e) {
     GameObject* canvas = engine::CreateOverlayCanvas(e, "CanvasGameplay");
     BuildShop(e, canvas);
     BuildPurchaseConfirmPanel(e, canvas);
+    e.CreateObject("UiGame")->AddComponent<HudEffects>();
     e.CreateObject("TutoClickVideo")->AddComponent<VideoTour>();
     e.CreateObject("VideoToGetHeart")->AddComponent<HealthVideo>();
 }

@@ -22,6 +22,8 @@ using engine::Vector3;
 namespace {
 
 constexpr float kX = MatchLayout::kButtonsX;
+// The price plate along a buy card's foot, less a little room on each side.
+constexpr float kPlateWidth = 0.5f;
 constexpr const char* kFixedCaptions[] = {"", "Back Map", "Rate Game", "More Game", "Invite", "FaceBook"};
 
 GameObject* At(engine::Engine& e, const std::string& name, const Vector3& position, GameObject* parent = nullptr) {
@@ -65,11 +67,20 @@ engine::Camera* CameraAt(engine::Engine& e, const std::string& name, float x, in
     return camera;
 }
 
+// A label on the price plate along the foot of the card at `card`, drawn over its lock.
+engine::Text* PlateLabel(engine::Engine& e, const std::string& name, const Vector3& card) {
+    engine::Text* label = Label(e, name, card + Vector3{0, -0.27f, -0.2f});
+    constexpr float scale = 0.85f;
+    label->gameObject()->SetLocalScale({scale, scale, 1});
+    label->fitWidth = kPlateWidth / scale;
+    return label;
+}
+
 void BuildChargeLabels(engine::Engine& e, MatchInput& buttons, const Vector3& bombs, const Vector3& airStrike) {
     // Not children of their slots: opening a slot removes everything under it (its lock).
-    buttons.percentageBomb = Label(e, "PercentBomb", bombs + Vector3{0, -0.32f, -0.1f});
-    buttons.textNumberBombs = Label(e, "NumberBombs", bombs + Vector3{0.2f, 0.3f, -0.1f});
-    buttons.percentageAirStrike = Label(e, "PercentAirStrike", airStrike + Vector3{0, -0.32f, -0.1f});
+    buttons.percentageBomb = PlateLabel(e, "PercentBomb", bombs);
+    buttons.textNumberBombs = Label(e, "NumberBombs", bombs + Vector3{0.2f, 0.3f, -0.2f});
+    buttons.percentageAirStrike = PlateLabel(e, "PercentAirStrike", airStrike);
 }
 
 }  // namespace
@@ -133,13 +144,15 @@ void BuildEndGamePanel(engine::Engine& e, GameController& gc) {
     GameObject* title = At(e, "Title", {kX, 1.0f, -1}, panel);
     title->AddComponent<engine::SpriteRenderer>();
     GameObject* row = At(e, "Buttons", {kX, -1.3f, -1}, title);
+    // Two rows of three, wide enough for the longest caption ("Restart Mission") at full size.
     for (int i = 0; i < 6; ++i) {
-        GameObject* b = Pressable(e, "Button" + std::to_string(i), {kX - 2.5f + i * 1.0f, -1.3f, -1}, {0.9f, 0.5f, 0},
-                                  "panel/button", row);
+        const Vector3 at{kX + (static_cast<float>(i % 3) - 1) * 1.95f, i < 3 ? -1.05f : -1.65f, -1};
+        GameObject* b = Pressable(e, "Button" + std::to_string(i), at, {1.8f, 0.5f, 0}, "panel/button_wide", row);
         At(e, "Tint", b->position(), b)->AddComponent<engine::SpriteRenderer>();
         // The first button's caption follows its name; the others always do the same job.
-        engine::Text* caption = Label(e, "Caption", b->position() + Vector3{0, 0, -0.1f}, b);
+        engine::Text* caption = Label(e, "Caption", b->position() + Vector3{0, 0.02f, -0.1f}, b);
         caption->text = kFixedCaptions[i];
+        caption->fitWidth = 1.6f;
     }
     At(e, "Ribbon", {kX, 1.5f, -1}, title);
     GameObject* stars = At(e, "Stars", {kX, 0.2f, -1}, panel);
@@ -151,7 +164,13 @@ void BuildEndGamePanel(engine::Engine& e, GameController& gc) {
     panel->SetActive(false);
     gc.youLose = panel;
     gc.objNoteRateGame = Hidden(At(e, "NoteRate", {kX, -0.6f, -1}));
-    engine::Text* reward = Label(e, "RewardGcoin", {kX, -0.5f, -1.1f});
+    // The win's Gcoin, counted up star by star, with what it counts beside it; under the panel
+    // after its title and stars, so it shows and hides with it.
+    engine::Text* reward = Label(e, "RewardGcoin", {kX + 0.65f, -0.45f, -1.1f}, panel);
+    reward->fitWidth = 0.9f;
+    Label(e, "RewardCaption", {kX - 0.55f, -0.45f, -1.1f}, reward->gameObject())->text = "Gcoin won";
+    At(e, "RewardIcon", {kX + 0.15f, -0.45f, -1.1f}, reward->gameObject())->AddComponent<engine::SpriteRenderer>()->sprite =
+        engine::SpriteNamed("hud/icon_gcoin");
     reward->gameObject()->SetActive(false);
     gc.tex_GCoin = reward;
     gc.textGetHealth = Label(e, "GetMoneyCaption", {kX + 2.8f, -0.6f, -1.1f});
@@ -298,8 +317,8 @@ void BuildBuyBar(engine::Engine& e, GameController& gc, MatchInput& buttons, con
         buttons.positionBuyGun.push_back(At(e, "SlotPlace" + std::to_string(k), place));
         if (k > kGunKinds) continue;
         buttons.gunObjectsStart.push_back(BuildPlacementTemplate(guns.kind(k), guns));
-        // Beside the slot, not under it, so that opening the slot keeps it.
-        engine::Text* price = Label(e, "Price" + std::to_string(k), at + Vector3{0, -0.32f, -0.1f});
+        // Over the lock, and not under the slot: opening a slot removes everything under it.
+        engine::Text* price = PlateLabel(e, "Price" + std::to_string(k), at);
         gc.buyButtons.push_back({slot, price->gameObject(), bar.gunPrices[static_cast<std::size_t>(k - 1)]});
     }
     if (CameraController::instance) {

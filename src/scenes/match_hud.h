@@ -17,7 +17,8 @@ struct MatchLayout {
     static constexpr float kViewHalfWidth = 4.27f;
     static constexpr float kButtonsX = 100;
     static constexpr float kBuyBarX = 200;
-    static constexpr float kBuyBarY = -2.05f;
+    // The cards (0.86 high) clear the bottom edge.
+    static constexpr float kBuyBarY = -1.95f;
     static constexpr float kSlotSpacing = 0.8f;
     static constexpr int kSlots = 8;
 };

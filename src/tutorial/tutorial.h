@@ -19,6 +19,9 @@ public:
     int chosenItemIndex = 0;
     int itemClick = 0;  // which item the lesson asks for: 1 or 2
     int stepItem = 0;
+    // The lessons are over; the lesson's item bar is up (the hand walks only then).
+    bool isTutorialFinish = false;
+    bool isItemBarShown = false;
 
     void Awake() override;
 

@@ -94,7 +94,7 @@ TEST_F(GunMenuTest, TappingTheGunOpensTheMenuAndItsButtonsWorkOnceItHasSlidIn) {
     run().RunFrames(2);
     EXPECT_TRUE(gun->isChosen);
     EXPECT_TRUE(gun->sphereFire->activeSelf());
-    ASSERT_TRUE(run().RunUntil([&] { return menu().menuButton->position().y > -4.5f; }, 60)) << "sliding into view";
+    ASSERT_TRUE(run().RunUntil([&] { return menu().menuButton->position().y > -2.6f; }, 60)) << "sliding into view";
     EXPECT_FALSE(menu().IsOpen(0.01f));
     run().Tap(MenuScreen("ButtonSell"));
     run().RunFrames(2);

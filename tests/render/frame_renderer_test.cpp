@@ -151,7 +151,7 @@ TEST_F(FrameRendererTest, EnemyIsDrawnWhereItIs) {
 TEST_F(FrameRendererTest, GunMenuAppearsWhenAGunIsSelected) {
     auto menuClosed = [] {
         const auto* menu = GunMenu::instance.get();
-        return menu && menu->menuButton && menu->menuButton->position().y < -6.5f;
+        return menu && menu->menuButton && menu->menuButton->position().y < -4.5f;
     };
     auto firstGun = []() -> GameObject* {
         const MatchInput* buttons = MatchInput::instance.get();

@@ -5,6 +5,7 @@
 
 #include "platform/canvas_group.h"
 #include "platform/drawing_components.h"
+#include "platform/particle_system.h"
 #include "platform/ray_collider.h"
 #include "platform/rich_text.h"
 
@@ -73,6 +74,8 @@ void FrameRenderer::CollectComponents(const GameObject& object) {
             add(Kind::Image, i, 0);
         } else if (const auto* t = dynamic_cast<const Text*>(c.get())) {
             add(Kind::Text, t, t->sortingOrder);
+        } else if (const auto* p = dynamic_cast<const ParticleSystem*>(c.get())) {
+            if (!p->particles().empty()) add(Kind::Particles, p, 0);
         } else if (const auto* r = dynamic_cast<const RayCollider*>(c.get()); r && !r->isSphere) {
             box = r;
         }
@@ -130,6 +133,9 @@ void FrameRenderer::DrawItem(const CameraView& view, const Item& item) {
         case Kind::Plate:
             DrawPlate(view, o, *item.component);
             break;
+        case Kind::Particles:
+            DrawParticles(view, *item.component, groupAlpha);
+            break;
     }
 }
 
@@ -154,6 +160,17 @@ void FrameRenderer::DrawPlate(const CameraView& view, const GameObject& object, 
                   box.size.y * s.y, Color::White());
 }
 
+void FrameRenderer::DrawParticles(const CameraView& view, const Component& component, float groupAlpha) {
+    const auto& system = static_cast<const ParticleSystem&>(component);
+    if (!system.sprite || system.sprite->name.empty()) return;
+    const Vector3 scale{system.size, system.size, 1};
+    for (const ParticleSystem::Particle& p : system.particles()) {
+        Color tint = system.color;
+        tint.a *= groupAlpha * (1 - p.age / p.lifetime);
+        DrawPicture(view, system.sprite->name, p.position, 0, scale, tint);
+    }
+}
+
 void FrameRenderer::DrawPicture(const CameraView& view, const std::string& name, const Vector3& position,
                                 float rotation, const Vector3& scale, const Color& tint, float fill) {
     const ArtInfo* info = art_.Info(name);
@@ -165,19 +182,27 @@ void FrameRenderer::DrawPicture(const CameraView& view, const std::string& name,
     // would be stretched to 399 pixels, slowly and blurred, instead of copied as it is.
     const float w = std::round(worldW * view.pixelsPerUnit()), h = std::round(worldH * view.pixelsPerUnit());
     if (w < 1 || h < 1) return;
+    const PixelPoint at = view.ToOutput(position);
+    const float px = info->pivotX * w, py = (1 - info->pivotY) * h;
+    const int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    const SDL_FRect target{std::round(at.x - px), std::round(at.y - py), std::round(w * fill), h};
+    // A picture wholly outside the camera's rectangle (a closed panel waiting below the screen)
+    // costs nothing; turned ones are left to the clip, as their corners swing out.
+    const bool turned = flip != 0 || std::fabs(std::remainder(rotation, 360.0f)) >= 0.01f;
+    if (!turned && (target.x >= static_cast<float>(view.clipX() + view.clipWidth()) ||
+                    target.y >= static_cast<float>(view.clipY() + view.clipHeight()) ||
+                    target.x + target.w <= static_cast<float>(view.clipX()) ||
+                    target.y + target.h <= static_cast<float>(view.clipY())))
+        return;
     SDL_Texture* texture = sprites_.Get(name, w, h);
     if (!texture) return;
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    const PixelPoint at = view.ToOutput(position);
-    const float px = info->pivotX * w, py = (1 - info->pivotY) * h;
     const SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(tw) * fill))), th};
-    const SDL_FRect target{std::round(at.x - px), std::round(at.y - py), std::round(w * fill), h};
     const SDL_FPoint pivot{px, py};
-    const int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
     Tint(texture, tint);
     // Turning costs the software renderer dearly; most pictures do not turn.
-    if (flip == 0 && std::fabs(std::remainder(rotation, 360.0f)) < 0.01f)
+    if (!turned)
         SDL_RenderCopyF(renderer_, texture, &source, &target);
     else
         SDL_RenderCopyExF(renderer_, texture, &source, &target, -rotation, &pivot, static_cast<SDL_RendererFlip>(flip));
@@ -230,7 +255,7 @@ void FrameRenderer::DrawText(const CameraView& view, const std::string& text, co
         SDL_RenderCopyF(renderer_, pieces[i].texture, nullptr, &target);
         x += static_cast<float>(pieces[i].width);
     }
-    if (textOwner_) drawnTexts_.push_back({textOwner_, {static_cast<int>(left), static_cast<int>(top), width, t.height}});
+    if (textOwner_) drawnTexts_.push_back({textOwner_, {static_cast<int>(left), static_cast<int>(top), width, t.height}, size});
 }
 
 void FrameRenderer::FillTriangles(const std::vector<SDL_Vertex>& vertices) {

@@ -28,6 +28,7 @@ namespace engine::sdl {
 // scale, rounded to whole output pixels. Texts are 16 logical pixels high at scale 1 (down to 11
 // through a camera that shows the world smaller) and face the screen. A tap box with a caption and
 // no picture of its own (the gun menu's buttons) shows the plate "ui/plate" under the caption. An
+// particle is its system's picture, fading out over its life. An
 // animator whose "isGun" is set flickers its sprite with the picture NAME_fire when there is one.
 class FrameRenderer {
 public:
@@ -59,10 +60,12 @@ public:
     // Whether an earlier camera of this frame drew over part of the view's rectangle.
     bool DrawnUnder(const CameraView& view) const;
 
-    // The output rectangle of every text component drawn in the last frame, in drawing order.
+    // The output rectangle and letter size (pixels) of every text component drawn in the last
+    // frame, in drawing order.
     struct DrawnText {
         const GameObject* object;
         SDL_Rect rect;
+        int size;
     };
     const std::vector<DrawnText>& drawnTexts() const { return drawnTexts_; }
 
@@ -71,7 +74,7 @@ public:
     const Letterbox& letterbox() const { return box_; }
 
 private:
-    enum class Kind { Sprite, Image, Text, Plate };
+    enum class Kind { Sprite, Image, Text, Plate, Particles };
     struct Item {
         Kind kind;
         const Component* component;
@@ -87,6 +90,7 @@ private:
     void DrawItem(const CameraView& view, const Item& item);
     void DrawSprite(const CameraView& view, const GameObject& object, const SpriteRenderer& sprite);
     void DrawPlate(const CameraView& view, const GameObject& object, const Component& collider);
+    void DrawParticles(const CameraView& view, const Component& system, float groupAlpha);
     std::string PictureOf(const GameObject& object, const std::string& name);
 
     SDL_Renderer* renderer_;

@@ -1,0 +1,68 @@
+#include "platform/particle_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine.h"
+#include "platform/game_object.h"
+
+namespace engine {
+
+void ParticleSystem::Awake() {
+    random_.Seed(seed);
+    if (playOnAwake) Play();
+}
+
+void ParticleSystem::Update() {
+    if (selfDriven_) Step(Time::deltaTime());
+}
+
+void ParticleSystem::Play() {
+    if (!emitting_) time_ = 0;
+    emitting_ = true;
+    selfDriven_ = true;
+}
+
+void ParticleSystem::Stop() {
+    emitting_ = false;
+    selfDriven_ = false;
+    particles_.clear();
+    owed_ = 0;
+}
+
+void ParticleSystem::Simulate(float dt, bool restart) {
+    if (restart) {
+        Stop();
+        emitting_ = true;
+        time_ = 0;
+    }
+    selfDriven_ = false;
+    Step(dt);
+}
+
+void ParticleSystem::Step(float dt) {
+    if (dt <= 0) return;
+    for (Particle& p : particles_) {
+        p.age += dt;
+        p.position = p.position + p.velocity * dt;
+    }
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (!emitting_) return;
+    time_ += dt;
+    owed_ += emissionRate * dt;
+    const int due = static_cast<int>(owed_);
+    owed_ -= static_cast<float>(due);
+    Emit(due);
+    if (!loop && time_ >= duration) emitting_ = false;
+}
+
+void ParticleSystem::Emit(int count) {
+    const Vector3 origin = gameObject()->position();
+    for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
+        const float angle = random_.Range(0.0f, 2 * 3.14159265f);
+        const float v = speed * random_.Range(0.5f, 1.0f);
+        particles_.push_back({origin, {std::cos(angle) * v, std::sin(angle) * v, 0}, 0, lifetime});
+    }
+}
+
+}  // namespace engine

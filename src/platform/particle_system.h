@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/random.h"
+#include "platform/sprite.h"
+
+namespace engine {
+
+// A burst of small pictures flying out of their object and fading away. It plays by itself in game
+// time, or is driven by hand with Simulate (a frozen game's effect advances it by the real frame
+// time). Its own random source keeps it out of the match's draws.
+class ParticleSystem : public Behaviour<ParticleSystem> {
+public:
+    struct Particle {
+        Vector3 position;  // world
+        Vector3 velocity;  // world units a second
+        float age = 0;
+        float lifetime = 1;
+    };
+
+    SpriteHandle sprite;
+    Color color = Color::White();
+    float emissionRate = 30;  // particles a second while emitting
+    float lifetime = 1;       // seconds each particle lives
+    float speed = 1;          // world units a second, in a random direction
+    float size = 1;           // scale of the picture
+    int maxParticles = 300;
+    bool loop = true;
+    float duration = 1;  // seconds of emission when not looping
+    bool playOnAwake = true;
+    std::uint32_t seed = 1;
+
+    void Awake() override;
+    void Update() override;
+
+    // Plays by itself from where it is.
+    void Play();
+    // Stops emitting and removes every particle.
+    void Stop();
+    // Advances by dt seconds whatever the time scale and leaves it driven by hand; with restart
+    // it starts again from nothing first.
+    void Simulate(float dt, bool restart);
+
+    bool isPlaying() const { return selfDriven_; }
+    bool isEmitting() const { return emitting_; }
+    const std::vector<Particle>& particles() const { return particles_; }
+
+private:
+    void Step(float dt);
+    void Emit(int count);
+
+    std::vector<Particle> particles_;
+    RandomSource random_;
+    bool emitting_ = false;
+    bool selfDriven_ = false;
+    float time_ = 0;
+    float owed_ = 0;  // particles due but not yet made
+};
+
+}  // namespace engine

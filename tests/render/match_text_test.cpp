@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bots/match_frames.h"
+#include "bots/screen_targets.h"
+#include "gameplay_ui/match_input.h"
+#include "guns/gun_menu.h"
+#include "match/game_controller.h"
+#include "match/kind_names.h"
+#include "platform/camera.h"
+#include "platform/drawing_components.h"
+#include "platform/ray_collider.h"
+#include "platform/sdl/camera_view.h"
+#include "platform/sdl/offscreen_canvas.h"
+#include "render/asset_dirs.h"
+#include "render/game_renderer.h"
+#include "scenes/content_dir.h"
+
+// Every screen of a match, drawn offscreen at 854 x 480: no text leaves the button or panel it
+// stands on, no two texts overlap, and the gun menu's letters are at least 14 px.
+namespace {
+
+using engine::GameObject;
+using engine::sdl::FrameRenderer;
+
+constexpr int kWidth = 854, kHeight = 480;
+constexpr int kSmallestMenuLetters = 14;
+
+struct Box {
+    float left, top, right, bottom;
+};
+
+// The camera that sees an object: the one whose view its x falls in (the match's cameras stand
+// far apart in x). The last in drawing order wins, as it draws on top.
+const engine::Camera* CameraOf(const GameObject& o) {
+    const engine::Camera* found = nullptr;
+    for (const engine::Camera* camera : engine::Camera::all()) {
+        const float half = camera->orthographicSize * camera->aspect();
+        if (std::fabs(o.position().x - camera->gameObject()->position().x) <= half + 1) found = camera;
+    }
+    return found;
+}
+
+Box OutputBox(const FrameRenderer& r, const GameObject& holder, float w, float h, float pivotX, float pivotY) {
+    const engine::Camera* camera = CameraOf(holder);
+    const engine::sdl::CameraView view(*camera, r.letterbox());
+    const engine::sdl::PixelPoint at = view.ToOutput(holder.position());
+    const float pw = w * view.pixelsPerUnit(), ph = h * view.pixelsPerUnit();
+    const float left = at.x - pivotX * pw, top = at.y - (1 - pivotY) * ph;
+    return {left, top, left + pw, top + ph};
+}
+
+// What a text stands on: the nearest holder above it with a tap box (a button, a pill) or a
+// picture (a card, a panel). None for the HUD's free labels.
+std::optional<Box> HolderBox(FrameRenderer& r, const GameObject& text) {
+    for (const GameObject* o = text.parent(); o; o = o->parent()) {
+        const engine::Vector3 s = o->lossyScale();
+        if (const auto* box = o->GetComponent<engine::RayCollider>(); box && !box->isSphere)
+            return OutputBox(r, *o, box->size.x * s.x, box->size.y * s.y, 0.5f, 0.5f);
+        const auto* sprite = o->GetComponent<engine::SpriteRenderer>();
+        if (!sprite || !sprite->sprite) continue;
+        if (const engine::sdl::ArtInfo* info = r.art().Info(sprite->sprite->name))
+            return OutputBox(r, *o, info->width / FrameRenderer::kPixelsPerUnit * s.x,
+                             info->height / FrameRenderer::kPixelsPerUnit * s.y, info->pivotX, info->pivotY);
+    }
+    return std::nullopt;
+}
+
+bool OnScreen(const SDL_Rect& t) { return t.x + t.w > 0 && t.x < kWidth && t.y + t.h > 0 && t.y < kHeight; }
+
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    // One pixel of touching is the glyphs' own padding, not an overlap.
+    return a.x + a.w - 1 > b.x && b.x + b.w - 1 > a.x && a.y + a.h - 1 > b.y && b.y + b.h - 1 > a.y;
+}
+
+bool InGunMenu(const GameObject& o) {
+    for (const GameObject* p = &o; p; p = p->parent())
+        if (p->name() == "MenuButton") return true;
+    return false;
+}
+
+bool Inside(const SDL_Rect& t, const Box& b) {
+    return t.x >= b.left && t.y >= b.top && t.x + t.w <= b.right && t.y + t.h <= b.bottom;
+}
+
+// A text of the match behind the end panel while it is up: the player does not see it.
+bool UnderThePanel(FrameRenderer& r, const FrameRenderer::DrawnText& d) {
+    const GameController* gc = GameController::instance.get();
+    const GameObject* panel = gc && gc->youLose ? gc->youLose.get() : nullptr;
+    if (!panel || !panel->activeInHierarchy()) return false;
+    for (const GameObject* p = d.object; p; p = p->parent())
+        if (p == panel) return false;
+    const auto* info = r.art().Info(panel->GetComponent<engine::SpriteRenderer>()->sprite->name);
+    const Box board = OutputBox(r, *panel, info->width / FrameRenderer::kPixelsPerUnit,
+                                info->height / FrameRenderer::kPixelsPerUnit, info->pivotX, info->pivotY);
+    return d.object->position().z > panel->position().z && Inside(d.rect, board);
+}
+
+std::string Describe(const FrameRenderer::DrawnText& d) {
+    return "\"" + d.object->GetComponent<engine::Text>()->text + "\" (" + d.object->name() + ")";
+}
+
+// Draws the frame and checks every text on screen; returns how many were drawn there.
+int CheckFrame(const engine::Engine& engine, const std::string& screen) {
+    engine::sdl::OffscreenCanvas canvas(kWidth, kHeight);
+    GameRenderer renderer(canvas.renderer(), engine, FindArtDir());
+    renderer.Draw();
+    // ROADGUARD_GALLERY=DIR keeps each screen as DIR/<screen>.png to look at.
+    if (const char* dir = std::getenv("ROADGUARD_GALLERY")) canvas.SavePng(std::filesystem::path(dir) / (screen + ".png"));
+    std::vector<FrameRenderer::DrawnText> shown;
+    for (const auto& d : renderer.frames().drawnTexts())
+        if (OnScreen(d.rect) && !UnderThePanel(renderer.frames(), d)) shown.push_back(d);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const auto& d = shown[i];
+        const SDL_Rect& t = d.rect;
+        const std::string what = screen + ": " + Describe(d);
+        EXPECT_TRUE(t.x >= 0 && t.y >= 0 && t.x + t.w <= kWidth && t.y + t.h <= kHeight) << what << " leaves the screen";
+        if (InGunMenu(*d.object)) {
+            EXPECT_GE(d.size, kSmallestMenuLetters) << what << " is drawn too small";
+        }
+        if (const auto box = HolderBox(renderer.frames(), *d.object)) {
+            EXPECT_GE(static_cast<float>(t.x) + 1, box->left) << what << " leaves its holder on the left";
+            EXPECT_LE(static_cast<float>(t.x + t.w) - 1, box->right) << what << " leaves its holder on the right";
+            EXPECT_GE(static_cast<float>(t.y) + 1, box->top) << what << " leaves its holder at the top";
+            EXPECT_LE(static_cast<float>(t.y + t.h) - 1, box->bottom) << what << " leaves its holder at the bottom";
+        }
+        for (std::size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(Overlap(t, shown[j].rect)) << what << " overlaps " << Describe(shown[j]);
+    }
+    return static_cast<int>(shown.size());
+}
+
+// The price of buy card k lies on that card, open or locked.
+void CheckPricesOnCards(const engine::Engine& engine) {
+    engine::sdl::OffscreenCanvas canvas(kWidth, kHeight);
+    GameRenderer renderer(canvas.renderer(), engine, FindArtDir());
+    renderer.Draw();
+    const MatchInput* buttons = MatchInput::instance.get();
+    ASSERT_TRUE(buttons);
+    int prices = 0;
+    for (const auto& d : renderer.frames().drawnTexts()) {
+        const std::string& name = d.object->name();
+        if (name.rfind("Price", 0) != 0) continue;
+        ++prices;
+        const int k = std::stoi(name.substr(5));
+        const GameObject* card = buttons->objectOpenBuyGun[static_cast<std::size_t>(k - 1)].get();
+        const auto* info = renderer.frames().art().Info(card->GetComponent<engine::SpriteRenderer>()->sprite->name);
+        const Box box = OutputBox(renderer.frames(), *card, info->width / FrameRenderer::kPixelsPerUnit,
+                                  info->height / FrameRenderer::kPixelsPerUnit, 0.5f, 0.5f);
+        EXPECT_TRUE(d.rect.x >= box.left && d.rect.x + d.rect.w <= box.right && d.rect.y >= box.top &&
+                    d.rect.y + d.rect.h <= box.bottom)
+            << "the price of card " << k << " is not on its card";
+        EXPECT_GE(box.top, 0) << "card " << k << " leaves the screen";
+        EXPECT_LE(box.bottom, kHeight) << "card " << k << " leaves the screen";
+    }
+    EXPECT_EQ(prices, 6) << "every gun card shows its price";
+}
+
+class MatchTexts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        options_.contentDir = FindContentDir();
+        options_.dataDir = std::filesystem::path(::testing::TempDir()) /
+                           ("match-texts-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(options_.dataDir);
+        options_.maxSeconds = 900;
+    }
+    void TearDown() override { std::filesystem::remove_all(options_.dataDir); }
+
+    // Plays map `map` with `bot` until `ready` holds, then hands the frame over; fails if it never holds.
+    void PlayUntil(int map, const std::string& bot, const std::function<bool(MatchFrame&)>& ready,
+                   const std::function<void(MatchFrame&)>& look) {
+        options_.map = map;
+        options_.bot = bot;
+        const auto player = MakeBot(bot);
+        bool seen = false;
+        RunMatchFrames(options_, *player, [&](MatchFrame& f) {
+            if (!ready(f)) return true;
+            look(f);
+            seen = true;
+            return false;
+        });
+        ASSERT_TRUE(seen) << "map " << map << " never reached the moment";
+    }
+
+    MatchOptions options_;
+};
+
+TEST_F(MatchTexts, HudAndBuyBarAtSeveralMapProgresses) {
+    for (const int map : {1, 3, 6, 12}) {
+        PlayUntil(map, "idle", [](MatchFrame& f) { return f.matchSeconds > 6; }, [&](MatchFrame& f) {
+            EXPECT_GT(CheckFrame(f.run.engine(), "map " + std::to_string(map)), 8);
+            CheckPricesOnCards(f.run.engine());
+        });
+    }
+}
+
+struct MenuCase {
+    int level;
+    const char* hellfireCaption;
+    bool hellFireOn;
+};
+
+TEST_F(MatchTexts, GunMenuOfEveryKindAndLevel) {
+    PlayUntil(1, "idle", [](MatchFrame& f) { return f.matchSeconds > 1; }, [](MatchFrame& f) {
+        GunMenu* menu = GunMenu::instance.get();
+        ASSERT_TRUE(menu);
+        const std::vector<MenuCase> cases = {{0, "Hell Fire", false}, {1, "Hell Fire", true}, {2, "Loading", false},
+                                             {3, "Hell Fire", true}, {4, "Hell Fire", false}};
+        for (int kind = 1; kind <= 6; ++kind)
+            for (const MenuCase& c : cases) {
+                // The widest figures a gun can feed: four-digit prices, long damage figures.
+                menu->GunParameters(std::string(KindNames::gunNames[static_cast<std::size_t>(kind - 1)]), "TargetStrong", 9990, 9990, false, 100, c.hellFireOn,
+                                    14080.01f, 28160.02f, c.hellFireOn ? 2.5f : 1, 4.5f, c.level, c.hellfireCaption);
+                f.run.RunFrames(90);
+                ASSERT_TRUE(menu->IsOpen(0.01f));
+                CheckFrame(f.run.engine(), std::string(KindNames::gunNames[static_cast<std::size_t>(kind - 1)]) + " at level " + std::to_string(c.level));
+            }
+    });
+}
+
+TEST_F(MatchTexts, PausePanel) {
+    PlayUntil(1, "idle", [](MatchFrame& f) { return f.matchSeconds > 1; }, [](MatchFrame& f) {
+        ASSERT_TRUE(TapHudButton(f.run, *MatchInput::instance->buttonSetting));
+        f.run.RunFrames(30);
+        ASSERT_TRUE(GameController::instance->youLose->activeSelf());
+        EXPECT_GT(CheckFrame(f.run.engine(), "pause"), 6);
+    });
+}
+
+TEST_F(MatchTexts, WinAndLossPanels) {
+    for (const char* bot : {"reference", "idle"}) {
+        std::optional<int> settle;
+        PlayUntil(1, bot, [&](MatchFrame& f) { return f.decided && (settle ? --*settle <= 0 : (settle = 400, false)); },
+                  [&](MatchFrame& f) { EXPECT_GT(CheckFrame(f.run.engine(), bot), 6); });
+    }
+}
+
+}  // namespace
