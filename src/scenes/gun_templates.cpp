@@ -374,8 +374,8 @@ GameObject* BuildGunTemplate(const GunKindData& kind, float gunRadius) {
     return gun;
 }
 
-GameObject* BuildPlacementTemplate(const GunKindData& kind, const GunContent& content) {
-    engine::Engine& e = engine::Engine::Get();
+// The inactive drag ghost and its range ring of the given scale; the gun joins it by CarryGun.
+static PlacementGhost* NewGhost(engine::Engine& e, const GunContent& content, float ringScale) {
     GameObject* ghost = e.CreateObject("FireCreackerCalledFirst");
     ghost->SetActive(false);
     ghost->tag = "ToBuy";
@@ -384,15 +384,25 @@ GameObject* BuildPlacementTemplate(const GunKindData& kind, const GunContent& co
     placement->clipPut = engine::ClipNamed("sfx/gun_put");
     GameObject* ring = e.CreateObject("RangerFirstFC", ghost);
     ring->AddComponent<engine::SpriteRenderer>()->sprite = Art("gun/ring", kRingPixels);
-    const float baseRange = static_cast<float>(GunRoster::getInfoGun(kind.indexGun).ranges[0]) / 100;
-    ring->SetLocalScale({baseRange, baseRange, 0});
-    ring->AddComponent<GhostRangeRing>()->indexGun = kind.indexGun;
+    ring->SetLocalScale({ringScale, ringScale, 0});
     placement->gunSphere = ring;
-    GameObject* gun = BuildGunTemplate(kind, content.gunRadius);
+    return placement;
+}
+
+static GameObject* CarryGun(engine::Engine& e, PlacementGhost& placement, GameObject* gun) {
+    GameObject* ghost = placement.gameObject();
     gun->SetParent(ghost, false);
-    placement->gunObject = gun;
-    placement->gunEffect = Picture(e, "FireCreackEffect", ghost, "efx/put", false);
+    placement.gunObject = gun;
+    placement.gunEffect = Picture(e, "FireCreackEffect", ghost, "efx/put", false);
     return ghost;
+}
+
+GameObject* BuildPlacementTemplate(const GunKindData& kind, const GunContent& content) {
+    engine::Engine& e = engine::Engine::Get();
+    const float baseRange = static_cast<float>(GunRoster::getInfoGun(kind.indexGun).ranges[0]) / 100;
+    PlacementGhost* placement = NewGhost(e, content, baseRange);
+    placement->gunSphere->AddComponent<GhostRangeRing>()->indexGun = kind.indexGun;
+    return CarryGun(e, *placement, BuildGunTemplate(kind, content.gunRadius));
 }
 
 GameObject* BuildItemCannonPlacement(const ItemCannonData& cannon, const GunContent& content) {
@@ -434,18 +444,5 @@ GameObject* BuildItemCannonPlacement(const ItemCannonData& cannon, const GunCont
         flight->shellEffect = Picture(e, "Blast", shell, "efx/shell_blast", false);
         c->shells.push_back(shell);
     }
-    GameObject* ghost = e.CreateObject("FireCreackerCalledFirst");
-    ghost->SetActive(false);
-    ghost->tag = "ToBuy";
-    auto* placement = ghost->AddComponent<PlacementGhost>();
-    placement->radius = content.placementRadius;
-    placement->clipPut = engine::ClipNamed("sfx/gun_put");
-    GameObject* ring = e.CreateObject("RangerFirstFC", ghost);
-    ring->AddComponent<engine::SpriteRenderer>()->sprite = Art("gun/ring", kRingPixels);
-    ring->SetLocalScale({cannon.range[0], cannon.range[0], 0});
-    placement->gunSphere = ring;
-    gun->SetParent(ghost, false);
-    placement->gunObject = gun;
-    placement->gunEffect = Picture(e, "FireCreackEffect", ghost, "efx/put", false);
-    return ghost;
+    return CarryGun(e, *NewGhost(e, content, cannon.range[0]), gun);
 }
