@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gameplay_ui/event_dispatcher.h"
+#include "platform/temp_dir.h"
 #include "scenes/content_dir.h"
 #include "scenes/content_error.h"
 #include "scenes/reward_templates.h"
@@ -29,7 +30,9 @@ struct BadFile {
 class RewardContentFaults : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(RewardContentFaults, NameTheFieldAndNeverCrash) {
-    const auto path = std::filesystem::temp_directory_path() / ("roadguard_reward_" + std::string(GetParam().file));
+    // Each case writes into its own folder: the cases run in parallel and share file names.
+    const TempDir dir;
+    const auto path = dir / GetParam().file;
     std::ofstream(path) << GetParam().text;
     try {
         if (std::string(GetParam().file) == "daily_gift.json") LoadDailyCalendar(path);
@@ -40,7 +43,6 @@ TEST_P(RewardContentFaults, NameTheFieldAndNeverCrash) {
         for (const ContentFault& f : e.faults()) found = found || (f.path + ": " + f.message) == GetParam().fault;
         EXPECT_TRUE(found) << e.what();
     }
-    std::filesystem::remove(path);
 }
 
 INSTANTIATE_TEST_SUITE_P(
