@@ -2,33 +2,16 @@
 
 #include "guns/gun.h"
 #include "match/enemy.h"
-#include "platform/circle_collider2d.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/layer_mask.h"
-#include "platform/physics2d.h"
-#include "platform/random.h"
 #include "scenes/content_dir.h"
 #include "scenes/gun_templates.h"
+#include "still_enemies.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Vector3;
-
-// Enemies spread over the map (18 x 10 units) that never die, as a long late wave would be.
-void AddEnemies(engine::Engine& e, int count) {
-    e.physics().IgnoreLayerCollision(Enemy::kLayerEnemy, Enemy::kLayerEnemy);
-    for (int i = 0; i < count; ++i) {
-        GameObject* o = e.CreateObject("enemy");
-        o->SetPosition({engine::Random::Range(-9.0f, 9.0f), engine::Random::Range(-5.0f, 5.0f)});
-        o->tag = "Enemy";
-        o->layer = Enemy::kLayerEnemy;
-        o->AddComponent<Enemy>()->hitPoints = 1e30f;
-        auto* circle = o->AddComponent<engine::CircleCollider2D>();
-        circle->radius = 0.15f;
-        circle->isTrigger = true;
-    }
-}
 
 // One frame with 200 guns of all six kinds locked on and firing into 2,000 enemies.
 void BM_FrameTwoHundredGunsTwoThousandEnemies(benchmark::State& state) {
@@ -37,7 +20,7 @@ void BM_FrameTwoHundredGunsTwoThousandEnemies(benchmark::State& state) {
     const GunContent content = LoadGuns(FindContentDir() / "guns.json");
     std::vector<GameObject*> templates;
     for (const GunKindData& k : content.kinds) templates.push_back(BuildGunTemplate(k, content.gunRadius));
-    AddEnemies(e, 2000);
+    AddStillEnemies(e, 2000);
     for (int i = 0; i < 200; ++i) {
         const Vector3 at{-8.5f + 0.85f * static_cast<float>(i % 20), -4.5f + 1.0f * static_cast<float>(i / 20)};
         GameObject* gun = e.Instantiate(*templates[static_cast<std::size_t>(i % 6)], at, 0);
@@ -54,7 +37,7 @@ void BM_TargetSearchAmongTwoThousandEnemies(benchmark::State& state) {
     engine::HeadlessRunner run;
     engine::Engine& e = run.engine();
     const GunContent content = LoadGuns(FindContentDir() / "guns.json");
-    AddEnemies(e, 2000);
+    AddStillEnemies(e, 2000);
     GameObject* gun = e.Instantiate(*BuildGunTemplate(content.kind(1), content.gunRadius), {0, 0}, 0);
     gun->SetActive(true);
     run.RunFrame();

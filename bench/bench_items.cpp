@@ -3,33 +3,16 @@
 #include "guns/shell.h"
 #include "items/helicopter.h"
 #include "match/enemy.h"
-#include "platform/circle_collider2d.h"
 #include "platform/headless/headless_runner.h"
-#include "platform/physics2d.h"
-#include "platform/random.h"
 #include "scenes/content_dir.h"
 #include "scenes/item_content.h"
 #include "scenes/item_templates.h"
+#include "still_enemies.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Vector3;
-
-// Enemies spread over the map (18 x 10 units) that never die, as a long late wave would be.
-void AddEnemies(engine::Engine& e, int count) {
-    e.physics().IgnoreLayerCollision(Enemy::kLayerEnemy, Enemy::kLayerEnemy);
-    for (int i = 0; i < count; ++i) {
-        GameObject* o = e.CreateObject("enemy");
-        o->SetPosition({engine::Random::Range(-9.0f, 9.0f), engine::Random::Range(-5.0f, 5.0f)});
-        o->tag = "Enemy";
-        o->layer = Enemy::kLayerEnemy;
-        o->AddComponent<Enemy>()->hitPoints = 1e30f;
-        auto* circle = o->AddComponent<engine::CircleCollider2D>();
-        circle->radius = 0.15f;
-        circle->isTrigger = true;
-    }
-}
 
 // The worst frame of the heavy air strike over 2,000 enemies: the helicopter flying and all its
 // shells bursting in the same frame, each hurting every enemy in its blast.
@@ -37,7 +20,7 @@ void BM_FrameAirStrikeShellsTwoThousandEnemies(benchmark::State& state) {
     engine::HeadlessRunner run;
     engine::Engine& e = run.engine();
     const ItemContent items = LoadItems(FindContentDir() / "items.json");
-    AddEnemies(e, 2000);
+    AddStillEnemies(e, 2000);
     GameObject* fly = BuildAirStrikeTemplate(items.heavyAirStrike, "Item4Fly")->Find("Item4Fly");
     fly->SetParent(nullptr);
     fly->SetPosition({-5, 0});
@@ -73,7 +56,7 @@ BENCHMARK(BM_FrameAirStrikeShellsTwoThousandEnemies)->Unit(benchmark::kMilliseco
 void BM_SweepAcrossTwoThousandEnemies(benchmark::State& state) {
     engine::HeadlessRunner run;
     engine::Engine& e = run.engine();
-    AddEnemies(e, 2000);
+    AddStillEnemies(e, 2000);
     SweepData sweep;
     sweep.from = {-10, 0, 0};
     sweep.to = {10, 0, 0};
