@@ -1,15 +1,11 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <random>
-#include <stdexcept>
 #include <string>
 #include <thread>
 #include <variant>
@@ -17,37 +13,17 @@
 
 #include "platform/sqlite_settings_store.h"
 #include "platform/temp_dir.h"
-
-extern char** environ;
+#include "support/reporting_child.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::SqliteSettingsStore;
 
-// The writer helper running against one store file, its reports coming through a pipe.
+// The writer helper running against one store file; each report is the index of a committed write.
 class Writer {
 public:
-    explicit Writer(const fs::path& file) {
-        int fds[2];
-        if (::pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe2 failed");
-        readEnd_ = fds[0];
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-        const std::string path = file.string();
-        char* argv[] = {const_cast<char*>(ROADGUARD_STORE_WRITER), const_cast<char*>(path.c_str()), nullptr};
-        const int spawned = posix_spawn(&pid_, ROADGUARD_STORE_WRITER, &actions, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(fds[1]);
-        if (spawned != 0) throw std::runtime_error("cannot start " + std::string(ROADGUARD_STORE_WRITER));
-    }
-    ~Writer() {
-        if (pid_ > 0) Kill();
-        ::close(readEnd_);
-    }
-    Writer(const Writer&) = delete;
-    Writer& operator=(const Writer&) = delete;
+    explicit Writer(const fs::path& file) : child_(ROADGUARD_STORE_WRITER, {file.string()}) {}
 
     // Blocks until `count` more commits are reported; false if the writer ended first.
     bool AwaitReports(int count) {
@@ -58,12 +34,9 @@ public:
 
     // Kills the writer, collects every report it made and returns its wait status.
     int Kill() {
-        ::kill(pid_, SIGKILL);
+        const int status = child_.Kill();
         while (ReadReport()) {
         }
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        pid_ = -1;
         return status;
     }
 
@@ -71,15 +44,9 @@ public:
     int LastReported() const { return lastReported_; }
 
 private:
-    bool ReadReport() {
-        int index = 0;
-        if (::read(readEnd_, &index, sizeof index) != static_cast<ssize_t>(sizeof index)) return false;
-        lastReported_ = index;
-        return true;
-    }
+    bool ReadReport() { return child_.ReadReport(lastReported_); }
 
-    pid_t pid_ = -1;
-    int readEnd_ = -1;
+    ReportingChild child_;
     int lastReported_ = -1;
 };
 

@@ -1,14 +1,10 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <random>
-#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -20,8 +16,7 @@
 #include "progress/inventory.h"
 #include "shop/purchase_fixture.h"
 #include "shop/purchaser.h"
-
-extern char** environ;
+#include "support/reporting_child.h"
 
 namespace {
 
@@ -30,48 +25,20 @@ namespace fs = std::filesystem;
 // The buyer helper on one save folder, its reports coming through a pipe.
 class Buyer {
 public:
-    Buyer(const fs::path& dir, const char* mode) {
-        int fds[2];
-        if (::pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe2 failed");
-        readEnd_ = fds[0];
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-        const std::string path = dir.string();
-        char* argv[] = {const_cast<char*>(ROADGUARD_PURCHASE_BUYER), const_cast<char*>(path.c_str()),
-                        const_cast<char*>(mode), nullptr};
-        const int spawned = posix_spawn(&pid_, ROADGUARD_PURCHASE_BUYER, &actions, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(fds[1]);
-        if (spawned != 0) throw std::runtime_error("cannot start " + std::string(ROADGUARD_PURCHASE_BUYER));
-    }
-    ~Buyer() {
-        if (pid_ > 0) Kill();
-        ::close(readEnd_);
-    }
-    Buyer(const Buyer&) = delete;
-    Buyer& operator=(const Buyer&) = delete;
+    Buyer(const fs::path& dir, const char* mode) : child_(ROADGUARD_PURCHASE_BUYER, {dir.string(), mode}) {}
 
     // Blocks until `count` more reports came; false if the buyer ended first.
     bool AwaitReports(int count) {
-        for (int i = 0; i < count; ++i) {
-            int value = 0;
-            if (::read(readEnd_, &value, sizeof value) != static_cast<ssize_t>(sizeof value)) return false;
-        }
+        int value = 0;
+        for (int i = 0; i < count; ++i)
+            if (!child_.ReadReport(value)) return false;
         return true;
     }
     // Kills the buyer (if it has not killed itself) and returns its wait status.
-    int Kill() {
-        ::kill(pid_, SIGKILL);
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        pid_ = -1;
-        return status;
-    }
+    int Kill() { return child_.Kill(); }
 
 private:
-    pid_t pid_ = -1;
-    int readEnd_ = -1;
+    ReportingChild child_;
 };
 
 // The next start on the folder: the Purchaser hears of every purchase left undelivered and grants it.
