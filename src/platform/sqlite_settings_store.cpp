@@ -604,11 +604,7 @@ std::vector<PrefEntry> SqliteSettingsStore::All() const { return cache_.All(); }
 void SqliteSettingsStore::Set(const std::string& key, const PrefValue& value) {
     cache_.Set(key, value);
     WriteThrough([&] {
-        sqlite3_stmt* statement = connection_->upsert.get();
-        BindText(statement, 1, key);
-        sqlite3_bind_text(statement, 2, KindName(value), -1, SQLITE_STATIC);
-        BindValue(statement, 3, value);
-        return Commit(statement, "save", key);
+        return Commit(BindUpsert(key, value), "save", key);
     });
 }
 
@@ -617,18 +613,28 @@ void SqliteSettingsStore::SetAll(const std::vector<PrefEntry>& entries) {
     WriteThrough([&] { return CommitAll(entries); });
 }
 
+sqlite3_stmt* SqliteSettingsStore::BindUpsert(const std::string& key, const PrefValue& value) {
+    sqlite3_stmt* statement = connection_->upsert.get();
+    BindText(statement, 1, key);
+    sqlite3_bind_text(statement, 2, KindName(value), -1, SQLITE_STATIC);
+    BindValue(statement, 3, value);
+    return statement;
+}
+
+// Inside the caller's transaction; stops at the first failure and returns its code.
+int SqliteSettingsStore::UpsertEach(const std::vector<PrefEntry>& entries) {
+    for (const PrefEntry& entry : entries) {
+        const int code = Run(BindUpsert(entry.key, entry.value));
+        if (code != SQLITE_OK) return code;
+    }
+    return SQLITE_OK;
+}
+
 // One transaction for every value, so a kill keeps all of them or none.
 bool SqliteSettingsStore::CommitAll(const std::vector<PrefEntry>& entries) {
     sqlite3* db = connection_->db.get();
     int code = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    for (const PrefEntry& entry : entries) {
-        if (code != SQLITE_OK) break;
-        sqlite3_stmt* statement = connection_->upsert.get();
-        BindText(statement, 1, entry.key);
-        sqlite3_bind_text(statement, 2, KindName(entry.value), -1, SQLITE_STATIC);
-        BindValue(statement, 3, entry.value);
-        code = Run(statement);
-    }
+    if (code == SQLITE_OK) code = UpsertEach(entries);
     if (code == SQLITE_OK) code = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     if (code == SQLITE_OK) {
         lastWriteError_.clear();
@@ -701,14 +707,7 @@ void SqliteSettingsStore::SaveEverything() {
     sqlite3* db = connection_->db.get();
     int code = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (code == SQLITE_OK) code = Run(connection_->removeAll.get());
-    for (const PrefEntry& entry : cache_.All()) {
-        if (code != SQLITE_OK) break;
-        sqlite3_stmt* statement = connection_->upsert.get();
-        BindText(statement, 1, entry.key);
-        sqlite3_bind_text(statement, 2, KindName(entry.value), -1, SQLITE_STATIC);
-        BindValue(statement, 3, entry.value);
-        code = Run(statement);
-    }
+    if (code == SQLITE_OK) code = UpsertEach(cache_.All());
     if (code == SQLITE_OK) code = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     if (code == SQLITE_OK) return;
     const std::string message = std::string("saving the values held in memory: ") + sqlite3_errmsg(db);

@@ -67,6 +67,8 @@ private:
     void HoldInMemory(const std::string& reason, const std::string& detail);
     bool Commit(sqlite3_stmt* statement, const char* action, const std::string& key);
     bool CommitAll(const std::vector<PrefEntry>& entries);
+    sqlite3_stmt* BindUpsert(const std::string& key, const PrefValue& value);
+    int UpsertEach(const std::vector<PrefEntry>& entries);
     void SaveEverything();
     void SaveThroughNewConnection();
     void RetrySaving();
