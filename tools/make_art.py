@@ -581,6 +581,10 @@ def write_reward_popups():
     quests = ('<rect x="24" y="16" width="32" height="46" rx="4" fill="#fff" stroke="#1565c0" stroke-width="3"/>'
               '<path d="M30 30 H50 M30 40 H50 M30 50 H44" stroke="#1565c0" stroke-width="3"/>')
     write("menu/btn_quests", round_icon("#e3f2fd", "#1565c0", quests, 80))
+    cup = ('<path d="M26 18 H54 V32 C54 42 47 48 40 48 C33 48 26 42 26 32 Z" fill="#ffca28" stroke="#ff8f00" stroke-width="3"/>'
+           '<path d="M26 22 H18 C18 32 22 36 28 37 M54 22 H62 C62 32 58 36 52 37" fill="none" stroke="#ff8f00" stroke-width="3"/>'
+           '<rect x="36" y="48" width="8" height="8" fill="#ff8f00"/><rect x="28" y="56" width="24" height="7" rx="2" fill="#6d4c41"/>')
+    write("menu/btn_achievements", round_icon("#fff8e1", "#ff8f00", cup, 80))
     gear = ('<circle cx="40" cy="40" r="15" fill="none" stroke="#37474f" stroke-width="8" stroke-dasharray="6 4"/>'
             '<circle cx="40" cy="40" r="9" fill="none" stroke="#37474f" stroke-width="5"/>')
     write("menu/btn_settings", round_icon("#eceff1", "#37474f", gear, 80))

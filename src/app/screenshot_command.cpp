@@ -34,7 +34,7 @@ const char* kUsage =
     "                            [--open-gun-menu | --open-pause-panel | --open-shop items|gcoin]\n"
     "                            [--data-dir DIR] [--content DIR] [--remote-config URL]\n"
     "       roadguard screenshot --menu --out FILE.png [--difficulty D] [--map-select N] [--data-dir DIR]\n"
-    "                            [--popup daily-gift|quests|settings | --open-shop items|gcoin | --open-starter-pack]\n"
+    "                            [--popup daily-gift|quests|achievements|settings | --open-shop items|gcoin | --open-starter-pack]\n"
     "                            [--size WxH] [--content DIR] [--gift-code TEXT | --house-ad KIND]\n"
     "                            [--tap NAME]\n"
     "Plays the match headless to a moment and saves that frame as a PNG, drawn as the window draws it.\n"
@@ -58,6 +58,15 @@ const char* kUsage =
 // a match may stop game time).
 constexpr int kSettleFrames = 180;
 constexpr int kMenuSettleFrames = 45;
+
+// The menu button that opens the popup of a --popup name; none for an unknown name.
+const char* PopupButton(const std::string& popup) {
+    if (popup == "daily-gift") return "btnDailyGift";
+    if (popup == "quests") return "btnDailyQuest";
+    if (popup == "achievements") return "btnAchievement";
+    if (popup == "settings") return "btnSetting";
+    return nullptr;
+}
 
 struct ShotOptions {
     MatchOptions match;
@@ -106,7 +115,7 @@ std::optional<std::string> ParseShot(const std::vector<std::string>& args, ShotO
          {"--content", [&](const std::string& v) { return (o.match.contentDir = v, !v.empty()); }},
          {"--remote-config", [&](const std::string& v) { return (o.match.remoteConfig = v, !v.empty()); }},
          {"--popup",
-          [&](const std::string& v) { return (o.popup = v, v == "daily-gift" || v == "quests" || v == "settings"); }},
+          [&](const std::string& v) { return (o.popup = v, PopupButton(v) != nullptr); }},
          {"--open-shop", [&](const std::string& v) { return (o.openShop = v, v == "items" || v == "gcoin"); }},
          {"--map-select",
           [&](const std::string& v) { return ParseNumber(v, o.mapSelect) && o.mapSelect >= 1 && o.mapSelect <= 37; }},
@@ -232,7 +241,7 @@ bool ShowMenu(const ShotOptions& o, const std::function<void(const engine::Engin
     }
     if (o.mapSelect && MapBoard::instance) MapBoard::instance->BringToDisplay(o.mapSelect);
     if (!o.popup.empty()) {
-        const char* button = o.popup == "daily-gift" ? "btnDailyGift" : o.popup == "quests" ? "btnDailyQuest" : "btnSetting";
+        const char* button = PopupButton(o.popup);
         menu.run().RunFrames(kMenuSettleFrames);
         const engine::GameObject* target = menu.engine().FindByName(button);
         if (!target || !menu.Tap(*target)) {

@@ -5,6 +5,7 @@
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "platform/ui_selection.h"
+#include "rewards/achievements_panel.h"
 #include "rewards/popup_base.h"
 #include "shop/shop_controller.h"
 #include "shop/starter_pack_popup.h"
@@ -36,7 +37,7 @@ void BoardSwipe::Update() {
     if (StarterPackPopup::IsOpen() || ShopController::isShopOn) return;
     const engine::Camera* camera = engine::Camera::main();
     if (!selectMapObject || !camera || !posAnchorLeft || !posAnchorRight || !posMoveLeft || !posMoveRight) return;
-    if (PopupBase::AnyShown()) return;
+    if (PopupBase::AnyShown() || AchievementsPanel::IsOpen()) return;
     const float p = Axis(camera->ScreenToWorldPoint(engine::Input::mousePosition()));
     const float hardLow = Coordinate(posAnchorLeft), hardHigh = Coordinate(posAnchorRight);
     float c = Axis(selectMapObject->gameObject()->position());

@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/tween.h"
 #include "progress/inventory.h"
+#include "rewards/achievements_panel.h"
 #include "rewards/daily_gift.h"
 #include "rewards/daily_quests_popup.h"
 #include "rewards/settings_popup.h"
@@ -53,6 +54,7 @@ void MenuCanvas::RemapRefs(const engine::ObjectMap& map) {
     map.Remap(dailyGiftUI);
     map.Remap(UISetting);
     map.Remap(UIQuest);
+    map.Remap(UIAchievement);
     map.Remap(btnControl);
     map.Remap(txtCoin);
     map.Remap(giftCodePopup);
@@ -60,6 +62,7 @@ void MenuCanvas::RemapRefs(const engine::ObjectMap& map) {
 
 void MenuCanvas::Start() {
     if (UIQuest) UIQuest->Register();
+    if (UIAchievement) UIAchievement->Register();
     if (dailyGiftUI) dailyGiftUI->Register();
     GiftCodes::onGiftCodeDone = [](const std::string& entry) {
         if (MenuCanvas::instance) MenuCanvas::instance->OnGiftCodeDone(entry);
@@ -74,6 +77,10 @@ void MenuCanvas::OnClickDailyGift() {
 
 void MenuCanvas::OnClickDailyQuest() {
     if (UIQuest) UIQuest->Show();
+}
+
+void MenuCanvas::OnClickAchievement() {
+    if (UIAchievement) UIAchievement->Show();
 }
 
 void MenuCanvas::OnClickSetting() {

@@ -6,6 +6,7 @@
 #include "platform/drawing_components.h"
 #include "platform/object_ref.h"
 
+class AchievementsPanel;
 class DailyGift;
 class DailyQuestsPopup;
 class SettingsPopup;
@@ -19,6 +20,7 @@ public:
     engine::Ref<DailyGift> dailyGiftUI;
     engine::Ref<SettingsPopup> UISetting;
     engine::Ref<DailyQuestsPopup> UIQuest;
+    engine::Ref<AchievementsPanel> UIAchievement;
     engine::Ref<engine::GameObject> btnControl;
     engine::Ref<engine::Text> txtCoin;
     engine::Ref<engine::GameObject> giftCodePopup;
@@ -30,6 +32,7 @@ public:
 
     void OnClickDailyGift();
     void OnClickDailyQuest();
+    void OnClickAchievement();
     void OnClickSetting();
     void OnClickRate();
     // A developer hook, on no button: erases every key of the settings store.

@@ -16,6 +16,7 @@
 #include "platform/player_prefs.h"
 #include "platform/ray_collider.h"
 #include "platform/ray_world.h"
+#include "rewards/achievements_panel.h"
 #include "rewards/popup_base.h"
 #include "platform/ui_selection.h"
 #include "progress/game_data.h"
@@ -119,7 +120,7 @@ void MenuController::LevelMap(Difficulty level) {
 }
 
 bool MenuController::InputBlocked() const {
-    if (isLoadScene || GameData::isSetSelectLevelMap || PopupBase::AnyShown()) return true;
+    if (isLoadScene || GameData::isSetSelectLevelMap || PopupBase::AnyShown() || AchievementsPanel::IsOpen()) return true;
     // The shop and its popups take the presses while they show.
     if (ShopController::isShopOn || PurchaseConfirmPanel::IsOpen() || StarterPackPopup::IsOpen()) return true;
     const engine::GameObject* selected = engine::UiSelection::current();

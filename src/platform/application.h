@@ -15,13 +15,9 @@ public:
 
     // The running application's identifier in the application stores.
     static std::string identifier() { return "com.roadguard.game"; }
-    // Asks the system to open an address; the request is logged and kept as the last one asked.
-    static void OpenURL(const std::string& address);
-    static const std::string& lastOpenedURL() { return lastOpenedURL_; }
 
 private:
     static inline bool quitRequested_ = false;
-    static inline std::string lastOpenedURL_;
 };
 
 }  // namespace engine

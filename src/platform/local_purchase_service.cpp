@@ -137,11 +137,12 @@ void LocalPurchaseService::ConfirmPendingPurchase(const std::string& transaction
     if (pending_.size() != before) Save();
 }
 
-void LocalPurchaseService::RestoreTransactions() {
+void LocalPurchaseService::RestoreTransactions(std::function<void(bool ok)> done) {
     for (const auto& [product, transaction] : owned_) {
         const StoreTransaction t{transaction, product, true};
         answers_.push_back([this, t] { listener_->ProcessPurchase(t); });
     }
+    if (done) answers_.push_back([done = std::move(done)] { done(true); });
 }
 
 void LocalPurchaseService::Update() {

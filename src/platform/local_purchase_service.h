@@ -34,7 +34,7 @@ public:
     const StoreProduct* FindProduct(const std::string& id) const override;
     void InitiatePurchase(const std::string& productId) override;
     void ConfirmPendingPurchase(const std::string& transactionId) override;
-    void RestoreTransactions() override;
+    void RestoreTransactions(std::function<void(bool ok)> done) override;
     void Update() override;
 
     // Transactions confirmed and not yet reported delivered.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,9 @@ public:
     virtual void InitiatePurchase(const std::string& productId) = 0;
     // The game has stored what the transaction grants: the store stops delivering it.
     virtual void ConfirmPendingPurchase(const std::string& transactionId) = 0;
-    // Delivers again every non-consumable the account owns, marked restored.
-    virtual void RestoreTransactions() = 0;
+    // Delivers again every non-consumable the account owns, marked restored, then answers whether
+    // the store could look the account up.
+    virtual void RestoreTransactions(std::function<void(bool ok)> done) = 0;
     virtual void Update() = 0;
 };
 

@@ -18,6 +18,13 @@ Tweener& TweenerOf(GameObject& target) {
     return t ? *t : *target.AddComponent<Tweener>();
 }
 
+float InOutElastic(float t) {
+    if (t <= 0 || t >= 1) return t;
+    const float swing = std::sin((20 * t - 11.125f) * (2 * kPi / 4.5f));
+    if (t < 0.5f) return -std::exp2(20 * t - 10) * swing / 2;
+    return std::exp2(-20 * t + 10) * swing / 2 + 1;
+}
+
 }  // namespace
 
 float EaseValue(Ease ease, float t) {
@@ -31,6 +38,7 @@ float EaseValue(Ease ease, float t) {
             return 1 + (kBack + 1) * u * u * u + kBack * u * u;
         }
         case Ease::InBack: return (kBack + 1) * t * t * t - kBack * t * t;
+        case Ease::InOutElastic: return InOutElastic(t);
     }
     return t;
 }

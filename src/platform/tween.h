@@ -8,9 +8,10 @@
 
 namespace engine {
 
-enum class Ease { Linear, OutQuad, InQuad, OutBack, InBack };
+enum class Ease { Linear, OutQuad, InQuad, OutBack, InBack, InOutElastic };
 
-// The eased share of the way at progress t in [0, 1] (out-back overshoots a little before 1).
+// The eased share of the way at progress t in [0, 1] (out-back overshoots a little before 1;
+// in-out elastic swings around the start, then around the end).
 float EaseValue(Ease ease, float t);
 
 // What a tween changes on its object.

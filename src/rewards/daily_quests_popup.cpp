@@ -78,22 +78,7 @@ void DailyQuestsPopup::Register() {
     SetData();
 }
 
-QuestCard* DailyQuestsPopup::Card(std::size_t i) const {
-    engine::GameObject* card = gridAchievement ? gridAchievement->GetChild(static_cast<int>(i)) : nullptr;
-    return card ? card->GetComponent<QuestCard>() : nullptr;
-}
-
-void DailyQuestsPopup::SetData() {
-    bool any = false;
-    for (std::size_t i = 0; i < achievementDataTemp.quests.size(); ++i) {
-        QuestCard* card = Card(i);
-        if (!card) continue;
-        card->isDailyQuest = true;
-        card->SetData(icon, achievementDataTemp.quests[i]);
-        any = any || card->claimable();
-    }
-    if (EventDispatcher::instance) EventDispatcher::instance->PostEvent(EventID::Dot, any);
-}
+void DailyQuestsPopup::SetData() { FillQuestCards(gridAchievement.get(), achievementDataTemp, icon, true); }
 
 void DailyQuestsPopup::OnShow() {
     if (Ads::instance) Ads::instance->ShowBanner();
@@ -102,10 +87,7 @@ void DailyQuestsPopup::OnShow() {
 }
 
 void DailyQuestsPopup::OnDot(const EventParam&) {
-    if (!dot) return;
-    dot->SetActive(false);
-    for (std::size_t i = 0; i < achievementDataTemp.quests.size(); ++i)
-        if (QuestCard* card = Card(i); card && card->claimable()) dot->SetActive(true);
+    if (dot) ShowClaimDot(*dot, gridAchievement.get(), achievementDataTemp.quests.size());
 }
 
 void DailyQuestsPopup::OnHide() {

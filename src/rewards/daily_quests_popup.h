@@ -10,8 +10,6 @@
 #include "rewards/popup_base.h"
 #include "rewards/reward_content.h"
 
-class QuestCard;
-
 // The daily quests: progress from the match's events, kept per quest kind in the settings store,
 // starts again once per calendar date. The date is checked at menu start and before every event
 // is counted, so progress made on a new date always counts toward that date.
@@ -56,5 +54,4 @@ protected:
 
 private:
     void OnDot(const EventParam& param);
-    QuestCard* Card(std::size_t i) const;
 };

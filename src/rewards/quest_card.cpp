@@ -72,3 +72,29 @@ void QuestCard::OnClickClaim() {
     Show(false);
     PostDot(false);
 }
+
+namespace {
+QuestCard* CardOf(const engine::GameObject* grid, std::size_t i) {
+    engine::GameObject* card = grid ? grid->GetChild(static_cast<int>(i)) : nullptr;
+    return card ? card->GetComponent<QuestCard>() : nullptr;
+}
+}  // namespace
+
+void FillQuestCards(engine::GameObject* grid, const QuestList& list, const std::vector<engine::SpriteHandle>& icon,
+                    bool isDailyQuest) {
+    bool any = false;
+    for (std::size_t i = 0; i < list.quests.size(); ++i) {
+        QuestCard* card = CardOf(grid, i);
+        if (!card) continue;
+        card->isDailyQuest = isDailyQuest;
+        card->SetData(icon, list.quests[i]);
+        any = any || card->claimable();
+    }
+    PostDot(any);
+}
+
+void ShowClaimDot(engine::GameObject& dot, const engine::GameObject* grid, std::size_t cards) {
+    dot.SetActive(false);
+    for (std::size_t i = 0; i < cards; ++i)
+        if (QuestCard* card = CardOf(grid, i); card && card->claimable()) dot.SetActive(true);
+}

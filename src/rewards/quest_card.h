@@ -5,6 +5,7 @@
 
 #include "platform/drawing_components.h"
 #include "platform/object_ref.h"
+#include "platform/sprite.h"
 #include "platform/ui_button.h"
 #include "rewards/reward_content.h"
 
@@ -39,3 +40,9 @@ private:
     // Whether the claim is open; posts the dot when `post`.
     bool Show(bool post);
 };
+
+// Child i of `grid` shows quest i of the list; posts the dot with whether any claim is open.
+void FillQuestCards(engine::GameObject* grid, const QuestList& list, const std::vector<engine::SpriteHandle>& icon,
+                    bool isDailyQuest);
+// A panel's dot: shown while any card of its grid offers a claim.
+void ShowClaimDot(engine::GameObject& dot, const engine::GameObject* grid, std::size_t cards);

@@ -1,5 +1,6 @@
 #include "scenes/reward_popups.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "platform/game_object.h"
 #include "platform/ray_collider.h"
 #include "platform/ui_button.h"
+#include "rewards/achievements_panel.h"
 #include "rewards/daily_gift.h"
 #include "rewards/daily_gift_card.h"
 #include "rewards/daily_quests_popup.h"
@@ -145,8 +147,12 @@ DailyGift* BuildDailyGift(engine::Engine& e, const GameContent& content, GameObj
     return gift;
 }
 
-void QuestRow(engine::Engine& e, GameObject* grid, int i) {
-    GameObject* o = At(e, "Quest" + std::to_string(i + 1), {0, 1.05f - static_cast<float>(i) * 0.85f, -0.1f}, grid);
+// Up to four rows at full size; a longer list is drawn smaller so that every row stays on the panel.
+void QuestRow(engine::Engine& e, GameObject* grid, int i, std::size_t rows) {
+    const float step = std::min(0.85f, 3.6f / static_cast<float>(rows));
+    const float top = 1.05f + (0.85f - step) * 1.5f;
+    GameObject* o = At(e, "Quest" + std::to_string(i + 1), {0, top - static_cast<float>(i) * step, -0.1f}, grid);
+    o->SetLocalScale({step / 0.85f, step / 0.85f, 1});
     Picture(At(e, "Back", {}, o), "menu/quest_row");
     auto* card = o->AddComponent<QuestCard>();
     card->imgIcon = Picture(At(e, "Icon", {-2.95f, 0.08f, -0.01f}, o), "menu/reward_coin");
@@ -161,13 +167,40 @@ void QuestRow(engine::Engine& e, GameObject* grid, int i) {
     card->btnClaim = Clickable(claim, 1.2f, 0.46f);
 }
 
+void QuestRows(engine::Engine& e, GameObject* grid, const QuestList& list) {
+    for (std::size_t i = 0; i < list.quests.size(); ++i) QuestRow(e, grid, static_cast<int>(i), list.quests.size());
+}
+
+// Not a popup of the popup base: it opens sideways by itself. The shade is its first child, the
+// body its second.
+AchievementsPanel* BuildAchievements(engine::Engine& e, const GameContent& content, GameObject* canvas) {
+    GameObject* root = At(e, "UIAchievement", {0, 0, -2}, canvas);
+    root->SetActive(false);
+    auto* panel = root->AddComponent<AchievementsPanel>();
+    GameObject* shade = At(e, "Shade", {0, 0, 0.1f}, root);
+    Picture(shade, "menu/popup_shade");
+    shade->AddComponent<engine::RayCollider>()->size = {8.6f, 4.9f, 0};
+    GameObject* body = At(e, "AchievementContent", {}, root);
+    Picture(body, "menu/popup_panel");
+    Caption(e, "Title", {0, 1.9f, -0.1f}, body, "ACHIEVEMENTS", 3.0f);
+    panel->achievementData = content.quests;
+    GameObject* grid = At(e, "GridAchievement", {0, 0.05f, 0}, body);
+    QuestRows(e, grid, content.quests);
+    panel->gridAchievement = grid;
+    GameObject* close = At(e, "btnClose", {3.45f, 1.95f, -0.1f}, body);
+    Picture(close, "menu/btn_close");
+    panel->btnClose = Clickable(close, 0.64f, 0.64f);
+    panel->icon = RewardIcons();
+    return panel;
+}
+
 DailyQuestsPopup* BuildQuests(engine::Engine& e, const GameContent& content, GameObject* canvas) {
     GameObject* root = At(e, "DailyQuest", {}, canvas);
     auto* quests = root->AddComponent<DailyQuestsPopup>();
     GameObject* body = PopupFrame(e, "DailyQuest", "menu/popup_panel", *quests, "DAILY QUESTS", 1.9f);
     quests->achievementDataTemp = content.quests;
     GameObject* grid = At(e, "GridQuest", {0, 0.05f, 0}, body);
-    for (std::size_t i = 0; i < content.quests.quests.size(); ++i) QuestRow(e, grid, static_cast<int>(i));
+    QuestRows(e, grid, content.quests);
     quests->gridAchievement = grid;
     GameObject* close = At(e, "btnClose", {3.45f, 1.95f, -0.1f}, body);
     Picture(close, "menu/btn_close");
@@ -177,19 +210,29 @@ DailyQuestsPopup* BuildQuests(engine::Engine& e, const GameContent& content, Gam
     return quests;
 }
 
+GameObject* PlainButton(engine::Engine& e, GameObject* body, const std::string& name, const Vector3& at,
+                        const std::string& label, std::function<void()> onClick) {
+    GameObject* o = At(e, name, at, body);
+    Picture(o, "menu/btn_plain");
+    Caption(e, "Label", {0, 0.02f, -0.01f}, o, label, 2.0f);
+    Clickable(o, 2.4f, 0.64f, std::move(onClick));
+    return o;
+}
+
+// Two columns of buttons, and under them the line that tells how a restore went.
 SettingsPopup* BuildSettings(engine::Engine& e, GameObject* canvas) {
     GameObject* root = At(e, "UISetting", {}, canvas);
     auto* settings = root->AddComponent<SettingsPopup>();
-    GameObject* body = PopupFrame(e, "UISetting", "menu/popup_panel_small", *settings, "SETTINGS", 1.2f);
-    GameObject* sound = At(e, "btnSound", {0, 0.35f, -0.1f}, body);
-    Picture(sound, "menu/btn_plain");
-    settings->txtSound = Caption(e, "Label", {0, 0.02f, -0.01f}, sound, "Sound On", 2.0f);
-    Clickable(sound, 2.4f, 0.64f, [settings] { settings->OnClickSound(*settings->txtSound); });
-    GameObject* rate = At(e, "btnRate", {0, -0.55f, -0.1f}, body);
-    Picture(rate, "menu/btn_plain");
-    Caption(e, "Label", {0, 0.02f, -0.01f}, rate, "RATE US", 2.0f);
-    Clickable(rate, 2.4f, 0.64f, [settings] { settings->OnClickRateGame(); });
-    GameObject* close = At(e, "btnClose", {1.95f, 1.35f, -0.1f}, body);
+    GameObject* body = PopupFrame(e, "UISetting", "menu/popup_panel", *settings, "SETTINGS", 1.9f);
+    GameObject* sound = PlainButton(e, body, "btnSound", {-1.5f, 0.75f, -0.1f}, "Sound On", [settings] {
+        settings->OnClickSound(*settings->txtSound);
+    });
+    settings->txtSound = sound->GetChild(0)->GetComponent<engine::Text>();
+    PlainButton(e, body, "btnRate", {1.5f, 0.75f, -0.1f}, "RATE US", [settings] { settings->OnClickRateGame(); });
+    PlainButton(e, body, "btnMoreGame", {-1.5f, -0.25f, -0.1f}, "MORE GAMES", [settings] { settings->OnClickMoreGame(); });
+    PlainButton(e, body, "btnRestore", {1.5f, -0.25f, -0.1f}, "RESTORE PURCHASES", [settings] { settings->OnClickRestore(); });
+    settings->txtRestore = Caption(e, "txtRestore", {0, -1.2f, -0.1f}, body, "", 6.0f);
+    GameObject* close = At(e, "btnClose", {3.45f, 1.95f, -0.1f}, body);
     Picture(close, "menu/btn_close");
     Clickable(close, 0.64f, 0.64f, [settings] { settings->OnClickClose(); });
     root->SetActive(false);
@@ -204,10 +247,13 @@ void BuildRewardPopups(engine::Engine& e, const GameContent& content, MenuCanvas
     MenuCanvas* menu = &canvas;
     canvas.dailyGiftUI = BuildDailyGift(e, content, root);
     canvas.UIQuest = BuildQuests(e, content, root);
+    canvas.UIAchievement = BuildAchievements(e, content, root);
     canvas.UISetting = BuildSettings(e, root);
-    canvas.dailyGiftUI->dot = MenuButton(e, controls, "btnDailyGift", "menu/btn_daily_gift", 0.35f, [menu] { menu->OnClickDailyGift(); }, true);
-    canvas.UIQuest->dot = MenuButton(e, controls, "btnDailyQuest", "menu/btn_quests", 1.05f, [menu] { menu->OnClickDailyQuest(); }, true);
-    MenuButton(e, controls, "btnSetting", "menu/btn_settings", 1.75f, [menu] { menu->OnClickSetting(); }, false);
+    canvas.dailyGiftUI->dot = MenuButton(e, controls, "btnDailyGift", "menu/btn_daily_gift", 0.2f, [menu] { menu->OnClickDailyGift(); }, true);
+    canvas.UIQuest->dot = MenuButton(e, controls, "btnDailyQuest", "menu/btn_quests", 0.8f, [menu] { menu->OnClickDailyQuest(); }, true);
+    canvas.UIAchievement->dot =
+        MenuButton(e, controls, "btnAchievement", "menu/btn_achievements", 1.4f, [menu] { menu->OnClickAchievement(); }, true);
+    MenuButton(e, controls, "btnSetting", "menu/btn_settings", 2.0f, [menu] { menu->OnClickSetting(); }, false);
 }
 
 engine::GameObject* BuildRateUsPrompt(RateUs& rate) {

@@ -23,6 +23,9 @@ namespace {
 // Back to front on the canvas.
 enum Layer { kShopBack = 40, kShopBoard, kShopRow, kShopButton, kShopText, kShopHighlight, kConfirm = 60, kConfirmButton, kConfirmText };
 
+// The menu's shop and starter buttons sit with the other canvas buttons, under the reward popups.
+constexpr int kMenuButtonOrder = 0;
+
 constexpr const char* kItemTitles[] = {"MINE", "TIME BOMB", "SWEEP", "SUPPORT", "BIG SWEEP", "ITEM CANNON", "HEAVY GUN", "CUTTER"};
 constexpr const char* kStarterPackId = "roadguard.starterpack";
 const Vector3 kShopOpen{0, 0, -1}, kShopClosed{0, -6, -1};
@@ -194,14 +197,14 @@ void BuildPurchaseConfirmPanel(engine::Engine& e, GameObject* canvas) {
 
 void BuildMenuShopButtons(engine::Engine& e, GameObject* canvas, GameObject* buttonGroup) {
     buttonGroup->SetActive(true);
-    Tapped(e, "ButtonShop", {-3.85f, -2.0f, -0.1f}, buttonGroup, "hud/shop", {0.5f, 0.5f, 0}, kShopButton, [] {
+    Tapped(e, "ButtonShop", {-3.85f, -2.0f, -0.1f}, buttonGroup, "hud/shop", {0.5f, 0.5f, 0}, kMenuButtonOrder, [] {
         if (ShopController::instance) ShopController::instance->OnOffShop(true);
     });
     GameObject* packButton = Tapped(e, "ButtonStarterPack", {-2.95f, -2.0f, -0.1f}, buttonGroup, "shop/tab_on",
-                                    {1.2f, 0.44f, 0}, kShopButton);
+                                    {1.2f, 0.44f, 0}, kMenuButtonOrder);
     packButton->SetLocalScale({0.75f, 1, 1});
     packButton->AddComponent<engine::CanvasGroup>();
-    Caption(e, "Caption", {0, 0, -0.05f}, packButton, "STARTER", 1.0f, kShopText);
+    Caption(e, "Caption", {0, 0, -0.05f}, packButton, "STARTER", 1.0f, kMenuButtonOrder);
 
     GameObject* popup = At(e, "UIStarterPack", {0, 0, -2}, canvas);
     Picture(popup, "shop/popup", kConfirm);

@@ -7,6 +7,7 @@
 #include "platform/player_prefs.h"
 #include "platform/single_instance.h"
 #include "platform/system_shell.h"
+#include "gameplay_ui/event_dispatcher.h"
 #include "gameplay_ui/mission_line.h"
 #include "rewards/remote_config.h"
 #include "services/store_page.h"
@@ -238,8 +239,14 @@ void Ads::SettleVideoNextFrame() {
         if (!self || !self->onRewardedDone) return;
         const bool paid = self->videoPaid_;
         self->rewardPending = false;
+        if (paid) ReportVideoCompleted();
         std::exchange(self->onRewardedDone, nullptr)(paid);
     }));
+}
+
+// A video watched to the end and paid counts for the video quests.
+void Ads::ReportVideoCompleted() {
+    if (EventDispatcher::instance) EventDispatcher::instance->PostEvent(EventID::Achievement, QuestKind::WatchVideo5);
 }
 
 void Ads::RateApp() { OpenStoreDetailsPage(); }

@@ -68,6 +68,7 @@ private:
     void OnPrimaryEvent(engine::AdEvent event);
     void OnSecondEvent(engine::AdEvent event);
     void VideoClosedUnpaid();
+    static void ReportVideoCompleted();
     void CloseSettled(bool paid);
     void SettleVideoNextFrame();
     engine::Routine NextFrame(std::function<void()> completion);

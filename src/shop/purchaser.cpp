@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <utility>
 
 #include "platform/engine.h"
 #include "platform/format.h"
@@ -149,6 +150,8 @@ void Purchaser::ProcessPurchase(const engine::StoreTransaction& t) {
     if (product && (!granted || t.restored)) {
         engine::Log::Info("ProcessPurchase: PASS. Product: '" + t.productId + "'");
         PlayerPrefs::SetAll(GrantOf(*product, t));
+        if (t.restored && restoring_ && std::find(restored_.begin(), restored_.end(), product->title) == restored_.end())
+            restored_.push_back(product->title);
         // The grant is stored; the banner goes at once.
         if (Ads::instance && Ads::IsRemoveAds()) Ads::instance->RemoveAds();
         // Only a purchase asked for in this run has a caller waiting for it.
@@ -166,11 +169,21 @@ void Purchaser::OnPurchaseFailed(const std::string& productId, const std::string
     lastFailure_ = reason;
 }
 
-void Purchaser::RestorePurchases() {
+void Purchaser::RestorePurchases(std::function<void(const RestoreOutcome&)> onDone) {
     if (!IsInitialized()) {
         engine::Log::Info("RestorePurchases FAIL. Not initialized.");
+        if (onDone) onDone({});
         return;
     }
     engine::Log::Info("RestorePurchases started ...");
-    service_->RestoreTransactions();
+    restoring_ = true;
+    restored_.clear();
+    service_->RestoreTransactions([self = engine::Ref<Purchaser>(this), onDone = std::move(onDone)](bool ok) {
+        if (!self) return;
+        engine::Log::Info(std::string("RestorePurchases continuing: ") + (ok ? "True" : "False") +
+                          ". If no further messages, no purchases available to restore.");
+        self->restoring_ = false;
+        RestoreOutcome outcome{ok ? RestoreOutcome::Status::Done : RestoreOutcome::Status::Failed, std::exchange(self->restored_, {})};
+        if (onDone) onDone(outcome);
+    });
 }

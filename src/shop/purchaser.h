@@ -39,7 +39,12 @@ public:
     bool IsInitialized() const { return initialized_; }
     // Starts the purchase of the catalogue's product `id`; `callback` runs once it is granted.
     void BuyProduct(const std::string& id, std::function<void()> callback);
-    void RestorePurchases();
+    // What a restore gave back: whether the store answered, and the titles of what it restored.
+    struct RestoreOutcome {
+        enum class Status { NotReady, Failed, Done } status = Status::NotReady;
+        std::vector<std::string> restored;
+    };
+    void RestorePurchases(std::function<void(const RestoreOutcome&)> onDone = {});
     const Product* FindCatalogueProduct(const std::string& id) const;
     float GetCostCatalog(const std::string& id) const;
     // The store's price text, or "$" and the catalogue's price when the store has none to show.
@@ -64,4 +69,6 @@ private:
     bool purchaseStarted_ = false;
     std::function<void()> onItemPurchased_;
     std::string lastFailure_;
+    bool restoring_ = false;
+    std::vector<std::string> restored_;
 };

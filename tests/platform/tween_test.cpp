@@ -28,6 +28,9 @@ INSTANTIATE_TEST_SUITE_P(
                       EaseCase{"InQuadHalf", Ease::InQuad, 0.5f, 0.25f}, EaseCase{"OutBackStart", Ease::OutBack, 0, 0},
                       EaseCase{"OutBackOvershoots", Ease::OutBack, 0.7f, 1.0802f},
                       EaseCase{"OutBackEnd", Ease::OutBack, 1, 1}, EaseCase{"InBackDipsFirst", Ease::InBack, 0.3f, -0.0802f},
+                      EaseCase{"InOutElasticHalf", Ease::InOutElastic, 0.5f, 0.5f},
+                      EaseCase{"InOutElasticOvershootsAfterHalf", Ease::InOutElastic, 0.6f, 1.11746f},
+                      EaseCase{"InOutElasticEnd", Ease::InOutElastic, 1, 1},
                       EaseCase{"ClampedBelow", Ease::OutQuad, -1, 0}, EaseCase{"ClampedAbove", Ease::Linear, 2, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -174,6 +174,12 @@ void VeryHardBoard(engine::MemorySettingsStore& s) {
     s.Set("starMission_3", -1);
 }
 
+void PressRestore(MenuRun& menu) {
+    const GameObject* button = menu.engine().FindByName("btnRestore");
+    ASSERT_TRUE(button && menu.Tap(*button));
+    menu.run().RunFrames(5);
+}
+
 // Every day but the last claimed, quests at their targets, a large balance.
 void LateInTheMonth(engine::MemorySettingsStore& s) {
     s.Set("DRCurIndex", 14);
@@ -190,7 +196,9 @@ INSTANTIATE_TEST_SUITE_P(Popups, MenuTexts,
                                            Screen{"DailyGiftLastDay", LateInTheMonth, true, 0, false, "btnDailyGift"},
                                            Screen{"Quests", Fresh, true, 0, false, "btnDailyQuest"},
                                            Screen{"QuestsDone", LateInTheMonth, true, 0, false, "btnDailyQuest"},
-                                           Screen{"Settings", Fresh, true, 0, false, "btnSetting"}),
+                                           Screen{"Settings", Fresh, true, 0, false, "btnSetting"},
+                                           Screen{"SettingsAfterARestore", Fresh, true, 0, false, "btnSetting", PressRestore},
+                                           Screen{"Achievements", LateInTheMonth, true, 0, false, "btnAchievement"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Menu, MenuTexts,

@@ -6,7 +6,7 @@
 
 #include "../menu/menu_fixture.h"
 #include "menu/menu_canvas.h"
-#include "platform/application.h"
+#include "platform/system_shell.h"
 #include "platform/engine.h"
 #include "platform/game_clock.h"
 #include "platform/local_clock.h"
@@ -258,7 +258,8 @@ TEST_F(DailyRewards, RateUsComesOnEveryThirdWinUntilRated) {
     rate->CheckRate();
     rate->OnClickRate();
     EXPECT_TRUE(rate->shown()) << "rate leaves the prompt up";
-    EXPECT_EQ(engine::Application::lastOpenedURL(), "https://play.google.com/store/apps/details?id=com.roadguard.game");
+    ASSERT_FALSE(engine::RecordedShellRequests().openedUrls.empty());
+    EXPECT_EQ(engine::RecordedShellRequests().openedUrls.back(), "https://play.google.com/store/apps/details?id=com.roadguard.game");
     rate->OnClickNo();
     for (int i = 0; i < 6; ++i) rate->CheckRate();
     EXPECT_FALSE(rate->shown());

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "gameplay_ui/event_dispatcher.h"
 #include "gameplay_ui/match_input.h"
 #include "platform/house_ads.h"
 #include "platform/local_clock.h"
@@ -70,12 +71,18 @@ TEST_P(EachVideoAnswer, TheHealthVideoPaysOneHealthOnlyForAVideoWatchedToItsEnd)
     game().health = 19;
     run().RunFrames(2);
     EXPECT_EQ(health().buttonPlusOn, c.offered);
+    int videosCounted = 0;
+    EventDispatcher::instance->RegisterListener(EventID::Achievement, "CountVideos", [&](const EventParam& p) {
+        if (const auto* kind = std::get_if<QuestKind>(&p); kind && *kind == QuestKind::WatchVideo5) ++videosCounted;
+    });
     health().OnVideoToAddHealth();
     EXPECT_EQ(engine::Time::timeScale(), 0) << "the question pauses the match";
     health().Yes();
     EXPECT_GT(engine::Time::timeScale(), 0);
     WatchOut();
     EXPECT_EQ(game().health, c.paid ? 20 : 19);
+    EXPECT_EQ(videosCounted, c.paid ? 1 : 0) << "only a video that paid counts for the video quest";
+    EventDispatcher::instance->RemoveListener(EventID::Achievement, "CountVideos");
     EXPECT_EQ(health().gameObject()->activeSelf(), !c.paid) << "hides itself once it paid";
     WatchOut();
     EXPECT_EQ(game().health, c.paid ? 20 : 19) << "paid once";

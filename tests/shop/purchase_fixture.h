@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +30,7 @@ public:
     const engine::StoreProduct* FindProduct(const std::string& id) const override { return inner_->FindProduct(id); }
     void InitiatePurchase(const std::string& id) override { inner_->InitiatePurchase(id); }
     void ConfirmPendingPurchase(const std::string& id) override { inner_->ConfirmPendingPurchase(id); }
-    void RestoreTransactions() override { inner_->RestoreTransactions(); }
+    void RestoreTransactions(std::function<void(bool ok)> done) override { inner_->RestoreTransactions(std::move(done)); }
     void Update() override { inner_->Update(); }
 
     void OnInitialized() override { listener_->OnInitialized(); }
