@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "../menu/menu_fixture.h"
@@ -8,6 +10,7 @@
 #include "bots/reference_bot.h"
 #include "menu/menu_canvas.h"
 #include "platform/local_clock.h"
+#include "platform/temp_dir.h"
 #include "progress/inventory.h"
 #include "rewards/daily_gift.h"
 #include "rewards/daily_quests_popup.h"
@@ -18,6 +21,11 @@ namespace {
 constexpr int kDays = 30;
 constexpr int kMatchesPerDay = 2;
 constexpr int kMatchFrames = 60 * 60 * 12;
+
+// Map 1 in two waves of fourteen: two matches still pass the kill quest's 50, in a fraction of the
+// frames of the full eight waves.
+constexpr const char* kShortMap1Waves = R"({"waves": [{"entries": [{"kind": 1, "count": 14, "spacing": 0.8}]},
+                                                      {"entries": [{"kind": 1, "count": 14, "spacing": 0.8}]}]})";
 
 using Stocks = std::array<int, 9>;  // Gcoin, then item1..item8
 
@@ -38,6 +46,11 @@ void Add(Stocks& into, RewardKind kind, int amount) { into[static_cast<std::size
 // granted besides is exactly what the calendar and the claimed quests say.
 class ThirtyDays : public MenuFixture {
 protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        std::filesystem::copy(FindContentDir(), content_.path(), std::filesystem::copy_options::recursive);
+        std::ofstream(content_ / "waves/map01.json") << kShortMap1Waves;
+    }
     void TearDown() override {
         MenuFixture::TearDown();
         engine::LocalClock::Set(std::nullopt);
@@ -56,17 +69,22 @@ protected:
             kMatchFrames));
         ASSERT_TRUE(player.problem().empty()) << player.problem();
     }
+    void StartTheGame() {
+        menu_ = std::make_unique<MenuRun>(store_, content_.path());
+        ASSERT_TRUE(menu_->OpenMapSelect());
+    }
+    TempDir content_;
 };
 
 TEST_F(ThirtyDays, EveryGrantOfTheMenuIsACalendarDayOrAClaimedQuest) {
     Stocks expected{}, granted{}, fromMatches{};
-    int giftClaims = 0, playQuestClaims = 0;
+    int giftClaims = 0, playQuestClaims = 0, killQuestClaims = 0;
     const Stocks start = Now();
     for (int day = 0; day < kDays; ++day) {
         SCOPED_TRACE("day " + std::to_string(day + 1));
         engine::LocalClock::Set(engine::LocalDateTime{2027, 4 + day / 28, 1 + day % 28, 9, 0, 0});
         menu_.reset();
-        ASSERT_TRUE(Start().OpenMapSelect());
+        ASSERT_NO_FATAL_FAILURE(StartTheGame());
         DailyGift& gift = *MenuCanvas::instance->dailyGiftUI;
         Press(*MenuCanvas::instance->btnControl->Find("btnDailyGift"));
         if (gift.btnClaim->interactable) {
@@ -90,6 +108,7 @@ TEST_F(ThirtyDays, EveryGrantOfTheMenuIsACalendarDayOrAClaimedQuest) {
             if (!card.claimable()) continue;
             Add(expected, card.rewardKind, card.value[0]);
             if (card.kind == QuestKind::PlayGame) ++playQuestClaims;
+            if (card.kind == QuestKind::KillEnemy) ++killQuestClaims;
             Press(*card.btnClaim->gameObject());
             EXPECT_FALSE(card.claimable()) << "paid once";
         }
@@ -101,6 +120,7 @@ TEST_F(ThirtyDays, EveryGrantOfTheMenuIsACalendarDayOrAClaimedQuest) {
     const auto& calendar = MenuCanvas::instance->dailyGiftUI->dailyData.days;
     EXPECT_EQ(giftClaims, static_cast<int>(calendar.size())) << "one claim a day until the calendar ran out";
     EXPECT_EQ(playQuestClaims, kDays) << "two matches a day finish the match quest every day";
+    EXPECT_EQ(killQuestClaims, kDays) << "and the kill quest";
 }
 
 }  // namespace

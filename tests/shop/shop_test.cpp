@@ -124,6 +124,24 @@ TEST_F(ShopPanel, TheInfoBoardOverTheSettingsNeitherTakesNorReleasesThePause) {
     EXPECT_EQ(scale(), 1.0f);
 }
 
+TEST_F(ShopPanel, ThePanelSlidesInAndOutInRealTimeOverTheFrozenMatch) {
+    Start();
+    ShopController& s = shop();
+    s.OnOffShop(true);
+    EXPECT_EQ(scale(), 0.0f);
+    run.AdvanceSeconds(s.speedMove / 2);
+    const float halfway = s.objShop->localPosition().y;
+    EXPECT_GT(halfway, s.closedPosition.y + 0.5f);
+    EXPECT_LT(halfway, s.openPosition.y - 0.5f);
+    run.AdvanceSeconds(s.speedMove);
+    EXPECT_NEAR(s.objShop->localPosition().y, s.openPosition.y, 1e-4f);
+    s.OnOffShop(false);
+    EXPECT_TRUE(s.IsSliding());
+    run.AdvanceSeconds(s.speedMove + 0.05);
+    EXPECT_NEAR(s.objShop->localPosition().y, s.closedPosition.y, 1e-4f);
+    EXPECT_EQ(scale(), 1.0f);
+}
+
 TEST_F(ShopPanel, ASecondTapWhileThePanelSlidesDoesNothing) {
     Start();
     shop().OnOffShop(true);
