@@ -18,12 +18,12 @@
 #include "platform/ray_collider.h"
 #include "progress/game_data.h"
 #include "progress/game_state.h"
-#include "progress/inventory.h"
 #include "rewards/popup_base.h"
 #include "rewards/rate_us.h"
 #include "services/ads.h"
 #include "shop/shop_controller.h"
 #include "tutorial/tutorial.h"
+#include "tutorial/video_tour.h"
 
 engine::Ref<MatchInput> MatchInput::instance;
 bool MatchInput::isClickWave = false;
@@ -373,10 +373,8 @@ void MatchInput::SetMapOpenGuns(int mIndex) {
 void MatchInput::GetMoney() {
     if (btnGetMoneyInGame) btnGetMoneyInGame->SetActive(false);
     isBuyOnce = true;
-    if (Game()) {
-        Game()->AddMoney(Inventory::moneyWhenSceneVideo, true);
-        Game()->ChangeColorTextGetHealth(true);
-    }
+    if (VideoTour::instance) VideoTour::instance->AddMoney();
+    if (Game()) Game()->ChangeColorTextGetHealth(true);
 }
 
 void MatchInput::PauseGameVideoAddHealth() {

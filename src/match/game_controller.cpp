@@ -254,6 +254,7 @@ engine::Routine GameController::ButtonWinPauseFail(std::string type) {
         co_return;
     }
     isUseItem = false;
+    SetShown(getMoneyButton, type != "Win" && type != "Fail");
     const PanelButtons names;
     if (type == "Win") {
         PostAchievement(QuestKind::PlayGame);
@@ -339,16 +340,31 @@ engine::Routine GameController::CountStep(engine::Text* label, int current, int 
     co_await engine::WaitForFrame{};
 }
 
-engine::Routine GameController::DisplayGCoinToCoin(int, int gcoinCurrent, int step, bool isScale, engine::Text* label) {
-    return CountStep(label ? label : labelGcoin.get(), gcoinCurrent, step, isScale);
+// The HUD's labels count all the way to the new total, one step a frame, so a reward paid while
+// the game is frozen still ends on the right figure.
+engine::Routine GameController::CountUp(engine::Ref<engine::Text> label, int current, int target, int step, bool pop) {
+    SetText(label.get(), std::to_string(current));
+    if (pop) Pop(label.get(), 0.2f);
+    CallSoundSingle(clipGCoinWin);
+    while (current < target && step > 0) {
+        current = std::min(target, current + step);
+        co_await engine::WaitForFrame{};
+        SetText(label.get(), std::to_string(current));
+    }
+}
+
+engine::Routine GameController::DisplayGCoinToCoin(int coinTarget, int gcoinCurrent, int step, bool isScale,
+                                                    engine::Text* label) {
+    return CountUp(label ? label : labelGcoin.get(), gcoinCurrent, coinTarget, step, isScale);
 }
 
 engine::Routine GameController::DisplayGCoinToCoin(int, int gcoinCurrent, int step, engine::Text* label) {
     return CountStep(label, gcoinCurrent, step, true);
 }
 
-engine::Routine GameController::DisplayMoneyToMoney(int, int moneyCurrent, int step) {
-    return CountStep(labelMoney.get(), moneyCurrent, step, true);
+engine::Routine GameController::DisplayMoneyToMoney(int moneyTarget, int moneyCurrent, int step) {
+    DisplayMoneyEnoughBuyFire(money);
+    return CountUp(labelMoney, moneyCurrent, moneyTarget, step, true);
 }
 
 void GameController::DisplayTextGcoin(int gcoin) {

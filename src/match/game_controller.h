@@ -47,6 +47,7 @@ public:
     engine::Ref<engine::Text> tex_NumberEnemyInWave, labelMap;
     engine::SpriteHandle spriteWin, spritePause, spriteYouLose;
     engine::Ref<engine::Animator> availableGetMoney;
+    engine::Ref<engine::GameObject> getMoneyButton;  // on the panel while it pauses the match
     int stepCoin = 5;
     engine::LayerMask gunLayer = engine::LayerMask::GetMask("FireCreacker");
     std::vector<engine::Ref<engine::GameObject>> tutorialPutPositions;
@@ -120,6 +121,7 @@ private:
     engine::Routine DisplayGCoin(int k);
     engine::Routine DelayAnimation();
     engine::Routine CountStep(engine::Text* label, int current, int step, bool pop);
+    engine::Routine CountUp(engine::Ref<engine::Text> label, int current, int target, int step, bool pop);
 
     engine::RoutineHandle delayAnimation_;
 };

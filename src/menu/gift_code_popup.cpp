@@ -1,11 +1,10 @@
 #include "menu/gift_code_popup.h"
 
 #include "platform/game_object.h"
-#include "platform/tween.h"
 
 void GiftCodePopup::RemapRefs(const engine::ObjectMap& map) {
+    PopupBase::RemapRefs(map);
     map.Remap(codes);
-    map.Remap(content);
     map.Remap(input);
     map.Remap(btnConfirm);
     map.Remap(btnCancel);
@@ -23,13 +22,6 @@ void GiftCodePopup::Start() {
     if (btnCancel) btnCancel->AddListener([self] {
         if (self && self->codes) self->codes->ButtonCancel();
     });
-}
-
-void GiftCodePopup::OnEnable() {
-    lastResult.reset();
-    if (!content) return;
-    content->SetLocalScale({0, 0, 1});
-    engine::TweenScale(*content, {1, 1, 1}, kOpenSeconds, engine::Ease::OutBack, true);
 }
 
 void GiftCodePopup::Confirm() {

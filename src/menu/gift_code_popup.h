@@ -8,25 +8,25 @@
 #include "platform/text_field.h"
 #include "platform/ui_button.h"
 #include "rewards/gift_codes.h"
+#include "rewards/popup_base.h"
 
 // Draws the menu's gift-code popup over its logic (GiftCodes on the same object): the text field
 // feeds the typed code, the confirm button answers only while there is text, the notice shows
-// what the last confirm said. Showing the popup grows its body from nothing in 0.3 s of real time.
-class GiftCodePopup : public engine::Behaviour<GiftCodePopup> {
+// what the last confirm said.
+class GiftCodePopup : public engine::Behaviour<GiftCodePopup, PopupBase> {
 public:
-    static constexpr float kOpenSeconds = 0.3f;
-
     engine::Ref<GiftCodes> codes;
-    engine::Ref<engine::GameObject> content;
     engine::Ref<engine::TextField> input;
     engine::Ref<engine::Button> btnConfirm, btnCancel;
     engine::Ref<engine::Text> txtGift;
     std::optional<GiftCodes::Result> lastResult;  // what the last confirm answered
 
     void Start() override;
-    void OnEnable() override;
     void Update() override;
     void RemapRefs(const engine::ObjectMap& map) override;
 
     void Confirm();
+
+protected:
+    void OnShow() override { lastResult.reset(); }
 };

@@ -4,6 +4,7 @@
 #include "platform/player_prefs.h"
 #include "platform/system_shell.h"
 #include "rewards/gift_code_list.h"
+#include "rewards/popup_base.h"
 #include "rewards/remote_config.h"
 #include "services/ads.h"
 
@@ -61,7 +62,13 @@ GiftCodes::Result GiftCodes::OnButtonConfirmClick() {
     return Result::paid;
 }
 
-void GiftCodes::ButtonCancel() { gameObject()->SetActive(false); }
+void GiftCodes::ButtonCancel() {
+    if (auto* popup = gameObject()->GetComponent<PopupBase>()) {
+        popup->Hide();
+    } else {
+        gameObject()->SetActive(false);
+    }
+}
 
 void GiftCodes::GetGiftCode() {
     if (RemoteConfig::instance && !RemoteConfig::instance->giftCodeLink.empty()) engine::OpenUrl(RemoteConfig::instance->giftCodeLink);

@@ -32,7 +32,10 @@ void HealthVideo::Update() {
 void HealthVideo::OnOffButtonPlus(bool isOn) {
     if (isOn && Ads::instance && !Ads::instance->IsRewardVideoAvailable()) return;
     buttonPlusOn = isOn;
-    if (button) button->interactable = isOn;
+    if (button) {
+        button->interactable = isOn;
+        button->gameObject()->SetActive(isOn);
+    }
     if (plusMark) plusMark->SetActive(isOn);
 }
 

@@ -14,6 +14,9 @@ public:
 
     engine::Ref<engine::GameObject> content;
 
+    // An engine torn down with a popup still up destroys it without OnDestroy.
+    ~PopupBase() override { SetShown(false); }
+
     void RemapRefs(const engine::ObjectMap& map) override;
 
     void Show();

@@ -13,7 +13,6 @@
 #include "platform/drawing_components.h"
 #include "platform/layer_mask.h"
 #include "platform/physics2d.h"
-#include "rewards/health_video.h"
 #include "rewards/rate_us.h"
 #include "scenes/gun_menu_template.h"
 #include "scenes/item_templates.h"
@@ -22,6 +21,7 @@
 #include "scenes/reward_popups.h"
 #include "scenes/shop_panel.h"
 #include "scenes/sound_setup.h"
+#include "scenes/video_offers.h"
 #include "services/ads.h"
 #include "shop/purchaser.h"
 #include "tutorial/video_tour.h"
@@ -43,11 +43,10 @@ void BuildMatchServices(engine::Engine& e) {
     BuildUpgradePanel(e);
     BuildInfoBoard(e);
     GameObject* canvas = engine::CreateOverlayCanvas(e, "CanvasGameplay");
-    BuildShop(e, canvas);
+    GameObject* videoBadge = BuildShop(e, canvas);
     BuildPurchaseConfirmPanel(e, canvas);
     e.CreateObject("UiGame")->AddComponent<HudEffects>();
-    e.CreateObject("TutoClickVideo")->AddComponent<VideoTour>();
-    e.CreateObject("VideoToGetHeart")->AddComponent<HealthVideo>();
+    e.CreateObject("TutoClickVideo")->AddComponent<VideoTour>()->btnChildGetGcoin = videoBadge;
 }
 
 }  // namespace
@@ -76,6 +75,7 @@ MatchScene BuildMatchController(engine::Engine& e, const std::vector<GameObject*
     for (GameObject* map : maps) gc->objectMap.push_back(map);
     BuildMatchHud(e, *gc, *buttons);
     BuildEndGamePanel(e, *gc);
+    BuildVideoOffers(e, *gc, *buttons);
     return {gc, buttons, mapCamera};
 }
 

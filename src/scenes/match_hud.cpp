@@ -173,7 +173,6 @@ void BuildEndGamePanel(engine::Engine& e, GameController& gc) {
         engine::SpriteNamed("hud/icon_gcoin");
     reward->gameObject()->SetActive(false);
     gc.tex_GCoin = reward;
-    gc.textGetHealth = Label(e, "GetMoneyCaption", {kX + 2.8f, -0.6f, -1.1f});
     gc.availableGetMoney = e.CreateObject("GetMoneyHighlight")->AddComponent<engine::Animator>();
     gc.spriteWin = engine::SpriteNamed("panel/title_win");
     gc.spritePause = engine::SpriteNamed("panel/title_pause");

@@ -348,8 +348,8 @@ void BuildCanvas(engine::Engine& e, const GameContent& content) {
     GameObject* giftPopup = BuildGiftCodePopup(e, canvas);
     menuCanvas->giftCodePopup = giftPopup;
     CanvasButton(e, "btnGiftCode", {3.35f, 1.56f, 0}, controls, "menu/btn_giftcode", 1.5f, 0.42f)
-        ->AddListener([popup = engine::Ref<GameObject>(giftPopup)] {
-            if (popup) popup->SetActive(true);
+        ->AddListener([popup = engine::Ref<GiftCodePopup>(giftPopup->GetComponent<GiftCodePopup>())] {
+            if (popup) popup->Show();
         });
     BuildStoreButtons(e, controls);
     BuildFreeVideo(e, canvas, controls);

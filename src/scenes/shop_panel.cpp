@@ -13,6 +13,7 @@
 #include "shop/shop_controller.h"
 #include "shop/shop_item_row.h"
 #include "shop/shop_product_row.h"
+#include "shop/shop_video_row.h"
 #include "shop/starter_pack_popup.h"
 
 using engine::GameObject;
@@ -92,14 +93,44 @@ void BuildItemRows(engine::Engine& e, GameObject* rows, ShopButtons* buttons, Ga
     }
 }
 
+Vector3 GcoinRowPlace(int shown) {
+    return {shown % 2 == 0 ? -1.5f : 1.5f, 0.65f - 0.55f * static_cast<float>(shown / 2), 0};
+}
+
+// The free video, first on the Gcoin tab, with its cover (down while the hour's wait runs) and the
+// video tour's badge; returns the badge.
+GameObject* BuildVideoRow(engine::Engine& e, GameObject* rows, ShopButtons* buttons, ShopController* shop) {
+    GameObject* row = At(e, "ShopVideo", GcoinRowPlace(0), rows);
+    Picture(row, "shop/row", kShopRow);
+    auto* video = row->AddComponent<ShopVideoRow>();
+    Caption(e, "Title", {-0.72f, 0, 0}, row, "FREE VIDEO", 1.2f, kShopText);
+    Caption(e, "Value", {0.12f, 0, 0}, row, "X200", 0.5f, kShopText);
+    engine::Ref<ShopVideoRow> self(video);
+    engine::Ref<ShopButtons> tabs(buttons);
+    GameObject* watch = Tapped(e, "Buy", {0.8f, 0, -0.05f}, row, "shop/buy", {1.1f, 0.4f, 0}, kShopButton, [self, tabs] {
+        if (!self) return;
+        if (tabs) tabs->OnClickItem(*self->gameObject());
+        self->BuyItemVideo();
+    });
+    Caption(e, "Cost", {0, 0, -0.05f}, watch, "WATCH", 0.95f, kShopText);
+    video->button = watch->GetComponent<engine::Button>();
+    GameObject* cover = At(e, "DisableVideo", {0, 0, -0.1f}, row);
+    Picture(cover, "shop/row", kShopHighlight)->color = {0.2f, 0.2f, 0.25f, 0.92f};
+    cover->AddComponent<engine::RayCollider>()->size = {2.8f, 0.5f, 0};
+    Caption(e, "Wait", {0, 0, -0.05f}, cover, "NEXT VIDEO SOON", 2.0f, kShopHighlight);
+    shop->disableVideo = cover;
+    GameObject* badge = At(e, "btnChildGetGcoin", {1.2f, 0.2f, -0.1f}, row);
+    Picture(badge, "shop/video_badge", kShopHighlight);
+    Caption(e, "Caption", {0, 0, -0.05f}, badge, "FREE", 0.5f, kShopHighlight);
+    return badge;
+}
+
 void BuildProductRows(engine::Engine& e, GameObject* rows, ShopButtons* buttons) {
     const auto& catalogue = Purchaser::instance ? Purchaser::instance->iapItems : std::vector<Product>{};
-    int shown = 0;
+    int shown = 1;  // after the free video
     for (const Product& product : catalogue) {
         if (product.kind == ProductKind::Starterpack) continue;  // sold from its own popup
-        const Vector3 at{shown % 2 == 0 ? -1.5f : 1.5f, 0.65f - 0.55f * static_cast<float>(shown / 2), 0};
-        ++shown;
-        GameObject* row = At(e, product.id, at, rows);
+        GameObject* row = At(e, product.id, GcoinRowPlace(shown++), rows);
         Picture(row, "shop/row", kShopRow);
         auto* item = row->AddComponent<ShopProductRow>();
         item->productId = product.id;
@@ -131,7 +162,7 @@ GameObject* Highlight(engine::Engine& e, const std::string& name, GameObject* pa
 
 }  // namespace
 
-void BuildShop(engine::Engine& e, GameObject* canvas) {
+GameObject* BuildShop(engine::Engine& e, GameObject* canvas) {
     GameObject* root = At(e, "Shop", {}, canvas);
     auto* shop = root->AddComponent<ShopController>();
     GameObject* back = At(e, "imgBack", {0, 0, -0.5f}, root);
@@ -170,10 +201,12 @@ void BuildShop(engine::Engine& e, GameObject* canvas) {
     buttons->clickItemHighlight = Highlight(e, "ClickBuyItem", panel);
     buttons->clickGcoinHighlight = Highlight(e, "ClickBuyGcoin", panel);
     BuildItemRows(e, itemRows, buttons, hint);
+    GameObject* badge = BuildVideoRow(e, gcoinRows, buttons, shop);
     BuildProductRows(e, gcoinRows, buttons);
     gcoinRows->SetActive(false);
     Tapped(e, "Button_CloseShop", {2.95f, 1.9f, -0.1f}, panel, "shop/close", {0.44f, 0.44f, 0}, kShopButton,
            Call(buttons, &ShopButtons::OnClickOffShop));
+    return badge;
 }
 
 void BuildPurchaseConfirmPanel(engine::Engine& e, GameObject* canvas) {

@@ -5,6 +5,7 @@
 #include "gameplay_ui/coroutine_util.h"
 #include "platform/game_object.h"
 #include "shop/shop_controller.h"
+#include "tutorial/video_tour.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ void ShopButtons::SetTabImages() {
 
 void ShopButtons::OnClickTabBuyItem() {
     isBuyingGcoin = false;
+    if (VideoTour::instance) VideoTour::instance->SetStateVideo(VideoTourEvent::clickShopItem);
     OnItemIn();
 }
 
@@ -40,6 +42,7 @@ void ShopButtons::OnItemIn() {
 
 void ShopButtons::OnClickBuyCoin() {
     isBuyingGcoin = true;
+    if (VideoTour::instance) VideoTour::instance->SetStateVideo(VideoTourEvent::clickShopGcoin);
     BuyGcoin();
 }
 

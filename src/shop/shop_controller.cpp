@@ -6,7 +6,9 @@
 #include "platform/game_object.h"
 #include "platform/tween.h"
 #include "progress/inventory.h"
+#include "rewards/free_video.h"
 #include "shop/shop_buttons.h"
+#include "tutorial/video_tour.h"
 
 engine::Ref<ShopController> ShopController::instance;
 
@@ -48,10 +50,15 @@ bool ShopController::IsSliding() const {
 void ShopController::OnOffShop(bool isOn) {
     if (IsSliding() || !objShop) return;
     if (MatchInput::instance) MatchInput::instance->PauseGame(nameShop);
+    if (VideoTour::instance) VideoTour::instance->SetStateVideo(VideoTourEvent::clickOffShop);
     if (isOn) {
         if (imgBack) imgBack->SetActive(true);
         isShopOn = true;
-        if (buttonShop) buttonShop->OnClickTabBuyItem();
+        ShowVideoCover();
+        if (buttonShop) {
+            buttonShop->isBuyingGcoin = false;
+            buttonShop->OnItemIn();
+        }
         DisplayTextGcoin();
         engine::TweenMove(*objShop, openPosition, speedMove, engine::Ease::OutQuad, true);
         return;
@@ -59,6 +66,12 @@ void ShopController::OnOffShop(bool isOn) {
     engine::TweenMove(*objShop, closedPosition, speedMove, engine::Ease::InQuad, true);
     isShopOn = false;
     if (imgBack) imgBack->SetActive(false);
+}
+
+void ShopController::OnEnable() { ShowVideoCover(); }
+
+void ShopController::ShowVideoCover() {
+    if (disableVideo) disableVideo->SetActive(!FreeVideo::IsVideoAvailable());
 }
 
 void ShopController::OnBuyGcoin() {

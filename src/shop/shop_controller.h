@@ -28,6 +28,7 @@ public:
     engine::Ref<engine::Text> textGcoin;
 
     void Awake() override;
+    void OnEnable() override;
     void OnDestroy() override;
     void RemapRefs(const engine::ObjectMap& map) override;
 
@@ -37,6 +38,9 @@ public:
     // The shop's own balance, the menu's and, in a match, the HUD's.
     void DisplayTextGcoin();
     bool IsSliding() const;
+
+    // The free video's row is covered while the hour's wait runs.
+    void ShowVideoCover();
 
 private:
     void Off();

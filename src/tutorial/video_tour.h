@@ -1,7 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/component.h"
 #include "platform/object_ref.h"
+
+namespace engine {
+class GameObject;
+}
 
 enum class VideoTourEvent : int {
     clickOnSetting = 0,
@@ -17,12 +23,40 @@ enum class VideoTourEvent : int {
     screenVideo = 10,
 };
 
-// The video-button tour; records the events it is told until its steps exist.
+// What the tour asks the outside services before it moves; an empty answer is a service that
+// could not be asked.
+struct VideoTourAnswers {
+    std::optional<bool> videoReady;
+    bool moneyVideoUsed = false;
+    std::optional<bool> loggedIn;
+};
+
+// Follows the pause panel and the shop of a match to decide when the shop's Gcoin-for-video hint
+// (btnChildGetGcoin) shows, in one state plays that video itself, and pays the match's two video
+// rewards: 300 cash for the money video and 200 Gcoin for the shop's video.
 class VideoTour : public engine::Behaviour<VideoTour> {
 public:
     static engine::Ref<VideoTour> instance;
+    static constexpr int kStartState = 7;
+    static constexpr int kInvalidState = -1;
+    static constexpr int kCountStep = 20;
+
+    engine::Ref<engine::GameObject> btnChildGetGcoin;
+    int state = kStartState;
 
     void Awake() override;
-    void SetStateVideo(VideoTourEvent type) { lastEvent = type; }
-    VideoTourEvent lastEvent = VideoTourEvent::screenVideo;
+    void RemapRefs(const engine::ObjectMap& map) override;
+
+    void SetStateVideo(VideoTourEvent type);
+    void AddMoney();
+    void AddGcoin();
+    void SetOffTutoGetGcoin();
+
+    // The state that `type` leads to from `state`.
+    static int NextState(int state, VideoTourEvent type, const VideoTourAnswers& answers);
+
+private:
+    void Enter(int newState);
+    void WatchForGcoin();
+    void ShowHint(bool shown);
 };

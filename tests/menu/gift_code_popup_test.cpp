@@ -46,6 +46,7 @@ TEST_F(GiftCodeMenu, ACodeTypedIntoThePopupPaysOnceThroughTheMenusCoinDisplay) {
     EXPECT_EQ(View().input->label->text, "ROADGUARD|");
     EXPECT_TRUE(View().btnConfirm->interactable);
     EXPECT_EQ(ConfirmGiftCode(menu), GiftCodes::Result::paid);
+    menu.run().AdvanceSeconds(PopupBase::kCloseSeconds);
     EXPECT_FALSE(Popup()->activeSelf()) << "the popup closes on a paid code";
     EXPECT_EQ(Get("Coin", 0), 500);
     EXPECT_EQ(MenuCanvas::instance->txtCoin->text, "500");
@@ -64,6 +65,8 @@ TEST_F(GiftCodeMenu, TheCloseButtonHidesThePopupAndGetCodeOpensTheCodePage) {
     TapOn(menu, "btnGetCode");
     EXPECT_EQ(engine::RecordedShellRequests().openedUrls, (std::vector<std::string>{"https://roadguard.invalid/giftcodes"}));
     TapOn(menu, "btnClose");
+    EXPECT_LT(View().content->localScale().x, 1) << "shrinking away";
+    menu.run().AdvanceSeconds(PopupBase::kCloseSeconds);
     EXPECT_FALSE(Popup()->activeSelf());
     EXPECT_EQ(engine::TextField::Focused(), nullptr);
 }

@@ -5,6 +5,7 @@
 
 #include "gameplay_ui/event_dispatcher.h"
 #include "gameplay_ui/match_input.h"
+#include "platform/canvas.h"
 #include "platform/house_ads.h"
 #include "platform/local_clock.h"
 #include "platform/player_prefs.h"
@@ -18,6 +19,7 @@
 #include "rewards/remote_config.h"
 #include "services/ads.h"
 #include "services/house_ad_panels.h"
+#include "shop/shop_buttons.h"
 #include "shop/shop_controller.h"
 #include "support/gameplay_fixture.h"
 
@@ -137,6 +139,86 @@ TEST_P(EachVideoAnswer, TheMatchIsPausedUnderAVideoAndGetsItsPaceBack) {
     EXPECT_EQ(engine::Time::timeScale(), 2) << "the pause is given back";
     EXPECT_FALSE(MatchInput::instance->typePauseOld.has_value());
     EXPECT_EQ(answer.value_or(false), c.paid);
+}
+
+TEST_P(EachVideoAnswer, ThePausePanelsMoneyButtonPaysOnceAndOnlyForAWatchedVideo) {
+    const VideoCase c = GetParam();
+    StartWithAds(c.answer);
+    const int before = game().money;
+    game().PauseGameToSetting();
+    const engine::GameObject* button = game().getMoneyButton.get();
+    ASSERT_TRUE(button->activeInHierarchy());
+    for (int i = 0; i < 2; ++i) {
+        TapOn(*button, *MatchInput::instance->cameraButtonGun);
+        WatchOut();
+    }
+    EXPECT_EQ(game().money - before, c.paid ? 300 : 0);
+    EXPECT_EQ(MatchInput::instance->isBuyOnce, c.paid);
+    game().PauseGameToSetting();
+    game().YouWin();
+    RunUntilPanel();
+    EXPECT_FALSE(button->activeInHierarchy()) << "only the pause panel offers it";
+}
+
+TEST_P(EachVideoAnswer, TheHudCashButtonAsksFirstAndPaysOnYes) {
+    const VideoCase c = GetParam();
+    StartWithAds(c.answer);
+    engine::GameObject* button = MatchInput::instance->btnGetMoneyInGame.get();
+    EXPECT_EQ(button->activeSelf(), c.offered) << "shown while a video can be watched";
+    if (!c.offered) return;
+    const engine::Camera& camera = *MatchInput::instance->cameraButtonGun;
+    const int before = game().money;
+    TapOn(*button, camera);
+    engine::GameObject* popup = MoneyVideo::instance->questionPopup.get();
+    ASSERT_TRUE(popup->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    TapOn(*popup->Find("Body")->Find("Yes"), camera);
+    WatchOut();
+    EXPECT_EQ(game().money - before, c.paid ? 300 : 0);
+    EXPECT_EQ(popup->activeSelf(), !c.paid) << "the question stays up until a video paid";
+    EXPECT_EQ(button->activeSelf(), !c.paid);
+    if (popup->activeSelf()) TapOn(*popup->Find("Body")->Find("No"), camera);
+    EXPECT_FALSE(popup->activeSelf());
+    EXPECT_GT(engine::Time::timeScale(), 0) << "the match goes on";
+}
+
+TEST_P(EachVideoAnswer, TheHudHealthButtonAsksFirstAndPaysOnYes) {
+    const VideoCase c = GetParam();
+    StartWithAds(c.answer);
+    game().health = 19;
+    run().RunFrames(2);
+    engine::GameObject* button = health().button->gameObject();
+    EXPECT_EQ(button->activeInHierarchy(), c.offered);
+    if (!c.offered) return;
+    const engine::Camera& camera = *MatchInput::instance->cameraButtonGun;
+    TapOn(*button, camera);
+    engine::GameObject* popup = health().questionPopup.get();
+    ASSERT_TRUE(popup->activeSelf());
+    TapOn(*popup->Find("Body")->Find("Yes"), camera);
+    EXPECT_FALSE(popup->activeSelf()) << "the question closes before the video";
+    WatchOut();
+    EXPECT_EQ(game().health, c.paid ? 20 : 19);
+}
+
+TEST_P(EachVideoAnswer, TheShopsVideoRowPaysTwoHundredGcoinThenWaitsItsHour) {
+    const VideoCase c = GetParam();
+    engine::LocalClock::Set(engine::LocalDateTime{2026, 5, 1, 12, 0, 0});
+    StartWithAds(c.answer);
+    ShopController& shop = *ShopController::instance;
+    shop.OnOffShop(true);
+    run().RunFrames(30);
+    shop.OnBuyGcoin();
+    run().RunFrame();
+    engine::GameObject* row = shop.buttonShop->gcoinRows->Find("ShopVideo");
+    ASSERT_FALSE(shop.disableVideo->activeSelf());
+    const engine::Camera& camera = *run().engine().FindByName("CanvasGameplay")->GetComponent<engine::Canvas>()->camera();
+    for (int i = 0; i < 2; ++i) {
+        TapOn(*row->Find("Buy"), camera);
+        WatchOut();
+    }
+    EXPECT_EQ(Inventory::GetCoin(), c.paid ? 200 : 0);
+    EXPECT_EQ(shop.disableVideo->activeSelf(), c.paid) << "covered for the hour once it paid";
+    EXPECT_EQ(FreeVideo::SecondsLeft(), c.paid ? 3600 : 0);
 }
 
 TEST_F(VideoRewards, TheHealthButtonIsDeafWhileTheShopIsOpen) {
