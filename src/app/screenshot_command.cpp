@@ -32,6 +32,7 @@ const char* kUsage =
     "usage: roadguard screenshot --map N --out FILE.png [--difficulty normal|hard|veryHard]\n"
     "                            [--bot reference|idle] [--seed S] [--at SECONDS|end] [--size WxH]\n"
     "                            [--open-gun-menu | --open-pause-panel | --open-shop items|gcoin]\n"
+    "                            [--tap NAME] [--ads fill|nofill|cancel]\n"
     "                            [--data-dir DIR] [--content DIR] [--remote-config URL]\n"
     "       roadguard screenshot --menu --out FILE.png [--difficulty D] [--map-select N] [--data-dir DIR]\n"
     "                            [--popup daily-gift|quests|achievements|settings | --open-shop items|gcoin | --open-starter-pack]\n"
@@ -50,7 +51,9 @@ const char* kUsage =
     "  --gift-code TEXT  (menu) opens the gift-code popup and types the text into its field\n"
     "  --house-ad KIND  (menu) shows a house ad that fills: interstitial (2.2 s in, closable),\n"
     "                   video (2 s into its countdown) or banner\n"
-    "  --tap NAME       (menu) opens the map selection and taps the menu's button of that name\n"
+    "  --tap NAME       (menu) opens the map selection and taps the menu's button of that name;\n"
+    "                   (match) taps the object of that name once any panel asked for is up\n"
+    "  --ads ANSWER     (match) how the house ads answer (default nofill: no video is offered)\n"
     "  --size WxH       picture size (default 854x480); the screen is scaled to fit\n"
     "  --data-dir DIR   the save to play with (default: a fresh one, removed afterwards)\n";
 
@@ -83,6 +86,7 @@ struct ShotOptions {
     std::optional<std::string> giftCode;
     std::string houseAd;
     std::string tap;
+    bool adsGiven = false;
     int width = 854, height = 480;
     std::filesystem::path out;
 };
@@ -121,6 +125,12 @@ std::optional<std::string> ParseShot(const std::vector<std::string>& args, ShotO
           [&](const std::string& v) { return ParseNumber(v, o.mapSelect) && o.mapSelect >= 1 && o.mapSelect <= 37; }},
          {"--gift-code", [&](const std::string& v) { return (o.giftCode = v, true); }},
          {"--tap", [&](const std::string& v) { return (o.tap = v, !v.empty()); }},
+         {"--ads",
+          [&](const std::string& v) {
+              const auto answer = engine::ParseAdsAnswer(v);
+              if (answer) o.match.ads = *answer;
+              return (o.adsGiven = answer.has_value());
+          }},
          {"--house-ad",
           [&](const std::string& v) { return (o.houseAd = v, v == "interstitial" || v == "video" || v == "banner"); }}},
         {{"--open-gun-menu", [&] { o.openGunMenu = true; }},
@@ -134,7 +144,8 @@ std::optional<std::string> ParseShot(const std::vector<std::string>& args, ShotO
     if (o.openStarterPack && !o.menu) return "--open-starter-pack needs --menu";
     if (!o.openShop.empty() && (o.openGunMenu || o.openPausePanel || o.openStarterPack))
         return "--open-shop goes with no other panel";
-    if ((o.giftCode || !o.houseAd.empty() || !o.tap.empty()) && !o.menu) return "--gift-code, --house-ad and --tap need --menu";
+    if ((o.giftCode || !o.houseAd.empty()) && !o.menu) return "--gift-code and --house-ad need --menu";
+    if (o.adsGiven && o.menu) return "--ads goes with --map";
     if (o.giftCode && !o.houseAd.empty()) return "--gift-code and --house-ad are one or the other";
     if (o.menu && mapGiven) return "--menu and --map do not go together";
     if (!mapGiven && !o.menu) return "--map is required";
@@ -156,6 +167,15 @@ void OpenShop(const std::string& tab) {
     if (tab == "gcoin") ShopController::instance->OnBuyGcoin();
 }
 
+// Taps the shown object of that name where the match draws it.
+bool TapNamed(engine::HeadlessRunner& run, const std::string& name) {
+    const engine::GameObject* target = run.engine().FindByName(name);
+    const auto point = target && target->activeInHierarchy() ? ScreenPointOf(*target) : std::nullopt;
+    if (!point) return false;
+    run.Tap(*point);
+    return true;
+}
+
 // Plays to the moment the options name and draws that frame; false when the match never got there.
 bool PlayToMoment(const ShotOptions& o, const std::function<void(const engine::Engine&)>& draw, std::string& problem) {
     const auto bot = MakeBot(o.match.bot);
@@ -166,11 +186,22 @@ bool PlayToMoment(const ShotOptions& o, const std::function<void(const engine::E
         drawn = true;
         return false;
     };
+    bool tapPending = !o.tap.empty();
     RunMatchFrames(
         o.match, *bot,
         [&](MatchFrame& f) {
             const double now = f.matchSeconds;
-            if (settleFrames) return --*settleFrames > 0 ? true : finish(f.run.engine());
+            if (settleFrames && --*settleFrames > 0) return true;
+            if (settleFrames && tapPending) {
+                tapPending = false;
+                if (!TapNamed(f.run, o.tap)) {
+                    problem = "the match shows no " + o.tap + " at that moment";
+                    return false;
+                }
+                settleFrames = kSettleFrames;
+                return true;
+            }
+            if (settleFrames) return finish(f.run.engine());
             const bool due = o.atEnd ? f.decided : (now >= o.at || f.decided);
             if (now < 0 || !due) return true;
             if (o.openGunMenu && !f.decided) {
@@ -189,8 +220,9 @@ bool PlayToMoment(const ShotOptions& o, const std::function<void(const engine::E
                 }
             }
             if (!o.openShop.empty() && !f.decided) OpenShop(o.openShop);
-            if (!o.openGunMenu && !o.openPausePanel && o.openShop.empty() && !f.decided) return finish(f.run.engine());
-            settleFrames = kSettleFrames;
+            const bool panelAsked = o.openGunMenu || o.openPausePanel || !o.openShop.empty();
+            if (!panelAsked && !tapPending && !f.decided) return finish(f.run.engine());
+            settleFrames = panelAsked ? kSettleFrames : 1;
             return true;
         },
         [&] { return !settleFrames.has_value(); });

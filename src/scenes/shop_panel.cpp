@@ -119,7 +119,7 @@ GameObject* BuildVideoRow(engine::Engine& e, GameObject* rows, ShopButtons* butt
     cover->AddComponent<engine::RayCollider>()->size = {2.8f, 0.5f, 0};
     Caption(e, "Wait", {0, 0, -0.05f}, cover, "NEXT VIDEO SOON", 2.0f, kShopHighlight);
     shop->disableVideo = cover;
-    GameObject* badge = At(e, "btnChildGetGcoin", {1.2f, 0.2f, -0.1f}, row);
+    GameObject* badge = At(e, "btnChildGetGcoin", {-1.05f, 0.24f, -0.1f}, row);
     Picture(badge, "shop/video_badge", kShopHighlight);
     Caption(e, "Caption", {0, 0, -0.05f}, badge, "FREE", 0.5f, kShopHighlight);
     return badge;

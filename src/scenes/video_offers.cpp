@@ -95,14 +95,15 @@ void BuildMoneyOffer(engine::Engine& e, MatchInput& buttons) {
     buttons.btnGetMoneyInGame = button;
 }
 
-// On the pause panel, right of its stars; shown only while the panel pauses the match.
+// On the pause panel, under its title where a win shows its reward; shown only while the panel
+// pauses the match.
 void BuildPanelOffer(engine::Engine& e, GameController& gc, MatchInput& buttons) {
     GameObject* panel = gc.youLose.get();
     if (!panel) return;
-    GameObject* button = At(e, buttons.panelButtons.getMoney, {kX + 2.55f, -0.05f, -1.05f}, panel);
+    GameObject* button = At(e, buttons.panelButtons.getMoney, {kX, -0.42f, -1.05f}, panel);
     button->AddComponent<engine::SpriteRenderer>()->sprite = engine::SpriteNamed("panel/button_wide");
     button->AddComponent<engine::RayCollider>()->size = {1.8f, 0.5f, 0};
-    engine::Text* caption = Caption(e, "Caption", {kX + 2.55f, -0.03f, -1.15f}, button, "+300 $ VIDEO", 1.6f);
+    engine::Text* caption = Caption(e, "Caption", {kX, -0.4f, -1.15f}, button, "+300 $ VIDEO", 1.6f);
     gc.textGetHealth = caption;
     gc.getMoneyButton = button;
     button->SetActive(false);
