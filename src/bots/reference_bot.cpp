@@ -121,6 +121,10 @@ void ReferenceBot::BeforeFrame(engine::HeadlessRunner& run) {
         return;
     }
     if (run.engine().frameCount() % kThinkEvery != 0) return;
+    if (videos_.Act(run)) {
+        waitFrames_ = 4;
+        return;
+    }
     auto drag = [this](engine::HeadlessRunner& r, const engine::Vector3& from, const engine::Vector3& to) { Drag(r, from, to); };
     if (items_.Act(run, drag)) return;
     const int cash = GameController::instance->GetMoney();

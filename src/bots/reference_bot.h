@@ -5,6 +5,7 @@
 
 #include "bots/item_user.h"
 #include "bots/match_bot.h"
+#include "bots/video_offer_taker.h"
 #include "platform/math.h"
 
 class Gun;
@@ -12,7 +13,8 @@ class Gun;
 // A steady player: buys guns for the map's gun places in a fixed order of kinds as the cash
 // allows, upgrades the cheapest gun it can afford once every place is taken, and fires Hell Fire
 // while enemies are on the field. Every action is a touch: drags from the buy bar, taps on guns
-// and on the buttons of the gun menu. It also spends items as ItemUser says.
+// and on the buttons of the gun menu. It also spends items as ItemUser says and takes the video
+// offers as VideoOfferTaker says.
 class ReferenceBot : public MatchBot {
 public:
     void BeforeFrame(engine::HeadlessRunner& run) override;
@@ -33,4 +35,5 @@ private:
     const char* menuButton_ = nullptr;
     int menuWait_ = 0;
     ItemUser items_;
+    VideoOfferTaker videos_;
 };

@@ -32,7 +32,8 @@ void MoneyVideo::Yes() {
         self->popupOpened = false;
         // The match's free cash comes once, however often the popup is answered.
         if (MatchInput::instance && !MatchInput::instance->isBuyOnce) MatchInput::instance->GetMoney();
-        self->ShowPopup(false);
+        // A "no" may have closed the question (and given the pause back) while the video ran.
+        if (self->PopupShown()) self->ShowPopup(false);
     });
 }
 

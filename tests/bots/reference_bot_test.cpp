@@ -74,4 +74,25 @@ TEST(ReferenceBotWithItems, SpendsEachOfTheEightItemsWithinTheRules) {
     }
 }
 
+// The cash offer comes before the first wave; the bot takes it and what it pays is the ads' answer.
+TEST(ReferenceBotWithVideos, TakesTheCashOfferAndIsPaidOnlyForAWatchedVideo) {
+    const std::pair<engine::AdsAnswer, int> cases[] = {
+        {engine::AdsAnswer::fill, 300}, {engine::AdsAnswer::cancel, 0}, {engine::AdsAnswer::nofill, 0}};
+    for (const auto& [answer, paid] : cases) {
+        MatchOptions options;
+        options.map = 1;
+        options.contentDir = FindContentDir();
+        options.maxSeconds = 8;  // real seconds: the video runs 5, the first wave comes later
+        options.ads = answer;
+        options.store = std::vector<engine::PrefEntry>{};
+        ReferenceBot bot;
+        InvariantChecker checker;
+        MatchObserver* observers[] = {&checker};
+        const MatchResult r = PlayMatch(options, bot, observers);
+        EXPECT_EQ(r.failure, "");
+        EXPECT_EQ(r.result, "timeout") << "the match went on after the offer";
+        EXPECT_EQ(r.moneyTotal, paid) << static_cast<int>(answer);
+    }
+}
+
 }  // namespace

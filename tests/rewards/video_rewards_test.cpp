@@ -182,6 +182,19 @@ TEST_P(EachVideoAnswer, TheHudCashButtonAsksFirstAndPaysOnYes) {
     EXPECT_GT(engine::Time::timeScale(), 0) << "the match goes on";
 }
 
+TEST_P(EachVideoAnswer, ACashQuestionClosedWhileItsVideoRunsLeavesTheMatchGoing) {
+    const VideoCase c = GetParam();
+    StartWithAds(c.answer);
+    MoneyVideo& money = *MoneyVideo::instance;
+    money.OnVideoToAddMoney();
+    money.Yes();
+    money.No();
+    WatchOut();
+    EXPECT_GT(engine::Time::timeScale(), 0);
+    EXPECT_FALSE(MatchInput::instance->typePauseOld.has_value());
+    EXPECT_EQ(MatchInput::instance->isBuyOnce, c.paid) << "the video still pays";
+}
+
 TEST_P(EachVideoAnswer, TheHudHealthButtonAsksFirstAndPaysOnYes) {
     const VideoCase c = GetParam();
     StartWithAds(c.answer);
