@@ -36,6 +36,11 @@ struct QuestList {
     std::vector<Quest> quests;
 };
 
+// What the menu's timed gift pays when it is taken ready (content/timed_gift.json).
+struct TimedGiftContent {
+    int gcoin = 0;
+};
+
 // The settings-key name of a quest kind, "KillEnemy" .. "All".
 const char* QuestKindName(QuestKind kind);
 // Gcoin through the menu's coin display (with the coin sound) or a number of an item.

@@ -7,7 +7,7 @@
 #include "platform/player_prefs.h"
 #include "progress/game_data.h"
 #include "progress/game_state.h"
-#include "progress/inventory.h"
+#include "rewards/reward_content.h"
 #include "services/ads.h"
 
 using engine::PlayerPrefs;
@@ -124,7 +124,7 @@ void TimedGift::DisplayTextTimeRemain() {
 void TimedGift::OnMouseDown() {
     if (!tappable) return;
     if (Ready(GetTimeRemain())) {
-        Inventory::AddCoin(gcoinReward);
+        GrantReward(RewardKind::coin, gcoinReward, false);
         NextTimeTarget(kNewWait);
         tappable = false;
         DisplayTextTimeRemain();

@@ -185,6 +185,7 @@ CheckedContent CheckGameContent(const fs::path& dir) {
     Collect(checked.faults, [&] { checked.camera = LoadCamera(dir / "camera.json"); });
     Collect(checked.faults, [&] { checked.dailyGift = LoadDailyCalendar(dir / "daily_gift.json"); });
     Collect(checked.faults, [&] { checked.quests = LoadQuestList(dir / "quests.json"); });
+    Collect(checked.faults, [&] { checked.timedGift = LoadTimedGift(dir / "timed_gift.json"); });
     Collect(checked.faults, [&] { checked.products = LoadProductCatalogue(dir / "products.json"); });
     CheckMaps(dir, limits, kindsRead, checked);
     return checked;
@@ -200,6 +201,7 @@ GameContent LoadGameContent(const fs::path& dir) {
     content.items = std::move(checked.items);
     content.dailyGift = std::move(checked.dailyGift);
     content.quests = std::move(checked.quests);
+    content.timedGift = checked.timedGift;
     content.products = std::move(checked.products);
     content.maps = std::move(checked.gameMaps);
     content.remoteConfig = std::move(checked.remoteConfig);

@@ -26,6 +26,7 @@ struct GameContent {
     CameraContent camera;
     DailyCalendar dailyGift;
     QuestList quests;
+    TimedGiftContent timedGift;
     std::vector<Product> products;
 };
 
@@ -43,6 +44,7 @@ struct CheckedContent {
     CameraContent camera;
     DailyCalendar dailyGift;
     QuestList quests;
+    TimedGiftContent timedGift;
     std::vector<Product> products;
     std::vector<ContentFault> faults;
 };

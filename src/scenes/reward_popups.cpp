@@ -5,6 +5,7 @@
 #include <string>
 
 #include "menu/menu_canvas.h"
+#include "menu/timed_gift_view.h"
 #include "platform/canvas.h"
 #include "platform/clip_animator.h"
 #include "platform/drawing_components.h"
@@ -18,6 +19,7 @@
 #include "rewards/quest_card.h"
 #include "rewards/rate_us.h"
 #include "rewards/settings_popup.h"
+#include "rewards/timed_gift.h"
 #include "scenes/game_content.h"
 
 using engine::GameObject;
@@ -239,6 +241,51 @@ SettingsPopup* BuildSettings(engine::Engine& e, GameObject* canvas) {
     return settings;
 }
 
+// Says the device clock was set back; OK puts it away.
+GameObject* BuildClockWarning(engine::Engine& e, GameObject* canvas) {
+    GameObject* root = At(e, "PopupHack", {0, 0, -2}, canvas);
+    GameObject* shade = At(e, "Shade", {0, 0, 0.1f}, root);
+    Picture(shade, "menu/popup_shade");
+    shade->AddComponent<engine::RayCollider>()->size = {8.6f, 4.9f, 0};
+    GameObject* body = At(e, "Body", {}, root);
+    Picture(body, "menu/popup_panel_small");
+    Caption(e, "Title", {0, 1.2f, -0.1f}, body, "CLOCK CHANGED", 3.0f);
+    Caption(e, "Warning", {0, 0.35f, -0.1f}, body, "The device clock was set back.", 3.8f);
+    Caption(e, "Warning2", {0, -0.05f, -0.1f}, body, "The gift waits until it is right again.", 3.8f);
+    GameObject* ok = At(e, "btnOk", {0, -0.9f, -0.1f}, body);
+    Picture(ok, "menu/btn_plain");
+    Caption(e, "Label", {0, 0.02f, -0.01f}, ok, "OK", 2.0f);
+    Clickable(ok, 2.4f, 0.64f);
+    root->SetActive(false);
+    return root;
+}
+
+// The timed gift sits above the shop button, its countdown to its right; a tap takes it when ready
+// or watches a video to shorten the wait.
+void BuildTimedGift(engine::Engine& e, const GameContent& content, GameObject* canvas, GameObject* controls) {
+    GameObject* warning = BuildClockWarning(e, canvas);
+    GameObject* o = At(e, "Gift", {-3.85f, -1.3f, 0}, controls);
+    o->SetLocalScale({0.8f, 0.8f, 1});
+    engine::Image* picture = Picture(o, "menu/btn_timed_gift");
+    o->AddComponent<engine::RayCollider>()->size = {0.8f, 0.8f, 0};
+    GameObject* ready = At(e, "Ready", {0.28f, 0.28f, -0.01f}, o);
+    Picture(ready, "menu/dot");
+    ready->SetActive(false);
+    auto* view = o->AddComponent<TimedGiftView>();
+    view->txtTime = Caption(e, "txtTime", {1.0f, 0, -0.01f}, o, "", 1.3f);
+    view->picture = picture;
+    auto* gift = o->AddComponent<TimedGift>();
+    gift->gcoinReward = content.timedGift.gcoin;
+    gift->readyMark = ready;
+    gift->colorWait = {0.55f, 0.55f, 0.55f, 1};
+    gift->clockWarning = warning;
+    view->gift = gift;
+    engine::Ref<TimedGift> self(gift);
+    warning->Find("Body")->Find("btnOk")->GetComponent<engine::Button>()->AddListener([self] {
+        if (self) self->OnOffObjHack(false);
+    });
+}
+
 }  // namespace
 
 void BuildRewardPopups(engine::Engine& e, const GameContent& content, MenuCanvas& canvas) {
@@ -254,6 +301,7 @@ void BuildRewardPopups(engine::Engine& e, const GameContent& content, MenuCanvas
     canvas.UIAchievement->dot =
         MenuButton(e, controls, "btnAchievement", "menu/btn_achievements", 1.4f, [menu] { menu->OnClickAchievement(); }, true);
     MenuButton(e, controls, "btnSetting", "menu/btn_settings", 2.0f, [menu] { menu->OnClickSetting(); }, false);
+    BuildTimedGift(e, content, root, controls);
 }
 
 engine::GameObject* BuildRateUsPrompt(RateUs& rate) {

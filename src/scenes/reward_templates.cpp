@@ -92,6 +92,15 @@ DailyCalendar LoadDailyCalendar(const std::filesystem::path& file) {
     return calendar;
 }
 
+TimedGiftContent LoadTimedGift(const std::filesystem::path& file) {
+    Faults faults(file.generic_string());
+    const json doc = ReadDocument(faults, file);
+    TimedGiftContent gift;
+    if (const auto gcoin = ReadAmount(faults, doc, "", "gcoin")) gift.gcoin = *gcoin;
+    faults.ThrowIfAny();
+    return gift;
+}
+
 QuestList LoadQuestList(const std::filesystem::path& file) {
     Faults faults(file.generic_string());
     const json doc = ReadDocument(faults, file);

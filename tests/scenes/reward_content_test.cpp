@@ -35,7 +35,9 @@ TEST_P(RewardContentFaults, NameTheFieldAndNeverCrash) {
     const auto path = dir / GetParam().file;
     std::ofstream(path) << GetParam().text;
     try {
-        if (std::string(GetParam().file) == "daily_gift.json") LoadDailyCalendar(path);
+        const std::string file = GetParam().file;
+        if (file == "daily_gift.json") LoadDailyCalendar(path);
+        else if (file == "timed_gift.json") LoadTimedGift(path);
         else LoadQuestList(path);
         ADD_FAILURE() << "accepted";
     } catch (const ContentError& e) {
@@ -52,6 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "days[0].reward: \"gem\" is not one of coin, item1, item2, item3, item4, item5, item6, item7, item8"},
         BadFile{"daily_gift.json", R"({"days":[{"reward":"coin","value":0}]})", "days[0].value: must be 1 or more, not 0"},
         BadFile{"daily_gift.json", R"({"day":[]})", "days: missing field"},
+        BadFile{"timed_gift.json", R"({"gcoin":-5})", "gcoin: must be 1 or more, not -5"},
+        BadFile{"timed_gift.json", R"({"gcoin":"lots"})", "gcoin: must be a whole number"},
         BadFile{"quests.json",
                 R"({"quests":[{"reward":"coin","kind":"Kill","description":"x","count":[1],"value":[1]}]})",
                 "quests[0].kind: \"Kill\" is not one of KillEnemy, WatchVideo5, NewLevel, PlayGame, All"},
