@@ -115,7 +115,7 @@ GameObject* BuildVideoRow(engine::Engine& e, GameObject* rows, ShopButtons* butt
     Caption(e, "Cost", {0, 0, -0.05f}, watch, "WATCH", 0.95f, kShopText);
     video->button = watch->GetComponent<engine::Button>();
     GameObject* cover = At(e, "DisableVideo", {0, 0, -0.1f}, row);
-    Picture(cover, "shop/row", kShopHighlight)->color = {0.2f, 0.2f, 0.25f, 0.92f};
+    Picture(cover, "shop/row", kShopHighlight)->color = {0.2f, 0.2f, 0.25f, 1};
     cover->AddComponent<engine::RayCollider>()->size = {2.8f, 0.5f, 0};
     Caption(e, "Wait", {0, 0, -0.05f}, cover, "NEXT VIDEO SOON", 2.0f, kShopHighlight);
     shop->disableVideo = cover;
