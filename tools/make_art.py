@@ -734,10 +734,6 @@ def write_items():
     write("item/helicopter_shadow", svg(90, 90, '<ellipse cx="45" cy="50" rx="14" ry="24" fill="#000" opacity="0.3"/>'))
     write("item/strike_shell", svg(14, 30, '<path d="M7 0 C12 6 12 10 12 24 H2 C2 10 2 6 7 0 Z" fill="#eceff1" stroke="#37474f" stroke-width="1.5"/>'
                                            '<rect x="3" y="24" width="8" height="6" fill="#ff9800"/>'))
-    write("item/sweep_freeze", svg(100, 100, '<rect x="0" y="0" width="100" height="100" fill="url(#f)"/>',
-                                   defs=grad("f", "#e1f5fe", "#0288d1", vertical=False)))
-    write("item/sweep_destroy", svg(100, 100, '<rect x="0" y="0" width="100" height="100" fill="url(#d)"/>',
-                                    defs=grad("d", "#ffeb3b", "#d50000", vertical=False)))
     write("item/heavy_gun", svg(100, 100, '<circle cx="50" cy="50" r="30" fill="#37474f" stroke="#000" stroke-width="3"/>'
                                           '<rect x="50" y="42" width="46" height="16" rx="4" fill="#263238" stroke="#000" stroke-width="2"/>'
                                           '<circle cx="50" cy="50" r="12" fill="#ff1744" stroke="#000" stroke-width="2"/>'))
@@ -759,17 +755,9 @@ def write_items():
     write("item/cannon_ready", svg(30, 30, '<circle cx="15" cy="15" r="13" fill="#43a047" stroke="#fff" stroke-width="2"/>'
                                            '<polygon points="10,8 22,15 10,22" fill="#fff"/>'))
     write("item/cannon_shell", svg(20, 20, '<circle cx="10" cy="10" r="8" fill="#212121" stroke="#ffab00" stroke-width="2"/>'))
-    write("efx/bomb_blast", svg(100, 100, f'<circle cx="50" cy="50" r="49" fill="url(#b)"/>'
-                                          f'<polygon points="{star_points(50, 50, 44, 22, 11)}" fill="#ff9800" opacity="0.6"/>',
-                                defs=radial("b", "#fff59d", "#d84315", 0.95, 0.15)))
-    write("efx/shell_blast", svg(100, 100, f'<circle cx="50" cy="50" r="49" fill="url(#s)"/>'
-                                           f'<polygon points="{star_points(50, 50, 40, 18, 9)}" fill="#ffeb3b" opacity="0.7"/>',
-                                 defs=radial("s", "#ffffff", "#ff6d00", 0.9, 0.1)))
-    write("efx/heavy_shot", svg(100, 100, '<rect x="0" y="0" width="100" height="100" fill="url(#h)"/>'
-                                          '<rect x="0" y="40" width="100" height="20" fill="#ffffff" opacity="0.9"/>',
-                                defs=grad("h", "#ff174400", "#ff1744", vertical=True)))
-    write("efx/cutter_trail", svg(30, 30, '<circle cx="15" cy="15" r="12" fill="url(#c)"/>',
-                                  defs=radial("c", "#ffffff", "#00bfa5", 0.9, 0)))
+    # The one spark every item effect is made of, white so that each effect tints it.
+    write("efx/spark", svg(24, 24, '<circle cx="12" cy="12" r="11" fill="url(#k)"/>',
+                           defs=radial("k", "#ffffff", "#ffffff", 1, 0)))
     write("hud/hand", svg(60, 70, '<path d="M22 64 C12 50 8 42 12 38 C16 34 20 38 24 44 V10 A5 5 0 0 1 34 10 V34 '
                                   'A5 5 0 0 1 44 34 V38 A5 5 0 0 1 52 40 V52 C52 60 48 64 44 66 Z" fill="#ffe0b2" stroke="#5d4037" stroke-width="3"/>'))
 

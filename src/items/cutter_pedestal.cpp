@@ -40,7 +40,7 @@ void CutterPedestal::RemapRefs(const engine::ObjectMap& map) {
 }
 
 void CutterPedestal::Start() {
-    animator = gameObject()->GetComponent<engine::Animator>();
+    animator = gameObject()->GetComponent<engine::ClipAnimator>();
     audioSource = gameObject()->GetComponent<engine::AudioSource>();
     StartCoroutine(WaitForGun());
 }
@@ -55,10 +55,32 @@ engine::Routine CutterPedestal::WaitForGun() {
     co_await engine::WaitForSeconds{timeWaitForGun > 0 ? timeWaitForGun : kShortestWait};
     if (animator) animator->SetBool("isWaitFinish", true);
     CheckForGun();
-    InvokeRepeating(&CutterPedestal::WaitForNextGun, 0, kReadyLoopSeconds);
 }
 
-// The ready clip's event.
+void CutterPedestal::AddClips(engine::ClipAnimator& target) {
+    engine::AnimationClip ready;
+    ready.name = kReadyClip;
+    ready.length = kReadyLoopSeconds;
+    ready.loop = true;
+    ready.events.push_back({0, "WaitForNextGun"});
+    engine::AnimationClip out;
+    out.name = kOutClip;
+    out.loop = true;
+    target.clips = {ready, out};
+    target.transitions.push_back({"isWaitFinish", 1, kReadyClip});
+}
+
+bool CutterPedestal::ReceiveAnimationEvent(const std::string& operation) {
+    if (operation == "WaitForNextGun") {
+        WaitForNextGun();
+    } else if (operation == "CheckForGun") {
+        CheckForGun();
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void CutterPedestal::WaitForNextGun() {
     if (Cutter* c = cutter()) c->CheckForGun();
 }
@@ -105,7 +127,7 @@ void CutterPedestal::OnMouseDown() {
     const Enemy* enemy = target ? target->GetComponent<Enemy>() : nullptr;
     if (!target || !traArrow || !traArrow->activeSelf() || !isFinishGun || !enemy || !enemy->isMoving) return;
     isFinishGun = false;
-    CancelInvoke(&CutterPedestal::WaitForNextGun);
+    if (animator) animator->Play(kOutClip);
     OnMouseDown1(target);
     StartCoroutine(OnEfx());
     if (audioSource) {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/audio_source.h"
+#include "platform/clip_animator.h"
 #include "platform/component.h"
-#include "platform/drawing_components.h"
 #include "platform/object_ref.h"
 #include "platform/routine.h"
 
@@ -13,10 +13,14 @@ class Cutter;
 
 // The item-8 pedestal: recharges, then, tapped while enemies are on the field, swings its cutter
 // in an arc to the oldest enemy; the cutter tours the moving enemies and comes back to recharge.
-class CutterPedestal : public engine::Behaviour<CutterPedestal> {
+// Its ready clip, played while "isWaitFinish" is set, asks the cutter each round whether there is
+// work; its out clip plays while the cutter is away.
+class CutterPedestal : public engine::Behaviour<CutterPedestal>, public engine::AnimationEventReceiver {
 public:
     static constexpr float kShortestWait = 0.1f;
     static constexpr float kTrailGap = 0.1f;
+    static constexpr const char* kReadyClip = "Ready";
+    static constexpr const char* kOutClip = "Out";
 
     engine::Ref<engine::GameObject> objHandTutorial;
     float timeWaitForGun = 12;
@@ -24,7 +28,7 @@ public:
     engine::Ref<engine::GameObject> traArrow;  // the cutter
     engine::Ref<engine::GameObject> objWaitForGun;
     std::vector<engine::Ref<engine::GameObject>> efx;  // trail effects
-    engine::Ref<engine::Animator> animator;
+    engine::Ref<engine::ClipAnimator> animator;
     engine::Ref<engine::AudioSource> audioSource;
     bool isFinishGun = true;
     std::string pauseItem8 = "PauseItem8";
@@ -37,6 +41,9 @@ public:
     void RemapRefs(const engine::ObjectMap& map) override;
     void Start() override;
     void OnMouseDown() override;
+    bool ReceiveAnimationEvent(const std::string& operation) override;
+    // The ready and out clips and the parameter that starts the ready one.
+    static void AddClips(engine::ClipAnimator& animator);
 
     void OnMouseDown1(engine::GameObject* target);
     void SetAngleAndMove(engine::GameObject* target);

@@ -1,7 +1,6 @@
 #include "items/heavy_gun.h"
 
 #include "gameplay_ui/match_input.h"
-#include "items/heavy_gun_shot.h"
 #include "platform/engine.h"
 #include "platform/player_prefs.h"
 
@@ -19,7 +18,6 @@ void HeavyGun::RemapRefs(const engine::ObjectMap& map) {
     map.Remap(objHandTutorial);
     map.Remap(srLoadObj);
     map.Remap(animatorThis);
-    map.Remap(shot);
 }
 
 void HeavyGun::Start() { LoadRepeating(); }
@@ -41,7 +39,6 @@ void HeavyGun::ChangeSpriteLoad() {
     }
     CancelLoad();
     if (srLoadObj) srLoadObj->gameObject()->SetActive(false);
-    if (animatorThis) animatorThis->enabled = true;
     isCheckLoadFinish = true;
     OnHand();
 }
@@ -65,7 +62,6 @@ void HeavyGun::OnMouseDown() {
     OffHand();
     isCheckLoadFinish = false;
     if (animatorThis) animatorThis->SetBool("isFire", true);
-    if (shot) shot->Play();
 }
 
 void HeavyGun::FinishGun() {
@@ -76,6 +72,5 @@ void HeavyGun::FinishGun() {
 void HeavyGun::Reset() {
     sprLoadIndex = 0;
     isCheckLoadFinish = false;
-    if (animatorThis) animatorThis->enabled = false;
     LoadRepeating();
 }

@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/clip_animator.h"
 #include "platform/drawing_components.h"
 #include "platform/object_ref.h"
-
-class HeavyGunShot;
 
 // The item-7 gun: loads one frame a second, then a tap fires its shot, which destroys every enemy
 // it touches, and it loads again. The first one ever loaded pauses the game and shows a hand on it.
@@ -18,8 +17,9 @@ public:
 
     engine::Ref<engine::GameObject> objHandTutorial;
     engine::Ref<engine::SpriteRenderer> srLoadObj;
-    engine::Ref<engine::Animator> animatorThis;
-    engine::Ref<HeavyGunShot> shot;
+    // Plays the firing clip when "isFire" is set, which happens only once loaded, so it needs no
+    // switching off while the gun loads.
+    engine::Ref<engine::ClipAnimator> animatorThis;
     std::vector<engine::SpriteHandle> sprLoad;
     int sprLoadIndex = 0;
     bool isCheckLoadFinish = false;

@@ -11,16 +11,35 @@ void HeavyGunShot::RemapRefs(const engine::ObjectMap& map) {
     map.Remap(shotObject);
 }
 
-void HeavyGunShot::Play() { StartCoroutine(Firing()); }
+bool HeavyGunShot::ReceiveAnimationEvent(const std::string& operation) {
+    if (operation == "ShowShot") {
+        ShowShot(true);
+    } else if (operation == "Vibrate") {
+        Vibrate();
+    } else if (operation == "CallSoundPlaySingle") {
+        CallSoundPlaySingle();
+    } else if (operation == "HideShot") {
+        ShowShot(false);
+    } else if (operation == "FinishGun") {
+        FinishGun();
+    } else {
+        return false;
+    }
+    return true;
+}
 
-engine::Routine HeavyGunShot::Firing() {
-    co_await engine::WaitForSeconds{keySeconds};
-    if (shotObject) shotObject->SetActive(true);
-    Vibrate();
-    CallSoundPlaySingle();
-    co_await engine::WaitForSeconds{endSeconds - keySeconds};
-    if (shotObject) shotObject->SetActive(false);
-    FinishGun();
+engine::AnimationClip HeavyGunShot::FireClip(float keySeconds, float endSeconds) {
+    engine::AnimationClip clip;
+    clip.name = kFireClip;
+    clip.length = endSeconds;
+    clip.events = {{keySeconds, "ShowShot"}, {keySeconds, "Vibrate"}, {keySeconds, "CallSoundPlaySingle"},
+                   {endSeconds, "HideShot"}};
+    clip.endEvent = "FinishGun";
+    return clip;
+}
+
+void HeavyGunShot::ShowShot(bool shown) {
+    if (shotObject) shotObject->SetActive(shown);
 }
 
 void HeavyGunShot::Vibrate() {

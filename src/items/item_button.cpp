@@ -14,6 +14,7 @@
 #include "platform/log.h"
 #include "platform/player_prefs.h"
 #include "platform/ray_collider.h"
+#include "platform/tween.h"
 #include "progress/game_data.h"
 #include "progress/inventory.h"
 #include "shop/shop_controller.h"
@@ -253,25 +254,10 @@ void ItemButton::OffItem() {
     isEnableItem = false;
 }
 
+// The panel's one tween: a slide started by any button replaces the one running.
 void ItemButton::SlideTo(engine::GameObject* target) {
     if (!objParentItem || !target) return;
-    StopCoroutine(slide_);
-    slide_ = StartCoroutine(Slide(target));
-}
-
-// Eases the panel toward its place each frame in real time, so it slides while the game is paused too.
-engine::Routine ItemButton::Slide(engine::Ref<engine::GameObject> target) {
-    while (target && objParentItem) {
-        const engine::Vector3 at = objParentItem->position();
-        const engine::Vector3 to = target->position();
-        if (engine::Vector3::Distance2D(at, to) < 0.001f) {
-            objParentItem->SetPosition(to);
-            co_return;
-        }
-        const float t = std::min(1.0f, speedEnable * engine::Time::unscaledDeltaTime());
-        objParentItem->SetPosition(at + (to - at) * t);
-        co_await engine::WaitForFrame{};
-    }
+    engine::TweenMove(*objParentItem, target->position(), slideSeconds, engine::Ease::OutQuad, true);
 }
 
 void ItemButton::LockThis() {

@@ -22,7 +22,7 @@ public:
     engine::Ref<engine::GameObject> objItem;
     engine::Ref<engine::GameObject> objParentItem;
     engine::Ref<engine::GameObject> posEnableItem, posOffItem;
-    float speedEnable = 6;
+    float slideSeconds = 0.3f;  // real time, so that the bar slides during a pause too
     engine::SpriteHandle spriteRight, spriteLeft;
     engine::SpriteHandle spriteLock, spriteUnlock;
     bool isEnableItem = false;
@@ -65,10 +65,8 @@ private:
     void HandCallback(engine::GameObject& copy, std::function<void()> callback);
     void SlideTo(engine::GameObject* target);
     bool PanelHeldByLesson() const;
-    engine::Routine Slide(engine::Ref<engine::GameObject> target);
     int& TutorialStock();
     int Index() const { return static_cast<int>(nameItem); }
 
     bool pressed_ = false;
-    engine::RoutineHandle slide_;
 };

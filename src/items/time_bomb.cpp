@@ -8,8 +8,18 @@
 void TimeBomb::RemapRefs(const engine::ObjectMap& map) { map.Remap(objEfx); }
 
 void TimeBomb::Start() {
-    PlaySoundStartBomb();
-    Invoke(&TimeBomb::ActionBomb, fuseSeconds);
+    if (auto* fuse = gameObject()->GetComponent<engine::ClipAnimator>()) fuse->Play(kFuseClip);
+}
+
+bool TimeBomb::ReceiveAnimationEvent(const std::string& operation) {
+    if (operation == "PlaySoundStartBomb") {
+        PlaySoundStartBomb();
+    } else if (operation == "ActionBomb") {
+        ActionBomb();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void TimeBomb::PlaySoundStartBomb() { PlaySound(clipBombStart); }

@@ -3,20 +3,21 @@
 #include <vector>
 
 #include "platform/audio_clip.h"
+#include "platform/clip_animator.h"
 #include "platform/collider2d.h"
 #include "platform/component.h"
 #include "platform/layer_mask.h"
 #include "platform/object_ref.h"
 
-// The buy bar's time bomb: its fuse burns for a while after the drop, then one blast hurts every
-// enemy within its radius. The fuse start and the blast stand where its animation's two calls go.
-class TimeBomb : public engine::Behaviour<TimeBomb> {
+// The buy bar's time bomb: its fuse clip plays from the drop, starting with the fuse sound; at the
+// clip's end one blast hurts every enemy within its radius.
+class TimeBomb : public engine::Behaviour<TimeBomb>, public engine::AnimationEventReceiver {
 public:
     static constexpr float kEffectSeconds = 15;
+    static constexpr const char* kFuseClip = "Fuse";
 
     float radius = 1;
     float damage = 0;
-    float fuseSeconds = 2;
     engine::LayerMask layerEnemy = engine::LayerMask::GetMask("Enemy");
     engine::Ref<engine::GameObject> objEfx;
     engine::AudioClipHandle clipBombStart, clipBombEfx;
@@ -24,6 +25,7 @@ public:
 
     void RemapRefs(const engine::ObjectMap& map) override;
     void Start() override;
+    bool ReceiveAnimationEvent(const std::string& operation) override;
     void PlaySoundStartBomb();
     void ActionBomb();
     void SetActiveObjEfx();

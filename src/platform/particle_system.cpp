@@ -8,8 +8,9 @@
 
 namespace engine {
 
-void ParticleSystem::Awake() {
-    random_.Seed(seed);
+void ParticleSystem::Awake() { random_.Seed(seed); }
+
+void ParticleSystem::OnEnable() {
     if (playOnAwake) Play();
 }
 
@@ -56,9 +57,25 @@ void ParticleSystem::Step(float dt) {
     if (!loop && time_ >= duration) emitting_ = false;
 }
 
+Color ParticleSystem::ColorAt(const Particle& p) const {
+    const float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
+    Color c = color;
+    if (endColor) {
+        c.r += (endColor->r - c.r) * t;
+        c.g += (endColor->g - c.g) * t;
+        c.b += (endColor->b - c.b) * t;
+        c.a += (endColor->a - c.a) * t;
+    }
+    c.a *= 1 - t;
+    return c;
+}
+
 void ParticleSystem::Emit(int count) {
-    const Vector3 origin = gameObject()->position();
+    const Vector3 centre = gameObject()->position();
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
+        Vector3 origin = centre;
+        if (emitExtents.x > 0) origin.x += random_.Range(-emitExtents.x, emitExtents.x);
+        if (emitExtents.y > 0) origin.y += random_.Range(-emitExtents.y, emitExtents.y);
         const float angle = random_.Range(0.0f, 2 * 3.14159265f);
         const float v = speed * random_.Range(0.5f, 1.0f);
         particles_.push_back({origin, {std::cos(angle) * v, std::sin(angle) * v, 0}, 0, lifetime});

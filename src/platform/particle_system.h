@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/component.h"
@@ -11,8 +12,9 @@
 namespace engine {
 
 // A burst of small pictures flying out of their object and fading away. It plays by itself in game
-// time, or is driven by hand with Simulate (a frozen game's effect advances it by the real frame
-// time). Its own random source keeps it out of the match's draws.
+// time (from each showing of its object when it plays on awake), or is driven by hand with Simulate
+// (a frozen game's effect advances it by the real frame time). Its own random source keeps it out of
+// the match's draws.
 class ParticleSystem : public Behaviour<ParticleSystem> {
 public:
     struct Particle {
@@ -24,10 +26,13 @@ public:
 
     SpriteHandle sprite;
     Color color = Color::White();
+    // The colour a particle turns to over its life when set; either way it fades out as it ages.
+    std::optional<Color> endColor;
     float emissionRate = 30;  // particles a second while emitting
     float lifetime = 1;       // seconds each particle lives
     float speed = 1;          // world units a second, in a random direction
     float size = 1;           // scale of the picture
+    Vector3 emitExtents;      // half size of the box around the object that particles start in
     int maxParticles = 300;
     bool loop = true;
     float duration = 1;  // seconds of emission when not looping
@@ -35,6 +40,7 @@ public:
     std::uint32_t seed = 1;
 
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
 
     // Plays by itself from where it is.
@@ -48,6 +54,8 @@ public:
     bool isPlaying() const { return selfDriven_; }
     bool isEmitting() const { return emitting_; }
     const std::vector<Particle>& particles() const { return particles_; }
+    // What a particle is drawn in at its age.
+    Color ColorAt(const Particle& p) const;
 
 private:
     void Step(float dt);

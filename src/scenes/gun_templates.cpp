@@ -22,6 +22,7 @@
 #include "platform/ray_collider.h"
 #include "progress/game_data.h"
 #include "scenes/item_content.h"
+#include "scenes/item_effects.h"
 #include "scenes/json_fields.h"
 
 using engine::GameObject;
@@ -441,7 +442,7 @@ GameObject* BuildItemCannonPlacement(const ItemCannonData& cannon, const GunCont
         auto* flight = shell->AddComponent<Shell>();
         flight->radius = cannon.shellRadius;
         flight->clipBombRocket = engine::ClipNamed("sfx/shell_blast");
-        flight->shellEffect = Picture(e, "Blast", shell, "efx/shell_blast", false);
+        flight->shellEffect = BuildBlastEffect(shell, cannon.shellRadius);
         c->shells.push_back(shell);
     }
     return CarryGun(e, *NewGhost(e, content, cannon.range[0]), gun);

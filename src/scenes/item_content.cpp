@@ -180,7 +180,7 @@ ItemContent LoadItems(const std::filesystem::path& file) {
     if (!IsObject(faults, *doc, "")) faults.ThrowIfAny();
     ItemContent c;
     ReadEntries(faults, *doc, c);
-    if (const json* bar = Part(faults, *doc, "bar")) c.speedEnable = Positive(faults, *bar, "bar", "speedEnable", 6);
+    if (const json* bar = Part(faults, *doc, "bar")) c.slideSeconds = Positive(faults, *bar, "bar", "slideSeconds", 0.3f);
     ReadBombs(faults, *doc, c);
     ReadAirStrike(faults, *doc, "airStrike", c.airStrike);
     ReadAirStrike(faults, *doc, "heavyAirStrike", c.heavyAirStrike);

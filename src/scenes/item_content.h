@@ -65,7 +65,7 @@ struct CutterData {
 
 struct ItemContent {
     std::array<ItemEntryData, kItemKinds> items{};
-    float speedEnable = 6;
+    float slideSeconds = 0.3f;
     MineData mine;
     GrowingBombData growingBomb;
     TimeBombData timeBomb;

@@ -1,5 +1,8 @@
 #include "scenes/item_templates.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "guns/gun_menu.h"
 #include "guns/shell.h"
 #include "items/air_strike_placement.h"
@@ -23,6 +26,7 @@
 #include "platform/layer_mask.h"
 #include "platform/ray_collider.h"
 #include "scenes/game_content.h"
+#include "scenes/item_effects.h"
 #include "scenes/match_hud.h"
 
 using engine::GameObject;
@@ -54,8 +58,23 @@ GameObject* Inactive(const std::string& name) {
     return o;
 }
 
-// Scales an effect drawn 100 px (one unit) across to a radius.
-void ScaleToRadius(GameObject* o, float radius) { o->SetLocalScale({2 * radius, 2 * radius, 1}); }
+// The time bomb's fuse: the fuse sound at its start, a pulse that quickens, the blast at its end.
+engine::AnimationClip FuseClip(float seconds) {
+    engine::AnimationClip clip;
+    clip.name = TimeBomb::kFuseClip;
+    clip.length = seconds;
+    struct Beat {
+        float share;  // of the fuse
+        bool swollen;
+    };
+    constexpr Beat kPulse[] = {{0, false},    {0.4f, false}, {0.5f, true},  {0.75f, false},
+                               {0.8f, true},  {0.9f, false}, {0.95f, true}, {1, false}};
+    for (const Beat& beat : kPulse)
+        clip.scaleKeys.push_back({beat.share * seconds, beat.swollen ? Vector3{1.15f, 1.15f, 1} : Vector3{1, 1, 1}});
+    clip.events.push_back({0, "PlaySoundStartBomb"});
+    clip.endEvent = "ActionBomb";
+    return clip;
+}
 
 BombPlacement* DropPlacement(GameObject*& root) {
     root = Inactive("BombCalledFirst");
@@ -93,9 +112,9 @@ GameObject* BuildGrowingBombTemplate(const GrowingBombData& data) {
     bomb->minusScale = data.minusScale;
     bomb->clipBombEfx = engine::ClipNamed("sfx/bomb_blast");
     bomb->pictureBom = Picture("Picture", item, "item/bomb");
-    GameObject* blast = Picture("Blast", item, "efx/bomb_blast", false);
-    ScaleToRadius(blast, data.radiusMax);
-    bomb->objEfx = blast;
+    // The sparks burst for as long as the blast grows.
+    const float steps = std::ceil((data.radiusMax - GrowingBomb::kFirstRadius) / data.disStep);
+    bomb->objEfx = BuildBlastEffect(item, data.radiusMax, std::max(1.0f, steps) * data.timeWaitStep);
     drop->objOn = item;
     Picture("Ghost", root, "item/bomb_ghost");
     return root;
@@ -108,12 +127,10 @@ GameObject* BuildTimeBombTemplate(const TimeBombData& data) {
     auto* bomb = item->AddComponent<TimeBomb>();
     bomb->radius = data.radius;
     bomb->damage = data.damage;
-    bomb->fuseSeconds = data.fuseSeconds;
+    item->AddComponent<engine::ClipAnimator>()->clips.push_back(FuseClip(data.fuseSeconds));
     bomb->clipBombStart = engine::ClipNamed("sfx/bomb_fuse");
     bomb->clipBombEfx = engine::ClipNamed("sfx/bomb_blast");
-    GameObject* blast = Picture("Blast", item, "efx/bomb_blast", false);
-    ScaleToRadius(blast, data.radius);
-    bomb->objEfx = blast;
+    bomb->objEfx = BuildBlastEffect(item, data.radius);
     drop->objOn = item;
     Picture("Ghost", root, "item/time_bomb_ghost");
     return root;
@@ -140,9 +157,7 @@ GameObject* BuildAirStrikeTemplate(const AirStrikeData& data, const std::string&
         auto* flight = shell->AddComponent<Shell>();
         flight->radius = data.shellRadius;
         flight->clipBombRocket = engine::ClipNamed("sfx/shell_blast");
-        GameObject* blast = Picture("Blast", shell, "efx/shell_blast", false);
-        ScaleToRadius(blast, data.shellRadius);
-        flight->shellEffect = blast;
+        flight->shellEffect = BuildBlastEffect(shell, data.shellRadius);
         helicopter->shellObjects.push_back(shell);
     }
     placement->gunObject = fly;
@@ -152,9 +167,10 @@ GameObject* BuildAirStrikeTemplate(const AirStrikeData& data, const std::string&
 GameObject* BuildSweepTemplate(const SweepData& data, const std::string& name) {
     GameObject* end = E().CreateObject(name + "End");
     end->SetPosition(data.to);
-    GameObject* root = Picture(name, nullptr, name == "SlowAll" ? "item/sweep_freeze" : "item/sweep_destroy", false);
+    GameObject* root = Inactive(name);
     root->SetPosition(data.from);
     root->SetLocalScale({data.width, data.height, 1});
+    AddBandEffect(*root, {data.width / 2, data.height / 2, 0}, name == "SlowAll" ? EffectLook::Frost : EffectLook::Fire);
     auto* box = root->AddComponent<engine::BoxCollider2D>();
     box->size = {1, 1, 0};
     box->isTrigger = true;
@@ -198,21 +214,21 @@ GameObject* BuildHeavyGunTemplate(const HeavyGunData& data) {
     gun->srLoadObj = Picture("Loading", item, "item/heavy_gun_load0", false)->GetComponent<engine::SpriteRenderer>();
     gun->objHandTutorial = Picture("Hand", item, "hud/hand", false);
     GameObject* barrel = E().CreateObject("Barrel", item);
-    auto* animator = barrel->AddComponent<engine::Animator>();
-    animator->enabled = false;
+    auto* animator = barrel->AddComponent<engine::ClipAnimator>();
+    animator->clips.push_back(HeavyGunShot::FireClip(data.shotKeySeconds, data.shotSeconds));
+    animator->transitions.push_back({"isFire", 1, HeavyGunShot::kFireClip});
     gun->animatorThis = animator;
     auto* firing = barrel->AddComponent<HeavyGunShot>();
     firing->clipItem7 = engine::ClipNamed("sfx/heavy_gun");
     firing->item7Script = gun;
-    firing->keySeconds = data.shotKeySeconds;
-    firing->endSeconds = data.shotSeconds;
-    GameObject* beam = Picture("item7Gun", barrel, "efx/heavy_shot", false);
+    GameObject* beam = E().CreateObject("item7Gun", barrel);
+    beam->SetActive(false);
     beam->SetLocalScale({data.shotLength, data.shotWidth, 1});
+    AddBandEffect(*beam, {data.shotLength / 2, data.shotWidth / 2, 0}, EffectLook::Shot);
     auto* box = beam->AddComponent<engine::BoxCollider2D>();
     box->size = {1, 1, 0};
     box->isTrigger = true;
     firing->shotObject = beam;
-    gun->shot = firing;
     placement->objItem78 = item;
     return root;
 }
@@ -221,7 +237,7 @@ GameObject* BuildPedestalTemplate(const CutterData& data) {
     GameObject* root = nullptr;
     HeavyItemPlacement* placement = LandPlacement(root, "item/pedestal_ghost");
     GameObject* item = HeavyItem("item8_Pedestal", root, "item/pedestal");
-    item->AddComponent<engine::Animator>();
+    CutterPedestal::AddClips(*item->AddComponent<engine::ClipAnimator>());
     item->AddComponent<engine::AudioSource>()->clip = engine::ClipNamed("sfx/cutter");
     auto* pedestal = item->AddComponent<CutterPedestal>();
     pedestal->timeWaitForGun = data.timeWaitForGun;
@@ -239,7 +255,7 @@ GameObject* BuildPedestalTemplate(const CutterData& data) {
     cutter->damage = data.damage;
     cutter->speedMove = data.speedMove;
     pedestal->traArrow = blade;
-    for (int i = 0; i < data.trails; ++i) pedestal->efx.push_back(Picture("Trail" + std::to_string(i), item, "efx/cutter_trail", false));
+    for (int i = 0; i < data.trails; ++i) pedestal->efx.push_back(BuildTrailPuff(item, "Trail" + std::to_string(i)));
     placement->objItem78 = item;
     return root;
 }
@@ -286,7 +302,7 @@ void BuildItemBar(engine::Engine& e, const GameContent& content) {
         b->objParentItem = panel;
         b->posEnableItem = enable;
         b->posOffItem = off;
-        b->speedEnable = content.items.speedEnable;
+        b->slideSeconds = content.items.slideSeconds;
     };
     ItemButton* toggle = BarButton("ButtonItemBar", {x0 - 3.95f, kBarY, 0}, nullptr, "item/bar_right");
     toggle->nameItem = ItemButtons::enableItem;

@@ -165,8 +165,8 @@ void FrameRenderer::DrawParticles(const CameraView& view, const Component& compo
     if (!system.sprite || system.sprite->name.empty()) return;
     const Vector3 scale{system.size, system.size, 1};
     for (const ParticleSystem::Particle& p : system.particles()) {
-        Color tint = system.color;
-        tint.a *= groupAlpha * (1 - p.age / p.lifetime);
+        Color tint = system.ColorAt(p);
+        tint.a *= groupAlpha;
         DrawPicture(view, system.sprite->name, p.position, 0, scale, tint);
     }
 }
