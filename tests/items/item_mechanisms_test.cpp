@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "guns/shell.h"
 #include "items/air_strike_placement.h"
 #include "items/growing_bomb.h"
 #include "items/helicopter.h"
@@ -7,6 +8,8 @@
 #include "items/sweep.h"
 #include "items/time_bomb.h"
 #include "platform/engine.h"
+#include "platform/clip_animator.h"
+#include "platform/particle_system.h"
 #include "platform/physics2d.h"
 #include "scenes/item_templates.h"
 
@@ -42,6 +45,7 @@ TEST_F(Mechanisms, EachPlacementSucceedsOnlyWhereItMayAndACancelledOneCostsNothi
         {"growing bomb, off the land too", [](const ItemContent& c) { return BuildGrowingBombTemplate(c.growingBomb); }, {-3, 2}, {-2, -2}, true, "Item2"},
         {"time bomb, too short", [](const ItemContent& c) { return BuildTimeBombTemplate(c.timeBomb); }, {0, 0}, {0.3f, 0.3f}, false, "Bomb"},
         {"air strike, any point", [](const ItemContent& c) { return BuildAirStrikeTemplate(c.airStrike, "PhaoMayBay"); }, {-3, -2}, {-1, 1}, true, "PhaoMayBay"},
+        {"item4's heavy strike, any point", [](const ItemContent& c) { return BuildAirStrikeTemplate(c.heavyAirStrike, "Item4Fly"); }, {-3, -2}, {2, -1}, true, "Item4Fly"},
         {"air strike, too short", [](const ItemContent& c) { return BuildAirStrikeTemplate(c.airStrike, "PhaoMayBay"); }, {-3, -2}, {-3, -1.6f}, false, "PhaoMayBay"},
         {"item-7 gun on land", [](const ItemContent& c) { return BuildHeavyGunTemplate(c.heavyGun); }, {-3, -2}, {1, 0.5f}, true, "Item7"},
         {"item-7 gun off the land", [](const ItemContent& c) { return BuildHeavyGunTemplate(c.heavyGun); }, {-3, -2}, {-2, 2}, false, "Item7"},
@@ -66,16 +70,32 @@ TEST_F(Mechanisms, EachPlacementSucceedsOnlyWhereItMayAndACancelledOneCostsNothi
     }
 }
 
-TEST_F(Mechanisms, TheGrowingBlastHitsNearerEnemiesAtMoreSteps) {
+TEST_F(Mechanisms, ALandItemIsRefusedOnAnotherAndTakenBesideIt) {
+    DragTemplate(*BuildHeavyGunTemplate(items.heavyGun), {-3, -2}, {1, 0.5f}, Count());
+    ASSERT_EQ(successes, 1);
+    struct Case {
+        Vector3 to;
+        bool succeeds;
+    };
+    const Case cases[] = {{{1.05f, 0.5f}, false}, {{2, -1}, true}};
+    for (const Case& c : cases) {
+        successes = 0;
+        DragTemplate(*BuildPedestalTemplate(items.cutter), {-3, -2}, c.to, Count());
+        EXPECT_EQ(successes, c.succeeds ? 1 : 0) << c.to.x << ", " << c.to.y;
+    }
+}
+
+TEST_F(Mechanisms, TheGrowingBlastReachesFartherAtEachStepSoNearerEnemiesTakeMoreHits) {
     GrowingBombData data = items.growingBomb;
     data.radiusMax = 1;
     data.disStep = 0.3f;
+    data.timeWaitStep = 0.5f;
     data.damage = 10;
     struct Case {
-        float distance;  // centre to centre; the enemies' circles are 0.1 across each way
-        float lost;
+        float distance;      // centre to centre; the enemies' circles are 0.1 across each way
+        float afterStep[3];  // lost by the middle of each step: radii 0.1, 0.4, 0.7
     };
-    const Case cases[] = {{0.15f, 30}, {0.45f, 20}, {0.6f, 10}, {0.85f, 0}};
+    const Case cases[] = {{0.15f, {10, 20, 30}}, {0.45f, {0, 10, 20}}, {0.6f, {0, 0, 10}}, {0.85f, {0, 0, 0}}};
     std::vector<Enemy*> enemies;
     for (const Case& c : cases) enemies.push_back(AddEnemy({c.distance, -2}, 1000));
     run().RunFrame();
@@ -85,10 +105,13 @@ TEST_F(Mechanisms, TheGrowingBlastHitsNearerEnemiesAtMoreSteps) {
     bomb->SetActive(true);
     run().AdvanceSeconds(0.9);
     for (Enemy* e : enemies) EXPECT_EQ(e->hitPoints, 1000) << "not before its fuse has burnt";
-    run().AdvanceSeconds(1.5);
-    for (std::size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(1000 - enemies[i]->hitPoints, cases[i].lost) << "at " << cases[i].distance;
-    EXPECT_FALSE(bomb->activeSelf());
+    run().AdvanceSeconds(0.35);
+    for (int step = 0; step < 3; ++step) {
+        for (std::size_t i = 0; i < std::size(cases); ++i)
+            EXPECT_EQ(1000 - enemies[i]->hitPoints, cases[i].afterStep[step]) << "step " << step << " at " << cases[i].distance;
+        run().AdvanceSeconds(data.timeWaitStep);
+    }
+    EXPECT_FALSE(bomb->activeSelf()) << "the radius 1.0 step would pass its end";
 }
 
 TEST_F(Mechanisms, TheTimeBombHitsInsideItsRadiusAfterItsFuseAndNothingJustOutside) {
@@ -102,11 +125,17 @@ TEST_F(Mechanisms, TheTimeBombHitsInsideItsRadiusAfterItsFuseAndNothingJustOutsi
     bomb->SetParent(nullptr);
     bomb->SetPosition({0, -2});
     bomb->SetActive(true);
+    auto* fuse = bomb->GetComponent<engine::ClipAnimator>();
+    const engine::ParticleSystem* sparks = bomb->Find("Blast")->GetComponent<engine::ParticleSystem>();
     run().AdvanceSeconds(1.9);
     EXPECT_EQ(inside->hitPoints, 5000);
+    EXPECT_EQ(fuse->playing(), TimeBomb::kFuseClip);
+    EXPECT_TRUE(sparks->particles().empty());
     run().AdvanceSeconds(0.2);
-    EXPECT_EQ(inside->hitPoints, 5000 - data.damage);
+    EXPECT_EQ(inside->hitPoints, 5000 - data.damage) << "the blast comes at the fuse clip's end";
     EXPECT_EQ(outside->hitPoints, 5000);
+    ASSERT_FALSE(sparks->particles().empty()) << "the blast bursts into sparks";
+    for (const auto& p : sparks->particles()) EXPECT_LE(Vector3::Distance2D(p.position, {0, -2, 0}), data.radius + 0.01f);
 }
 
 TEST_F(Mechanisms, AMineHurtsTheFirstEnemyToTouchItOnce) {
@@ -174,6 +203,9 @@ TEST_F(Mechanisms, TheHelicopterEntersFromTheEdgeAwayFromItsTarget) {
 
 TEST_F(Mechanisms, TheHelicopterDropsItsShellsAroundTheTargetAndLeavesIn18Seconds) {
     Enemy* target = AddEnemy({0.5f, 0.5f}, 1e6f);
+    // Past the farthest aim, the shell's arrival slack, its blast and the enemy's own circle.
+    const float beyond = items.airStrike.maxDistan + Shell::kArrival + items.airStrike.shellRadius + 0.1f + 0.05f;
+    Enemy* outside = AddEnemy({0.5f + beyond, 0.5f}, 1e6f);
     run().RunFrame();
     GameObject* strike = DragTemplate(*BuildAirStrikeTemplate(items.airStrike, "PhaoMayBay"), {-3, -2}, {0.5f, 0.5f}, Count());
     ASSERT_EQ(successes, 1);
@@ -184,6 +216,7 @@ TEST_F(Mechanisms, TheHelicopterDropsItsShellsAroundTheTargetAndLeavesIn18Second
     run().AdvanceSeconds(8);
     EXPECT_EQ(helicopter->shellsDropped, items.airStrike.shells);
     EXPECT_LT(target->hitPoints, 1e6f) << "the shells fall around the target";
+    EXPECT_EQ(outside->hitPoints, 1e6f) << "and no blast reaches beyond the scatter";
     run().AdvanceSeconds(10.5);
     EXPECT_FALSE(fly->activeSelf());
 }

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine.h"
+#include "platform/headless/headless_runner.h"
+#include "platform/particle_system.h"
+
+namespace {
+
+using engine::Color;
+using engine::ParticleSystem;
+using engine::Vector3;
+
+class Particles : public ::testing::Test {
+protected:
+    ParticleSystem& Burst(const Vector3& at) {
+        engine::GameObject* o = run.engine().CreateObject("Burst");
+        o->SetPosition(at);
+        o->SetActive(false);
+        auto* p = o->AddComponent<ParticleSystem>();
+        p->loop = false;
+        p->duration = 0.1f;
+        p->emissionRate = 300;
+        p->lifetime = 0.5f;
+        return *p;
+    }
+    engine::HeadlessRunner run;
+};
+
+TEST_F(Particles, ABurstPlaysAgainEachTimeItsObjectIsShown) {
+    ParticleSystem& burst = Burst({});
+    for (int showing = 0; showing < 2; ++showing) {
+        SCOPED_TRACE(showing);
+        burst.gameObject()->SetActive(true);
+        run.RunFrames(3);
+        EXPECT_FALSE(burst.particles().empty());
+        run.AdvanceSeconds(1);
+        EXPECT_TRUE(burst.particles().empty()) << "all faded";
+        EXPECT_FALSE(burst.isEmitting());
+        burst.gameObject()->SetActive(false);
+        run.RunFrame();
+    }
+}
+
+TEST_F(Particles, SparksStartInsideTheirBoxAndTurnToTheirEndColourAsTheyFade) {
+    ParticleSystem& burst = Burst({2, 1, 0});
+    burst.speed = 0;
+    burst.emitExtents = {1.5f, 0.25f, 0};
+    burst.color = {1, 1, 1, 1};
+    burst.endColor = Color{1, 0, 0, 1};
+    burst.gameObject()->SetActive(true);
+    run.RunFrames(6);
+    ASSERT_GT(burst.particles().size(), 10u);
+    float widest = 0;
+    for (const auto& p : burst.particles()) {
+        EXPECT_LE(std::abs(p.position.y - 1), 0.25f);
+        widest = std::max(widest, std::abs(p.position.x - 2));
+    }
+    EXPECT_LE(widest, 1.5f);
+    EXPECT_GT(widest, 0.5f) << "spread along the box, not from one point";
+    ParticleSystem::Particle halfway = burst.particles().front();
+    halfway.age = halfway.lifetime / 2;
+    const Color c = burst.ColorAt(halfway);
+    EXPECT_FLOAT_EQ(c.g, 0.5f);
+    EXPECT_FLOAT_EQ(c.r, 1);
+    EXPECT_FLOAT_EQ(c.a, 0.5f) << "and it fades as it goes";
+}
+
+}  // namespace
