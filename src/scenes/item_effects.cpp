@@ -22,7 +22,7 @@ Palette PaletteOf(EffectLook look) {
     switch (look) {
         case EffectLook::Fire: return {{1, 0.95f, 0.6f, 1}, {0.85f, 0.2f, 0.05f, 1}};
         case EffectLook::Frost: return {{0.9f, 0.97f, 1, 1}, {0.1f, 0.5f, 0.9f, 1}};
-        case EffectLook::Shot: return {{1, 1, 1, 1}, {1, 0.1f, 0.25f, 1}};
+        case EffectLook::Shot: return {{1, 0.85f, 0.3f, 1}, {1, 0.05f, 0.2f, 1}};
         case EffectLook::Trail: return {{1, 1, 1, 1}, {0, 0.75f, 0.65f, 1}};
     }
     return {Color::White(), Color::White()};
@@ -49,7 +49,7 @@ engine::GameObject* BuildBlastEffect(engine::GameObject* parent, float radius, f
     p.lifetime = kBlastLife;
     // The fastest sparks reach the edge as they fade.
     p.speed = radius / kBlastLife;
-    p.size = 1.5f;
+    p.size = 2;
     return o;
 }
 
@@ -59,6 +59,7 @@ void AddBandEffect(engine::GameObject& object, const engine::Vector3& halfSize, 
     p.lifetime = kBandLife;
     p.speed = kBandSpeed;
     p.maxParticles = kBandMaxSparks;
+    p.size = 1.5f;
     p.emissionRate = kBandSparksPerUnit * 4 * halfSize.x * halfSize.y;
 }
 
