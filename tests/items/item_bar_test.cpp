@@ -155,6 +155,31 @@ TEST_F(ItemBar, AUseTakesOneAndEndsTheGiftMarkerWhileACancelledDragTakesNothing)
     EXPECT_EQ(Label(1), "1") << "the stock is kept across a restart";
 }
 
+// Every item dragged from the bar, the cannon's gun ghost among them: a drag too short to count
+// takes nothing, a drop where the item may go takes one unit.
+TEST_F(ItemBar, EachDraggedItemIsPaidOnlyWhenItIsPlaced) {
+    struct Case {
+        int item;
+        bool onLand;  // dropped on a piece of land, else on the open map
+    };
+    const Case cases[] = {{1, false}, {2, false}, {4, false}, {6, true}, {7, true}, {8, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("item" + std::to_string(c.item));
+        const auto item = static_cast<ItemButtons>(c.item - 1);
+        Inventory::AddNumberItem(item, 1);
+        Start(6);
+        OpenBar();
+        const Vector3 from = Button(c.item)->objItem->position();
+        DragItem(c.item, from + Vector3{0.2f, 0.2f, 0});
+        run.RunFrames(2);
+        EXPECT_EQ(Inventory::GetNumberItem(item), 1) << "a cancelled drag costs nothing";
+        DragItem(c.item, c.onLand ? LandPoint() : Vector3{-1, 0.3f, 0});
+        run.RunFrames(2);
+        EXPECT_EQ(Inventory::GetNumberItem(item), 0);
+        EXPECT_EQ(ItemUses::spent[static_cast<std::size_t>(c.item - 1)], 1);
+    }
+}
+
 TEST_F(ItemBar, TheSweepsGoAndArePaidForOnRelease) {
     Inventory::AddNumberItem(ItemButtons::item3, 3);
     Inventory::AddNumberItem(ItemButtons::item5, 1);
