@@ -27,8 +27,8 @@ namespace engine::sdl {
 // Sizes: a picture is as large as its SVG says at 100 pixels per world unit, times its object's
 // scale, rounded to whole output pixels. Texts are 16 logical pixels high at scale 1 (down to 11
 // through a camera that shows the world smaller) and face the screen. A tap box with a caption and
-// no picture of its own (the gun menu's buttons) shows the plate "ui/plate" under the caption. An
-// particle is its system's picture, fading out over its life. An
+// no picture of its own (the gun menu's buttons) shows the plate "ui/plate" under the caption. A
+// particle is its system's picture in the colour of its age (ParticleSystem::ColorAt). An
 // animator whose "isGun" is set flickers its sprite with the picture NAME_fire when there is one.
 class FrameRenderer {
 public:
