@@ -22,6 +22,8 @@
 #include "scenes/content_error.h"
 #include "scenes/game_scenes.h"
 #include "scenes/outside_services.h"
+#include "scenes/social_panels.h"
+#include "platform/sdl/desktop_notifications.h"
 #include "shop/purchase_confirm_panel.h"
 #include "shop/purchaser.h"
 
@@ -111,6 +113,8 @@ int RunWindow(const PlayOptions& o, Uint64 started, std::ostream& err) {
         }
     });
     Purchaser::UseService(store);
+    const LocalSocialServices social(o.dataDir, content.services);
+    engine::NotificationService::Use(engine::sdl::DesktopNotifications::Connect());
     const auto seed = static_cast<std::uint32_t>(std::time(nullptr));
     std::optional<PlayRecording> recording;  // outlives the engine's run, as its tally must
     if (!o.record.empty()) recording.emplace(o.record, RecordedMatch(o, seed));
@@ -152,6 +156,7 @@ int RunWindow(const PlayOptions& o, Uint64 started, std::ostream& err) {
             << '\n';
     }
     Purchaser::UseService(nullptr);
+    engine::NotificationService::Use(nullptr);
     engine::PlayerPrefs::Use(nullptr);
     return 0;
 }

@@ -24,6 +24,8 @@
 #include "render/store_notices.h"
 #include "scenes/content_dir.h"
 #include "scenes/content_error.h"
+#include "scenes/game_content.h"
+#include "scenes/social_panels.h"
 #include "shop/shop_controller.h"
 
 namespace {
@@ -264,6 +266,8 @@ bool ShowMenu(const ShotOptions& o, const std::function<void(const engine::Engin
             if (on) engine::UseAdsNetworks(nullptr);
         }
     } backToTheDefault{adsFill};
+    // Friends and the leaderboard come from the save folder, as in the window.
+    const LocalSocialServices social(o.match.dataDir, LoadServicesContent(o.match.contentDir / "services.json"));
     MenuRun menu(MenuRun::CopyOfSave(o.match.dataDir), o.match.contentDir,
                  o.difficultyGiven ? std::optional<Difficulty>(o.match.difficulty) : std::nullopt);
     const bool shown = o.mapSelect || !o.popup.empty() ? menu.OpenMapSelect() : menu.RunToMenu();

@@ -21,6 +21,7 @@
 #include "rewards/popup_base.h"
 #include "rewards/rate_us.h"
 #include "services/ads.h"
+#include "services/social_network.h"
 #include "shop/shop_controller.h"
 #include "tutorial/tutorial.h"
 #include "tutorial/video_tour.h"
@@ -409,8 +410,12 @@ void MatchInput::PressPanelButton(const std::string& name) {
     } else if (name == names.ButtonShop_ && !EndGame()) {
         CallSoundPlaySingle(clipButton);
         if (ShopController::instance) ShopController::instance->OnOffShop(true);
-    } else if (name == names.moreGame || name == names.inviteFace || name == names.rate || name == names.leaderBoard) {
-        // The outside services behind these (store pages, social network, leaderboard) come later.
+    } else if (name == names.inviteFace) {
+        CallSoundPlaySingle(clipButton);
+        StatePanelButtons(pressed);
+        SocialNetwork::InviteFriends();
+    } else if (name == names.moreGame || name == names.rate || name == names.leaderBoard) {
+        // The outside services behind these (store pages, leaderboard) come later.
         CallSoundPlaySingle(clipButton);
         StatePanelButtons(pressed);
     } else if (name == names.back) {

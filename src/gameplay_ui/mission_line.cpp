@@ -12,6 +12,8 @@
 #include "platform/single_instance.h"
 #include "progress/game_data.h"
 #include "progress/game_state.h"
+#include "services/game_services.h"
+#include "services/social_network.h"
 
 engine::Ref<MissionLine> MissionLine::instance;
 
@@ -285,5 +287,7 @@ void MissionLine::CheckStar() {
     GameState::SetMapMax(mapMax + 1);
     engine::Log::Info("SubmitScore");
     GameState::SetUserScore(mapMax + 1);
+    if (SocialNetwork::instance) SocialNetwork::instance->SubmitScore();
+    if (GameServices::instance) GameServices::instance->SubmitScore(0, GameState::GetUserScore());
     SetStarMission(youWin);
 }

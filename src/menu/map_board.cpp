@@ -11,6 +11,8 @@
 #include "platform/ray_collider.h"
 #include "progress/game_data.h"
 #include "progress/game_state.h"
+#include "services/social_friends.h"
+#include "services/social_network.h"
 
 engine::Ref<MapBoard> MapBoard::instance;
 
@@ -34,6 +36,7 @@ void MapBoard::RemapRefs(const engine::ObjectMap& map) {
     map.Remap(positionDisplayTarget);
     map.Remap(objectSelectMap);
     map.Remap(objMapBonus);
+    map.Remap(faceTemplate);
 }
 
 void MapBoard::Awake() {
@@ -57,6 +60,11 @@ void MapBoard::Start() {
     DisplayStar();
     if (GameState::GetMapMax() > 1) SetMapBonus();
     engine::Time::SetTimeScale(1);
+    // The friend list is read after the board is up; each new read redraws the faces.
+    SocialFriends::friendsChanged = [self = engine::Ref<MapBoard>(this)] {
+        if (self) self->SetFriend();
+    };
+    if (SocialNetwork::IsLoginFb() && SocialNetwork::instance) SocialNetwork::instance->FBLogin();
 }
 
 engine::GameObject* MapBoard::MapButton(int n) const {
@@ -82,6 +90,47 @@ void MapBoard::DisplayStar() {
     for (int i = 1; i < mapMax; ++i) ShowOpen(i, true);
     ShowOpen(mapMax, false);
     PosTarget();
+    SetFriend();
+}
+
+void MapBoard::ClearFaces() {
+    for (auto& face : faces_)
+        if (face) engine::Object::Destroy(face.get());
+    faces_.clear();
+}
+
+void MapBoard::AddFace(int map, const engine::SpriteHandle& picture, const std::string& name) {
+    engine::GameObject* button = MapButton(map);
+    if (!button || !faceTemplate) return;
+    engine::GameObject* face = engine::Object::Instantiate(*faceTemplate, button->position(), 0, button);
+    face->SetLocalPosition({0, 0, 0});
+    face->SetActive(true);
+    if (face->childCount() > 0) SetPicture(face->GetChild(0), picture);
+    if (face->childCount() > 1)
+        if (auto* label = face->GetChild(1)->GetComponent<engine::Text>()) label->text = name;
+    faces_.emplace_back(face);
+}
+
+void MapBoard::SetFriend() {
+    if (engine::Engine::Get().scenes().activeSceneName() != "Menu" || !SocialNetwork::LoggedIn()) return;
+    ClearFaces();
+    const std::vector<Friend>& friends = GameState::GetFriends();
+    engine::Log::Info("LisObjFriend: " + std::to_string(friends.size()));
+    const int mapMax = GameState::GetMapMax();
+    std::vector<int> occupied{mapMax};
+    for (const Friend& f : friends) {
+        const bool taken = std::find(occupied.begin(), occupied.end(), f.score) != occupied.end();
+        if (f.score <= 0 || taken || f.id == GameState::GetUserID() || !MapButton(f.score)) continue;
+        occupied.push_back(f.score);
+        AddFace(f.score, f.sprite, f.name);
+    }
+    if (mapMax >= 1 && GameState::GetUserSprite()) AddFace(mapMax, GameState::GetUserSprite(), GameState::GetUserName());
+}
+
+void MapBoard::DelaySetFriend() {
+    engine::Log::Info("Delay");
+    CancelInvoke(&MapBoard::SetFriend);
+    Invoke(&MapBoard::SetFriend, 4);
 }
 
 void MapBoard::PosTarget() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "platform/clip_animator.h"
@@ -32,6 +33,8 @@ public:
     engine::Ref<engine::GameObject> objectSelectMap;  // the board in use
     engine::Ref<engine::GameObject> objMapBonus;      // the bonus button in use
     engine::SpriteHandle spriteMapFinished;
+    // A face marker: child 0 shows the picture, child 1 the name.
+    engine::Ref<engine::GameObject> faceTemplate;
 
     void Awake() override;
     void Start() override;
@@ -47,8 +50,15 @@ public:
     void BringToDisplay(int n);
     // The bonus place for a highest open map.
     static int BonusPlace(int mapMax);
+    // Puts the faces of the friends (and the player's) on the maps they have reached.
+    void SetFriend();
+    void DelaySetFriend();
 
 private:
     void ShowOpen(int map, bool starsWhenNone);
+    void AddFace(int map, const engine::SpriteHandle& picture, const std::string& name);
+    void ClearFaces();
     static int DifficultyIndex();
+
+    std::vector<engine::Ref<engine::GameObject>> faces_;
 };

@@ -129,6 +129,8 @@ std::vector<PrefKey> BuildTable() {
         {"IsLoginLb", 0},
         {"IsLOginFb", 0},
         {"NotificationSetting", 1},
+        {"LocalPlayerName", ""s},
+        {"LeaderboardBest{*}", 0},
     };
 }
 

@@ -182,6 +182,7 @@ CheckedContent CheckGameContent(const fs::path& dir) {
     Collect(checked.faults, [&] { checked.guns = LoadGuns(dir / "guns.json"); });
     Collect(checked.faults, [&] { checked.items = LoadItems(dir / "items.json"); });
     Collect(checked.faults, [&] { checked.remoteConfig = LoadRemoteConfigContent(dir / "remote_config.json"); });
+    Collect(checked.faults, [&] { checked.services = LoadServicesContent(dir / "services.json"); });
     Collect(checked.faults, [&] { checked.camera = LoadCamera(dir / "camera.json"); });
     Collect(checked.faults, [&] { checked.dailyGift = LoadDailyCalendar(dir / "daily_gift.json"); });
     Collect(checked.faults, [&] { checked.quests = LoadQuestList(dir / "quests.json"); });
@@ -206,5 +207,6 @@ GameContent LoadGameContent(const fs::path& dir) {
     content.maps = std::move(checked.gameMaps);
     content.remoteConfig = std::move(checked.remoteConfig);
     content.camera = checked.camera;
+    content.services = std::move(checked.services);
     return content;
 }

@@ -13,6 +13,7 @@
 #include "scenes/item_content.h"
 #include "scenes/map_content.h"
 #include "scenes/remote_config_content.h"
+#include "scenes/services_content.h"
 #include "shop/product.h"
 
 // Everything a match is built from, loaded once at start-up.
@@ -23,6 +24,7 @@ struct GameContent {
     GunContent guns;
     ItemContent items;
     RemoteConfigContent remoteConfig;
+    ServicesContent services;
     CameraContent camera;
     DailyCalendar dailyGift;
     QuestList quests;
@@ -41,6 +43,7 @@ struct CheckedContent {
     GunContent guns;
     ItemContent items;
     RemoteConfigContent remoteConfig;
+    ServicesContent services;
     CameraContent camera;
     DailyCalendar dailyGift;
     QuestList quests;

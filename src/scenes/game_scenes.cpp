@@ -9,6 +9,7 @@
 #include "rewards/remote_config.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/menu_scene.h"
+#include "scenes/social_panels.h"
 #include "scenes/sound_setup.h"
 #include "services/ads.h"
 #include "shop/purchaser.h"
@@ -34,6 +35,7 @@ void BuildServices(engine::Engine& e, const RemoteConfigContent& remote) {
 void BuildStartScene(engine::Engine& e, const GameContent& content) {
     if (!SoundManager::instance) BuildSoundManager(e);
     BuildServices(e, content.remoteConfig);
+    BuildSocialServices(e, content.services);
     // The probe keeps sampling into the next scenes until it has its figure.
     engine::GameObject* probe = e.CreateObject("TestTimeDeltatime");
     probe->AddComponent<FrameTimeProbe>()->maxTime = kProbeFrames;

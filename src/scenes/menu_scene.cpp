@@ -30,6 +30,7 @@
 #include "rewards/gift_codes.h"
 #include "scenes/reward_popups.h"
 #include "scenes/shop_panel.h"
+#include "scenes/social_panels.h"
 #include "services/ads.h"
 
 using engine::GameObject;
@@ -234,6 +235,7 @@ void BuildMapBoard(engine::Engine& e, const Boards& b, GameObject* targetMarker)
     board->spriteMapTarget = SpriteNamed("menu/map_target");
     for (std::size_t k = 0; k < 5; ++k) board->spriteStar[k] = SpriteNamed("menu/stars_" + std::to_string(k + 1));
     board->positionDisplayTarget = At(e, "PositionDisplayTarget", {-1.5f, 0, 0});
+    board->faceTemplate = BuildFaceTemplate(e);
     o->SetActive(true);
 }
 
@@ -353,6 +355,7 @@ void BuildCanvas(engine::Engine& e, const GameContent& content) {
         });
     BuildStoreButtons(e, controls);
     BuildFreeVideo(e, canvas, controls);
+    BuildSocialPanels(e, canvas, controls);
 }
 
 // The quit popup rests below the screen, in front of everything, and slides up on the back key.

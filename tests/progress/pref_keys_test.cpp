@@ -33,6 +33,8 @@ TEST(PrefKeysTest, KnownKeysGiveTheirKindAndDefault) {
         {"SoundTrack", 1},
         {"userName", std::string()},
         {"NotificationSetting", 1},
+        {"LocalPlayerName", std::string()},
+        {"LeaderboardBestleaderboard_high_score.hard", 0},
     };
     for (const auto& [key, expected] : cases) {
         const PrefKey* found = PrefKeys::Find(key);

@@ -60,7 +60,9 @@ SvgArt::Picture* SvgArt::Find(const std::string& name) {
     auto it = pictures_.find(name);
     if (it != pictures_.end()) return it->second.get();
     std::unique_ptr<Picture> picture;
-    const auto path = folder_ / (name + ".svg");
+    // A picture of the player's own (a friend's face) is named by its absolute file path.
+    const std::filesystem::path named(name);
+    const auto path = named.is_absolute() && named.extension() == ".svg" ? named : folder_ / (name + ".svg");
     std::error_code missing;
     if (std::filesystem::is_regular_file(path, missing)) {
         const std::string svg = ReadFile(path);

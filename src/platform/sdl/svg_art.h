@@ -17,7 +17,8 @@ struct ArtInfo {
     float pivotX = 0.5f, pivotY = 0.5f;
 };
 
-// The SVG pictures under a folder, by sprite name ("enemy/k01" is enemy/k01.svg). Each file is read
+// The SVG pictures under a folder, by sprite name ("enemy/k01" is enemy/k01.svg), and SVG files named
+// by their absolute path ("/home/me/faces/ann.svg"). Each file is read
 // and parsed once; pictures are rasterised at whatever size they are asked for.
 class SvgArt {
 public:
