@@ -65,7 +65,7 @@ void BuildLeaderboard(engine::Engine& e, GameObject* canvas) {
     auto* panel = popup->AddComponent<LeaderboardPanel>();
     LeaderboardPanel::instance = panel;
     Label(e, "Title", {0, 1.05f, -0.1f}, body, "RANKING", 3.0f);
-    panel->playerName = Label(e, "PlayerName", {0, 0.55f, -0.1f}, body, "", 4.0f);
+    panel->playerName = Label(e, "Player", {0, 0.55f, -0.1f}, body, "", 4.0f);
     panel->playerName->color = {1.0f, 0.84f, 0.25f, 1};
     for (std::size_t i = 0; i < 3; ++i) {
         const float y = 0.05f - 0.45f * static_cast<float>(i);

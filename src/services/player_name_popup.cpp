@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/engine.h"
 #include "platform/game_object.h"
 
 engine::Ref<PlayerNamePopup> PlayerNamePopup::instance;
@@ -30,10 +31,14 @@ void PlayerNamePopup::Ask(Answer answer) {
     if (answer_) Reply(std::nullopt);
     answer_ = std::move(answer);
     gameObject()->SetActive(true);
-    if (input) {
-        input->SetText("");
-        input->Focus();
-    }
+    if (input) input->SetText("");
+    focusAfterFrame_ = engine::Time::frameCount();
+}
+
+void PlayerNamePopup::Update() {
+    if (!focusAfterFrame_ || engine::Time::frameCount() <= *focusAfterFrame_) return;
+    focusAfterFrame_.reset();
+    if (input) input->Focus();
 }
 
 void PlayerNamePopup::Reply(std::optional<std::string> name) {

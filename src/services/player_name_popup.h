@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void RemapRefs(const engine::ObjectMap& map) override;
 
     void Ask(Answer answer);
@@ -30,4 +32,7 @@ public:
 
 private:
     Answer answer_;
+    // The press that opened the popup would take the keyboard away again: the field gets it a
+    // frame later.
+    std::optional<std::uint64_t> focusAfterFrame_;
 };
