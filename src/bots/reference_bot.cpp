@@ -106,6 +106,17 @@ void ReferenceBot::PressMenuButton(engine::HeadlessRunner& run) {
     waitFrames_ = 4;
 }
 
+// Hell Fire leaves the gun menu open over the lower map, where a tap meant for a gun would press the
+// menu's buttons instead (its Sell among them): a player closes it first by tapping bare ground.
+bool ReferenceBot::CloseMenuLeftOpen(engine::HeadlessRunner& run) {
+    if (!MenuOpen()) return false;
+    const auto ground = BareGroundPoint();
+    if (!ground) return false;
+    run.Tap(*ground);
+    waitFrames_ = 4;
+    return true;
+}
+
 void ReferenceBot::BeforeFrame(engine::HeadlessRunner& run) {
     if (GameController::isEndGame || !GameController::instance) return;
     if (waitFrames_ > 0) {
@@ -121,6 +132,7 @@ void ReferenceBot::BeforeFrame(engine::HeadlessRunner& run) {
         return;
     }
     if (run.engine().frameCount() % kThinkEvery != 0) return;
+    if (CloseMenuLeftOpen(run)) return;
     if (videos_.Act(run)) {
         waitFrames_ = 4;
         return;

@@ -26,6 +26,7 @@ private:
     bool UpgradeOrFire(engine::HeadlessRunner& run, int cash);
     void Drag(engine::HeadlessRunner& run, const engine::Vector3& from, const engine::Vector3& to);
     void PressMenuButton(engine::HeadlessRunner& run);
+    bool CloseMenuLeftOpen(engine::HeadlessRunner& run);
     std::vector<Gun*> GunsInPlay() const;
 
     Step step_ = Step::Idle;

@@ -4,6 +4,7 @@
 
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/ray_world.h"
 
 std::optional<engine::Vector3> ScreenPointOf(const engine::GameObject& object) {
     const engine::Vector3 p = object.position();
@@ -26,4 +27,21 @@ bool TapHudButton(engine::HeadlessRunner& run, const engine::Button& button) {
     if (!at) return false;
     run.Tap(*at);
     return true;
+}
+
+std::optional<engine::Vector3> BareGroundPoint() {
+    const auto cameras = engine::Camera::all();
+    if (cameras.empty()) return std::nullopt;
+    const engine::Rect screen = cameras.front()->pixelRect();
+    constexpr int kSteps = 12;
+    for (int row = 3; row < kSteps - 2; ++row) {
+        for (int column = 1; column < kSteps; ++column) {
+            const engine::Vector3 at{screen.x + screen.width * static_cast<float>(column) / kSteps,
+                                    screen.y + screen.height * static_cast<float>(row) / kSteps, 0};
+            bool bare = true;
+            for (const engine::Camera* camera : cameras) bare = bare && !engine::Raycast(*camera, at);
+            if (bare) return at;
+        }
+    }
+    return std::nullopt;
 }

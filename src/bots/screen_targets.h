@@ -9,5 +9,8 @@
 
 // The pixel at which the object is drawn by the camera that renders its region, if one does.
 std::optional<engine::Vector3> ScreenPointOf(const engine::GameObject& object);
+// A pixel of the screen's middle band that no camera's ray reaches an object at: a tap there lands on
+// bare ground. None when every probed pixel is taken.
+std::optional<engine::Vector3> BareGroundPoint();
 // Queues a tap on a heads-up button; false when the button is not on screen.
 bool TapHudButton(engine::HeadlessRunner& run, const engine::Button& button);
