@@ -156,6 +156,7 @@ std::string MatchResultJson(const MatchOptions& o, const MatchResult& r) {
     nlohmann::ordered_json used = nlohmann::ordered_json::object();
     for (std::size_t i = 0; i < r.itemsUsed.size(); ++i) used["item" + std::to_string(i + 1)] = r.itemsUsed[i];
     j["itemsUsed"] = used;
+    j["tutorial"] = r.tutorialLessons;
     j["gameSeconds"] = std::round(r.gameSeconds * 1000) / 1000;
     j["frames"] = r.frames;
     j["wallMs"] = std::round(r.wallMs * 10) / 10;

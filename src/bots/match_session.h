@@ -52,6 +52,7 @@ struct MatchResult {
     int moneyTotal = 0, money = 0;
     int gcoinBefore = 0, gcoinAfter = 0;
     std::array<int, 8> itemsUsed{};  // units of item1..item8 spent in the match
+    std::vector<std::string> tutorialLessons;  // the first map's lessons finished, in order
     double gameSeconds = 0;
     std::uint64_t frames = 0;
     double wallMs = 0;

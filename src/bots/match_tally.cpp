@@ -4,6 +4,7 @@
 #include "items/item_uses.h"
 #include "match/game_controller.h"
 #include "replay/state_hash.h"
+#include "tutorial/tutorial.h"
 
 bool MatchDecided() {
     const GameController* game = GameController::instance.get();
@@ -36,6 +37,7 @@ MatchResult MatchTally::Read(const engine::Engine& engine) const {
     }
     r.kills = kills_;
     r.itemsUsed = ItemUses::spent;
+    r.tutorialLessons = Tutorial::lessonsCompleted;
     r.gameSeconds = engine.gameTime();
     r.frames = engine.frameCount();
     r.stateHash = MatchStateHash();

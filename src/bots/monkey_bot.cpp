@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "platform/screen.h"
 #include "platform/ui_button.h"
+#include "tutorial/tutorial.h"
 
 namespace {
 
@@ -85,7 +86,17 @@ bool MonkeyBot::TapAnyGun(engine::HeadlessRunner& run) {
     return true;
 }
 
+// One decision in three while a lesson holds the game.
+bool MonkeyBot::FollowTutorial(engine::HeadlessRunner& run) {
+    const Tutorial* tutorial = Tutorial::instance.get();
+    if (!tutorial || !(tutorial->isTutorial || tutorial->isAddGun) || Pick(3) != 0) return false;
+    tutorial_.Act(run, [this](engine::HeadlessRunner& r, const engine::Vector3& from, const engine::Vector3& to) { Drag(r, from, to, 3); });
+    waitFrames_ = std::max(waitFrames_, 10);
+    return true;
+}
+
 void MonkeyBot::Act(engine::HeadlessRunner& run) {
+    if (FollowTutorial(run)) return;
     // A paused game shows little but its panel's buttons; pressing them is how play goes on.
     const bool frozen = engine::Time::timeScale() == 0;
     const int roll = frozen && Pick(2) == 0 ? 60 : Pick(100);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bots/match_bot.h"
+#include "bots/tutorial_follower.h"
 
 namespace engine {
 class Button;
@@ -14,7 +15,8 @@ class Button;
 // buy bar to any point (roads, other guns, off the land), presses whatever button is on screen (pause,
 // resume, speed, waves, gun menus, panels) and the back key, leaves the application and comes back,
 // with pauses in between. Valid and invalid
-// moves alike; the same seed gives the same moves.
+// moves alike; the same seed gives the same moves. Now and then it does what the first map's tutorial
+// hand asks, so that the lessons, which hold the game, let it go on.
 class MonkeyBot final : public MatchBot {
 public:
     explicit MonkeyBot(std::uint32_t seed);
@@ -31,7 +33,9 @@ private:
     bool PressItemBar(engine::HeadlessRunner& run);
     bool PressAnyButton(engine::HeadlessRunner& run);
     bool TapAnyGun(engine::HeadlessRunner& run);
+    bool FollowTutorial(engine::HeadlessRunner& run);
 
     std::mt19937 random_;
     int waitFrames_ = 0;
+    TutorialFollower tutorial_;
 };

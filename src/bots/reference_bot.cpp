@@ -78,7 +78,7 @@ bool ReferenceBot::UpgradeOrFire(engine::HeadlessRunner& run, int cash) {
     menuButton_ = nullptr;
     for (Gun* gun : GunsInPlay()) {
         if (gun->isUpgrading || gun->isHellFiring) continue;
-        if (gun->hellFire >= 100 && EnemiesOnField()) {
+        if (gun->hellFire >= 100 && EnemiesOnField() && TutorialFollower::HellFireFree()) {
             pick = gun;
             menuButton_ = "ButtonHellFire";
             break;
@@ -138,7 +138,8 @@ void ReferenceBot::BeforeFrame(engine::HeadlessRunner& run) {
         return;
     }
     auto drag = [this](engine::HeadlessRunner& r, const engine::Vector3& from, const engine::Vector3& to) { Drag(r, from, to); };
-    if (items_.Act(run, drag)) return;
+    if (tutorial_.Act(run, drag)) return;
+    if (TutorialFollower::ItemsFree() && items_.Act(run, drag)) return;
     const int cash = GameController::instance->GetMoney();
     if (!BuyNextGun(run, cash)) UpgradeOrFire(run, cash);
 }

@@ -5,6 +5,7 @@
 
 #include "bots/item_user.h"
 #include "bots/match_bot.h"
+#include "bots/tutorial_follower.h"
 #include "bots/video_offer_taker.h"
 #include "platform/math.h"
 
@@ -14,7 +15,8 @@ class Gun;
 // allows, upgrades the cheapest gun it can afford once every place is taken, and fires Hell Fire
 // while enemies are on the field. Every action is a touch: drags from the buy bar, taps on guns
 // and on the buttons of the gun menu. It also spends items as ItemUser says and takes the video
-// offers as VideoOfferTaker says.
+// offers as VideoOfferTaker says. On the first map it follows the tutorial's hand whenever the
+// hand shows, and keeps its Hell Fire, items and strikes until the lessons are over.
 class ReferenceBot : public MatchBot {
 public:
     void BeforeFrame(engine::HeadlessRunner& run) override;
@@ -37,4 +39,5 @@ private:
     int menuWait_ = 0;
     ItemUser items_;
     VideoOfferTaker videos_;
+    TutorialFollower tutorial_;
 };

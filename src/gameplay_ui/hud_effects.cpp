@@ -23,7 +23,7 @@ public:
 // The hand may walk on while the tutorial is over or its item bar is up.
 bool WalkMayGoOn() {
     const Tutorial* tutorial = Tutorial::instance.get();
-    return !tutorial || tutorial->isTutorialFinish || tutorial->isItemBarShown;
+    return !tutorial || tutorial->isTutorialFinish || tutorial->ItemBarShown();
 }
 
 }  // namespace

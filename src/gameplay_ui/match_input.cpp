@@ -126,7 +126,8 @@ void MatchInput::Update() {
         return;
     }
     if (InputBlocked()) return;
-    if (OnMap1() && Tutorial::Running()) return;
+    // The air-strike lesson wants its slot pressed.
+    if (OnMap1() && Tutorial::Running() && !Tutorial::instance->isAirStrikeLesson) return;
     BackKeyStep();
     PressStep();
 }

@@ -62,7 +62,7 @@ void Minigun::Fire() {
 
 bool Minigun::HandOnThisGun() const {
     const Tutorial* tutorial = Tutorial::instance.get();
-    const engine::GameObject* hand = tutorial ? tutorial->obj_Hand.get() : nullptr;
+    const engine::GameObject* hand = tutorial ? tutorial->hand.get() : nullptr;
     return hand && engine::Vector3::Distance2D(hand->position(), gameObject()->position()) <= kHandReach;
 }
 

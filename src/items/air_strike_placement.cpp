@@ -25,7 +25,7 @@ void AirStrikePlacement::PlaceGun(const engine::Vector3& p) {
     }
     if (checkMoveObjDelegate) checkMoveObjDelegate();
     const bool onMap1 = GameController::instance && GameController::instance->mapIndex == 1;
-    if (onMap1 && !Tutorial::Running() && helicopter->name() == "PhaoMayBay" && Tutorial::instance)
+    if (onMap1 && Tutorial::instance && Tutorial::instance->isTutorialFinish && helicopter->name() == "PhaoMayBay")
         Tutorial::instance->OffHandFly();
     const engine::Vector3 from = PosFlightAppear(p);
     helicopter->SetPosition(from);

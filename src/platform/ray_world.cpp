@@ -71,9 +71,11 @@ Camera* RayWorld::MainCamera() const {
 
 void RayWorld::DeliverTap(const Vector3& screenPixels) {
     const std::vector<Camera*> cameras = Cameras();
+    lastTapReachedObject_ = false;
     for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
         const std::optional<RayHit> hit = Raycast(**it, screenPixels);
         if (!hit) continue;
+        lastTapReachedObject_ = true;
         SendMouseDown(*hit->object);
         return;
     }

@@ -46,8 +46,11 @@ public:
     // one drawn on top first (highest depth; at equal depth the later one). The first hit's object
     // hears OnMouseDown on each of its active, enabled components, and no other camera casts.
     void DeliverTap(const Vector3& screenPixels);
+    // Whether the latest delivered tap reached an object (which may since have switched its collider off).
+    bool lastTapReachedObject() const { return lastTapReachedObject_; }
 
 private:
+    bool lastTapReachedObject_ = false;
     friend class Camera;
     friend class RayCollider;
     void Register(Camera& camera);

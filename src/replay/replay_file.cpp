@@ -320,10 +320,14 @@ std::string ReplayEndText(const Json& outcome) { return "\n],\"outcome\":" + out
 Json MatchOutcome(const MatchOptions& options, const MatchResult& result) {
     Json outcome = Json::parse(MatchResultJson(options, result));
     outcome.erase("wallMs");
-    // An outcome holds plain values only: the items used become one key each.
+    // An outcome holds plain values only: the items used become one key each, the tutorial's
+    // lessons one text with a comma between names.
     const Json used = outcome["itemsUsed"];
     outcome.erase("itemsUsed");
     for (const auto& [item, count] : used.items()) outcome["itemsUsed." + item] = count;
+    std::string lessons;
+    for (const std::string& lesson : result.tutorialLessons) lessons += (lessons.empty() ? "" : ",") + lesson;
+    outcome["tutorial"] = lessons;
     outcome["stateHash"] = result.stateHash;
     if (!result.failure.empty()) outcome["failure"] = result.failure;
     return outcome;

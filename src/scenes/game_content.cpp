@@ -184,6 +184,7 @@ CheckedContent CheckGameContent(const fs::path& dir) {
     Collect(checked.faults, [&] { checked.remoteConfig = LoadRemoteConfigContent(dir / "remote_config.json"); });
     Collect(checked.faults, [&] { checked.services = LoadServicesContent(dir / "services.json"); });
     Collect(checked.faults, [&] { checked.camera = LoadCamera(dir / "camera.json"); });
+    Collect(checked.faults, [&] { checked.tutorial = LoadTutorial(dir / "tutorial.json"); });
     Collect(checked.faults, [&] { checked.dailyGift = LoadDailyCalendar(dir / "daily_gift.json"); });
     Collect(checked.faults, [&] { checked.quests = LoadQuestList(dir / "quests.json"); });
     Collect(checked.faults, [&] { checked.timedGift = LoadTimedGift(dir / "timed_gift.json"); });
@@ -208,5 +209,6 @@ GameContent LoadGameContent(const fs::path& dir) {
     content.remoteConfig = std::move(checked.remoteConfig);
     content.camera = checked.camera;
     content.services = std::move(checked.services);
+    content.tutorial = std::move(checked.tutorial);
     return content;
 }

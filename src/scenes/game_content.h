@@ -14,6 +14,7 @@
 #include "scenes/map_content.h"
 #include "scenes/remote_config_content.h"
 #include "scenes/services_content.h"
+#include "scenes/tutorial_content.h"
 #include "shop/product.h"
 
 // Everything a match is built from, loaded once at start-up.
@@ -26,6 +27,7 @@ struct GameContent {
     RemoteConfigContent remoteConfig;
     ServicesContent services;
     CameraContent camera;
+    TutorialContent tutorial;
     DailyCalendar dailyGift;
     QuestList quests;
     TimedGiftContent timedGift;
@@ -33,7 +35,7 @@ struct GameContent {
 };
 
 // A content folder read whole: every map with its waves (maps/*.tmj, waves/*.json), the enemies,
-// the guns, the items, the camera and content/limits.json, with every fault found on the way. `roadguard validate` and
+// the guns, the items, the camera, the tutorial and content/limits.json, with every fault found on the way. `roadguard validate` and
 // every match read content through this one check, so a match refuses whatever validate refuses.
 struct CheckedContent {
     std::vector<MapContent> gameMaps;   // map01 ... in order
@@ -45,6 +47,7 @@ struct CheckedContent {
     RemoteConfigContent remoteConfig;
     ServicesContent services;
     CameraContent camera;
+    TutorialContent tutorial;
     DailyCalendar dailyGift;
     QuestList quests;
     TimedGiftContent timedGift;

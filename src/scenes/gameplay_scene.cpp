@@ -21,6 +21,7 @@
 #include "scenes/reward_popups.h"
 #include "scenes/shop_panel.h"
 #include "scenes/sound_setup.h"
+#include "scenes/tutorial_builder.h"
 #include "scenes/video_offers.h"
 #include "services/ads.h"
 #include "shop/purchaser.h"
@@ -130,6 +131,7 @@ void BuildGamePlayScene(engine::Engine& e, const GameContent& content) {
     }
     BuildGunMenu(content.guns, scene.mapCamera->GetComponent<engine::Camera>());
     BuildItemBar(e, content);
+    BuildTutorial(e, content.tutorial, *scene.buttons, scene.mapCamera);
     if (InfoBoard::instance)
         for (const auto& [kind, data] : content.enemies) InfoBoard::instance->enemySprites.push_back(engine::SpriteNamed(data.sprite));
     // The hand hint points at the tutorial map's gun places.

@@ -33,7 +33,7 @@ Outcome Simulate(std::vector<std::string> args, const std::filesystem::path& dat
     return {code, result, err.str()};
 }
 
-TEST(Simulate, TheReferenceBotWinsMap1ByTouchesAndTheSaveKeepsTheResult) {
+TEST(Simulate, TheReferenceBotWinsMap1ByTouchesThroughEveryLessonAndTheSaveKeepsTheResult) {
     TempDir dir;
     const Outcome run = Simulate({"--map", "1", "--seed", "1"}, dir.path());
     ASSERT_EQ(run.code, 0) << run.err;
@@ -48,7 +48,14 @@ TEST(Simulate, TheReferenceBotWinsMap1ByTouchesAndTheSaveKeepsTheResult) {
     for (const auto& [key, value] : r.items()) keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"map", "difficulty", "seed", "bot", "result", "stars", "health",
                                               "healthDefault", "wave", "waves", "kills", "moneyTotal", "money",
-                                              "gcoinBefore", "gcoinAfter", "itemsUsed", "gameSeconds", "frames", "wallMs"}));
+                                              "gcoinBefore", "gcoinAfter", "itemsUsed", "tutorial", "gameSeconds", "frames",
+                                              "wallMs"}));
+    std::vector<std::string> lessons = r["tutorial"];
+    // A prompt for another gun restarts the gun lessons with the next minigun.
+    for (auto it = lessons.begin(); it != lessons.end();)
+        it = *it == "addGun" && it + 1 != lessons.end() && it[1] == "upgrade" ? lessons.erase(it, it + 2) : it + 1;
+    EXPECT_EQ(lessons, (std::vector<std::string>{"placeGun", "upgrade", "hellFire", "weakestTarget", "item1", "item2",
+                                                 "airStrike"}));
 
     auto store = engine::SqliteSettingsStore::Open(dir.path() / engine::SqliteSettingsStore::kFileName);
     EXPECT_EQ(std::get<int>(*store->Get("Coin")), r["gcoinAfter"].get<int>());
@@ -67,11 +74,13 @@ TEST(Simulate, Map12ReportsTheItemsTheReferenceBotUsed) {
     for (const auto& [key, value] : used.items()) keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"item1", "item2", "item3", "item4", "item5", "item6", "item7", "item8"}));
     EXPECT_EQ(used["item5"], 2) << "the map's gift, both spent";
+    EXPECT_EQ(run.result["tutorial"], nlohmann::ordered_json::array()) << "no lessons but on map 1";
 }
 
+// Map 1 would hold an idle player for good: its tutorial freezes the game until a gun is placed.
 TEST(Simulate, TheIdleBotLoses) {
     TempDir dir;
-    const Outcome run = Simulate({"--map", "1", "--bot", "idle"}, dir.path());
+    const Outcome run = Simulate({"--map", "2", "--bot", "idle"}, dir.path());
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.result["result"], "lose");
     EXPECT_EQ(run.result["stars"], 0);

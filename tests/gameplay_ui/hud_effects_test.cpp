@@ -6,6 +6,7 @@
 #include "gameplay_ui/lifetime.h"
 #include "gameplay_ui/match_input.h"
 #include "gameplay_ui/screen_fit.h"
+#include "items/item_button.h"
 #include "platform/camera.h"
 #include "platform/drawing_components.h"
 #include "platform/headless/headless_runner.h"
@@ -101,8 +102,12 @@ class HandWalk : public HudEffectsTest, public ::testing::WithParamInterface<Wal
 TEST_P(HandWalk, WaitsThenWalksAndReportsItsEnd) {
     const WalkCase& c = GetParam();
     auto* tutorial = run.engine().CreateObject("Tutorial")->AddComponent<Tutorial>();
+    run.RunFrame();  // past its start, which begins every match unfinished
     tutorial->isTutorialFinish = c.finished;
-    tutorial->isItemBarShown = c.itemBar;
+    auto* bar = run.engine().CreateObject("ButtonItemBar")->AddComponent<ItemButton>();
+    bar->nameItem = ItemButtons::enableItem;
+    bar->isEnableItem = c.itemBar;
+    tutorial->itemBar = bar;
     GameObject* hand = At("Hand", {0, 0, 0});
     auto* animator = run.engine().CreateObject("HandPicture", hand)->AddComponent<engine::Animator>();
     GameObject* target = At("Target", {1, 0, 0});

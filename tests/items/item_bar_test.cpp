@@ -20,6 +20,7 @@
 #include "scenes/content_dir.h"
 #include "scenes/game_content.h"
 #include "scenes/gameplay_scene.h"
+#include "tutorial/tutorial.h"
 
 namespace {
 
@@ -230,6 +231,8 @@ TEST_F(ItemBar, TheAirStrikeSlotWorksFromMapOneAndPricesStayWhenSlotsOpen) {
     GameObject* slot8 = Find("Button_BuyFireCreacker8");
     EXPECT_NE(slot8->GetComponent<engine::RayCollider>(), nullptr) << "open on the first map";
     EXPECT_EQ(slot8->childCount(), 0) << "no lock on it";
+    // Without a gun the lessons would soon hold the game; this is about the slot alone.
+    engine::Object::Destroy(Tutorial::instance->gameObject());
     buttons().ButtonWave();
     run.AdvanceSeconds(30.5);
     ASSERT_TRUE(buttons().isFlight);

@@ -21,6 +21,7 @@
 #include "render/asset_dirs.h"
 #include "render/game_renderer.h"
 #include "scenes/content_dir.h"
+#include "tutorial/tutorial.h"
 
 namespace {
 
@@ -91,6 +92,8 @@ protected:
         const auto player = MakeBot(bot);
         bool seen = false;
         RunMatchFrames(options_, *player, [&](MatchFrame& f) {
+            // The lessons would hold a player who places no gun for good.
+            if (bot == "idle" && Tutorial::instance) engine::Object::Destroy(Tutorial::instance->gameObject());
             if (!ready(f)) return true;
             look(f);
             seen = true;

@@ -22,6 +22,7 @@
 #include "render/asset_dirs.h"
 #include "render/game_renderer.h"
 #include "scenes/content_dir.h"
+#include "tutorial/tutorial.h"
 
 // Every screen of a match, drawn offscreen at 854 x 480: no text leaves the button or panel it
 // stands on, no two texts overlap, and the gun menu's letters are at least 14 px.
@@ -182,6 +183,8 @@ protected:
         const auto player = MakeBot(bot);
         bool seen = false;
         RunMatchFrames(options_, *player, [&](MatchFrame& f) {
+            // The lessons would hold a player who places no gun for good.
+            if (bot == "idle" && Tutorial::instance) engine::Object::Destroy(Tutorial::instance->gameObject());
             if (!ready(f)) return true;
             look(f);
             seen = true;

@@ -9,6 +9,7 @@
 #include "progress/inventory.h"
 #include "scenes/content_dir.h"
 #include "scenes/gameplay_scene.h"
+#include "tutorial/tutorial.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ protected:
         run.engine().scenes().Register("GamePlay", [this](engine::Engine& e) { BuildGamePlayScene(e, content); });
         run.engine().scenes().LoadNow("GamePlay");
         run.RunFrame();
+        // Without a gun the lessons would soon hold the game; these matches are about the road.
+        engine::Object::Destroy(Tutorial::instance->gameObject());
     }
     GameController& game() { return *GameController::instance; }
     int enemiesOfMap() const {
