@@ -27,14 +27,15 @@
 #include "scenes/game_content.h"
 #include "scenes/social_panels.h"
 #include "shop/shop_controller.h"
+#include "tutorial/tutorial.h"
 
 namespace {
 
 const char* kUsage =
     "usage: roadguard screenshot --map N --out FILE.png [--difficulty normal|hard|veryHard]\n"
     "                            [--bot reference|idle] [--seed S] [--at SECONDS|end] [--size WxH]\n"
-    "                            [--open-gun-menu | --open-pause-panel | --open-shop items|gcoin]\n"
-    "                            [--tap NAME] [--ads fill|nofill|cancel]\n"
+    "                            [--open-gun-menu | --open-pause-panel | --open-shop items|gcoin |\n"
+    "                             --tutorial-hand] [--tap NAME] [--ads fill|nofill|cancel]\n"
     "                            [--data-dir DIR] [--content DIR] [--remote-config URL]\n"
     "       roadguard screenshot --menu --out FILE.png [--difficulty D] [--map-select N] [--data-dir DIR]\n"
     "                            [--popup daily-gift|quests|achievements|settings | --open-shop items|gcoin | --open-starter-pack]\n"
@@ -49,6 +50,7 @@ const char* kUsage =
     "  --open-gun-menu  then taps the first gun in play and waits for its menu\n"
     "  --open-pause-panel  then presses the pause button and waits for its panel\n"
     "  --open-shop TAB  then opens the shop on its item or Gcoin tab\n"
+    "  --tutorial-hand  (map 1) the moment the tutorial's hand first shows, over the first gun placed\n"
     "  --open-starter-pack  (menu) then taps the starter-pack button\n"
     "  --gift-code TEXT  (menu) opens the gift-code popup and types the text into its field\n"
     "  --house-ad KIND  (menu) shows a house ad that fills: interstitial (2.2 s in, closable),\n"
@@ -81,6 +83,7 @@ struct ShotOptions {
     bool openPausePanel = false;
     std::string openShop;  // "items" or "gcoin"
     bool openStarterPack = false;
+    bool tutorialHand = false;
     bool menu = false;
     bool difficultyGiven = false;
     int mapSelect = 0;
@@ -137,10 +140,13 @@ std::optional<std::string> ParseShot(const std::vector<std::string>& args, ShotO
           [&](const std::string& v) { return (o.houseAd = v, v == "interstitial" || v == "video" || v == "banner"); }}},
         {{"--open-gun-menu", [&] { o.openGunMenu = true; }},
          {"--open-pause-panel", [&] { o.openPausePanel = true; }},
+         {"--tutorial-hand", [&] { o.tutorialHand = true; }},
          {"--menu", [&] { o.menu = true; }},
          {"--open-starter-pack", [&] { o.openStarterPack = true; }}});
     if (problem) return problem;
     if (o.openGunMenu && o.openPausePanel) return "--open-gun-menu and --open-pause-panel are one or the other";
+    if (o.tutorialHand && (o.openGunMenu || o.openPausePanel || !o.openShop.empty() || o.menu))
+        return "--tutorial-hand goes with no other panel";
     if (o.mapSelect && !o.menu) return "--map-select needs --menu";
     if (!o.popup.empty() && !o.menu) return "--popup needs --menu";
     if (o.openStarterPack && !o.menu) return "--open-starter-pack needs --menu";
@@ -204,6 +210,12 @@ bool PlayToMoment(const ShotOptions& o, const std::function<void(const engine::E
                 return true;
             }
             if (settleFrames) return finish(f.run.engine());
+            if (o.tutorialHand) {
+                if (Tutorial::instance && Tutorial::instance->hand && Tutorial::instance->hand->activeSelf())
+                    return finish(f.run.engine());
+                if (f.decided) problem = "the tutorial's hand never showed (it shows on map 1)";
+                return !f.decided;
+            }
             const bool due = o.atEnd ? f.decided : (now >= o.at || f.decided);
             if (now < 0 || !due) return true;
             if (o.openGunMenu && !f.decided) {

@@ -107,7 +107,8 @@ TutorialContent LoadTutorial(const std::filesystem::path& file) {
     t.speedMoveHand = Bounded(faults, *doc, "", "speedMoveHand", t.speedMoveHand, 0, true);
     t.airStrikeHandScale = Bounded(faults, *doc, "", "airStrikeHandScale", t.airStrikeHandScale, 0, true);
     if (const auto at = ReadInt(faults, *doc, "", "airStrikeCheckPoint", true)) {
-        if (*at < 0 || static_cast<std::size_t>(*at) >= std::max<std::size_t>(t.checkPoints.size(), 1)) {
+        const bool known = *at >= 0 && static_cast<std::size_t>(*at) < t.checkPoints.size();
+        if (!known && !t.checkPoints.empty()) {
             faults.Add("airStrikeCheckPoint", "must be the index of a check point");
         } else {
             t.airStrikeCheckPoint = *at;
