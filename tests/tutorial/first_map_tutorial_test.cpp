@@ -188,11 +188,53 @@ TEST_F(FirstMapTutorial, FollowedByTouchesEveryLessonShowsInTurnOverAFrozenGameA
                                                  "air-strike slot"}));
 }
 
-TEST_F(FirstMapTutorial, RemovesItselfOnOtherMaps) {
+TEST_F(FirstMapTutorial, SellingTheLastGunAsksForAnotherAndTheGunLessonsStartAgainWithIt) {
+    Start(1);
+    run.AdvanceSeconds(1);
+    Drag(Screen(*MatchInput::instance->objectOpenBuyGun.front()), Screen(Place(1)));
+    TapHand();
+    ASSERT_TRUE(WaitForHandAt([&] { return HandAt(tutorial().upgradePlace); }, 60));
+    Follow("upgrade button");
+    ASSERT_FALSE(Frozen());
+
+    // The lesson is over, so the gun answers an ordinary tap and its menu sells it.
+    run.AdvanceSeconds(3);
+    Gun* gun = FirstGun();
+    ASSERT_NE(gun, nullptr);
+    run.Tap(Screen(*gun->gameObject()));
+    ASSERT_TRUE(run.RunUntil([&] { return MenuOpen(); }, 120));
+    run.Tap(Screen(*GunMenu::instance->menuButton->Find("ButtonSell")));
+    run.RunFrames(2);
+    ASSERT_EQ(FirstGun(), nullptr) << "sold";
+    EXPECT_TRUE(tutorial().isAddGun);
+    EXPECT_TRUE(Frozen()) << "the prompt holds the game";
+    EXPECT_EQ(Minigun::clickIndex, 0);
+    EXPECT_TRUE(GameController::instance->objHand->activeSelf()) << "the hint shows a free gun place";
+
+    AnswerAddGunPrompts();
+    ASSERT_TRUE(HandShown());
+    EXPECT_EQ(PointedAt(), "gun") << "the lessons begin again with the new gun";
+    EXPECT_EQ(Tutorial::lessonsCompleted, (std::vector<std::string>{"placeGun", "upgrade", "addGun"}));
+}
+
+TEST_F(FirstMapTutorial, RemovesItselfOnOtherMapsAndRunsAgainOnEveryMatchOfMap1) {
+    Start(1);
+    run.AdvanceSeconds(1);
+    Drag(Screen(*MatchInput::instance->objectOpenBuyGun.front()), Screen(Place(1)));
+    ASSERT_TRUE(HandShown());
     Start(2);
     run.RunFrames(2);
     EXPECT_FALSE(Tutorial::instance) << "the tutorial object is gone on map 2";
     EXPECT_TRUE(Tutorial::lessonsCompleted.empty());
+    EXPECT_EQ(run.engine().timeScale(), 1) << "and holds nothing";
+
+    Start(1);
+    run.AdvanceSeconds(1);
+    ASSERT_TRUE(Tutorial::instance);
+    EXPECT_EQ(Minigun::clickIndex, 0);
+    Drag(Screen(*MatchInput::instance->objectOpenBuyGun.front()), Screen(Place(1)));
+    ASSERT_TRUE(HandShown()) << "nothing was stored: the first lesson shows again";
+    EXPECT_EQ(Tutorial::lessonsCompleted, (std::vector<std::string>{"placeGun"}));
 }
 
 }  // namespace
