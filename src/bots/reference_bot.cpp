@@ -132,13 +132,14 @@ void ReferenceBot::BeforeFrame(engine::HeadlessRunner& run) {
         return;
     }
     if (run.engine().frameCount() % kThinkEvery != 0) return;
+    auto drag = [this](engine::HeadlessRunner& r, const engine::Vector3& from, const engine::Vector3& to) { Drag(r, from, to); };
+    // A lesson's hand may point into the open gun menu.
+    if (tutorial_.Act(run, drag)) return;
     if (CloseMenuLeftOpen(run)) return;
     if (videos_.Act(run)) {
         waitFrames_ = 4;
         return;
     }
-    auto drag = [this](engine::HeadlessRunner& r, const engine::Vector3& from, const engine::Vector3& to) { Drag(r, from, to); };
-    if (tutorial_.Act(run, drag)) return;
     if (TutorialFollower::ItemsFree() && items_.Act(run, drag)) return;
     const int cash = GameController::instance->GetMoney();
     if (!BuyNextGun(run, cash)) UpgradeOrFire(run, cash);
