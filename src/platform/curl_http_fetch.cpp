@@ -1,12 +1,51 @@
 #include <curl/curl.h>
-
-#include <mutex>
+#include <dlfcn.h>
 
 #include "platform/http_fetch.h"
 
 namespace engine {
 
 namespace {
+
+// libcurl and the two dozen libraries it brings are mapped on the first fetch, not at start: most runs
+// (headless matches, tools) never fetch, and mapping them costs several megabytes of every process.
+struct CurlLibrary {
+    CURL* (*easyInit)() = nullptr;
+    CURLcode (*easySetopt)(CURL*, CURLoption, ...) = nullptr;
+    CURLcode (*easyPerform)(CURL*) = nullptr;
+    CURLcode (*easyGetinfo)(CURL*, CURLINFO, ...) = nullptr;
+    void (*easyCleanup)(CURL*) = nullptr;
+    const char* (*easyStrerror)(CURLcode) = nullptr;
+    bool loaded = false;
+};
+
+template <class F>
+void Bind(void* library, const char* name, F& function) {
+    function = reinterpret_cast<F>(dlsym(library, name));
+}
+
+CurlLibrary LoadCurl() {
+    CurlLibrary c;
+    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return c;
+    CURLcode (*globalInit)(long) = nullptr;
+    Bind(library, "curl_global_init", globalInit);
+    Bind(library, "curl_easy_init", c.easyInit);
+    Bind(library, "curl_easy_setopt", c.easySetopt);
+    Bind(library, "curl_easy_perform", c.easyPerform);
+    Bind(library, "curl_easy_getinfo", c.easyGetinfo);
+    Bind(library, "curl_easy_cleanup", c.easyCleanup);
+    Bind(library, "curl_easy_strerror", c.easyStrerror);
+    c.loaded = globalInit && c.easyInit && c.easySetopt && c.easyPerform && c.easyGetinfo && c.easyCleanup &&
+               c.easyStrerror && globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return c;
+}
+
+// Loaded once per process and kept to its end, as libcurl's global state wants.
+const CurlLibrary& Curl() {
+    static const CurlLibrary library = LoadCurl();
+    return library;
+}
 
 struct Transfer {
     std::string body;
@@ -42,39 +81,35 @@ std::string Problem(CURLcode code, const Transfer& t, const FetchLimits& limits)
         case CURLE_FILE_COULDNT_READ_FILE: return "the file cannot be read";
         case CURLE_UNSUPPORTED_PROTOCOL: return "only http, https and file addresses are fetched";
         case CURLE_URL_MALFORMAT: return "the address is not a URL";
-        default: return curl_easy_strerror(code);
+        default: return Curl().easyStrerror(code);
     }
 }
 
 class CurlFetch final : public HttpFetch {
 public:
-    CurlFetch() {
-        static std::once_flag once;
-        std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    }
-
     FetchResult Get(const std::string& address, const FetchLimits& limits, std::stop_token stop) override {
-        CURL* curl = curl_easy_init();
+        const CurlLibrary& api = Curl();
+        CURL* curl = api.loaded ? api.easyInit() : nullptr;
         if (!curl) return {false, "", "the HTTP client cannot start"};
         Transfer t;
         t.maxBytes = limits.maxBytes;
         t.stop = std::move(stop);
-        curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
-        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
-        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.timeout.count()));
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Write);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
-        const CURLcode code = curl_easy_perform(curl);
+        api.easySetopt(curl, CURLOPT_URL, address.c_str());
+        api.easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
+        api.easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        api.easySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+        api.easySetopt(curl, CURLOPT_MAXREDIRS, 5L);
+        api.easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+        api.easySetopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.timeout.count()));
+        api.easySetopt(curl, CURLOPT_WRITEFUNCTION, Write);
+        api.easySetopt(curl, CURLOPT_WRITEDATA, &t);
+        api.easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+        api.easySetopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
+        api.easySetopt(curl, CURLOPT_XFERINFODATA, &t);
+        const CURLcode code = api.easyPerform(curl);
         long status = 0;
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-        curl_easy_cleanup(curl);
+        api.easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        api.easyCleanup(curl);
         if (code != CURLE_OK) return {false, "", Problem(code, t, limits)};
         // file addresses have no status; an HTTP answer must be a success.
         if (status != 0 && (status < 200 || status > 299)) return {false, "", "HTTP status " + std::to_string(status)};
