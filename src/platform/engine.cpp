@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/object_groups.h"
 #include "platform/object_ref.h"
 #include "platform/physics2d.h"
 #include "platform/ray_world.h"
 
 namespace engine {
+
+struct Engine::Lookups {
+    ObjectGroups<std::string> byName;
+    ObjectGroups<std::uint32_t> byTag;
+};
 
 namespace {
 Engine* g_current = nullptr;
@@ -16,7 +22,8 @@ constexpr double kTimeEpsilon = 1e-9;
 }  // namespace
 
 Engine::Engine(EngineConfig config)
-    : random_(config.seed),
+    : lookups_(std::make_unique<Lookups>()),
+      random_(config.seed),
       scenes_(*this),
       physics_(std::make_unique<Physics2D>()),
       rays_(std::make_unique<RayWorld>()),
@@ -64,6 +71,8 @@ GameObject* Engine::NewObject(std::string name) {
     serials_[index] = serial;
     slot.object.reset(new GameObject(*this, std::move(name)));
     slot.object->id_ = {index, serial};
+    lookups_->byName.Add(slot.object->name_, slot.object.get());
+    lookups_->byTag.Add(slot.object->tag.id(), slot.object.get());
     ++liveObjects_;
     return slot.object.get();
 }
@@ -256,6 +265,8 @@ void Engine::DestroyNow(GameObject* root) {
             if (c->HasUpdate()) updateOrder_[c->updateIndex_] = nullptr;
             if (c->startQueued_) std::erase(pendingStart_, c.get());
         }
+        lookups_->byName.Remove(o->name_, o);
+        lookups_->byTag.Remove(o->tag.id(), o);
         serials_[o->id_.index] = 0;
         freeSlots_.push_back(o->id_.index);
         --liveObjects_;
@@ -294,23 +305,30 @@ std::vector<GameObject*> Engine::Roots() const {
 
 GameObject* Engine::FindByName(const std::string& name) const {
     GameObject* best = nullptr;
-    for (const auto& s : slots_) {
-        GameObject* o = s.object.get();
-        if (!o || o->destroyPending_ || !o->activeInHierarchy_ || o->name_ != name) continue;
+    for (GameObject* o : lookups_->byName.Find(name)) {
+        if (o->destroyPending_ || !o->activeInHierarchy_) continue;
         if (!best || o->id_.serial < best->id_.serial) best = o;
     }
     return best;
 }
 
 std::vector<GameObject*> Engine::FindWithTag(const std::string& text) const {
-    const Tag tag(text);
     std::vector<GameObject*> out;
-    for (const auto& s : slots_) {
-        GameObject* o = s.object.get();
-        if (o && !o->destroyPending_ && o->activeInHierarchy_ && o->tag == tag) out.push_back(o);
-    }
+    for (GameObject* o : lookups_->byTag.Find(Tag(text).id()))
+        if (!o->destroyPending_ && o->activeInHierarchy_) out.push_back(o);
     std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->id_.serial < b->id_.serial; });
     return out;
+}
+
+void Engine::Rename(GameObject& object, std::string name) {
+    lookups_->byName.Remove(object.name_, &object);
+    object.name_ = std::move(name);
+    lookups_->byName.Add(object.name_, &object);
+}
+
+void Engine::Retagged(GameObject& object, const Tag& from) {
+    lookups_->byTag.Remove(from.id(), &object);
+    lookups_->byTag.Add(object.tag.id(), &object);
 }
 
 template <class F>

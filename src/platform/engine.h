@@ -96,6 +96,7 @@ public:
 
 private:
     friend class GameObject;
+    friend class ObjectTag;
     friend class Component;
 
     struct Slot {
@@ -117,6 +118,9 @@ private:
     void CollectSubtree(GameObject* object, std::vector<GameObject*>& out);
     template <class F>
     void ForEachActiveComponent(F f);
+    // Keep the lookups by name and by tag in step with an object's name and tag.
+    void Rename(GameObject& object, std::string name);
+    void Retagged(GameObject& object, const Tag& from);
     // Makes serials_ the table IsAlive reads, or the previous engine's when this one is not current.
     void PublishSerials() const;
 
@@ -128,6 +132,8 @@ private:
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> pendingDestroy_;
     bool updateOrderDirty_ = false;
+    struct Lookups;
+    std::unique_ptr<Lookups> lookups_;
 
     float timeScale_ = 1;
     double gameTime_ = 0;

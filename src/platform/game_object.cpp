@@ -12,6 +12,16 @@ GameObject::GameObject(Engine& engine, std::string name) : engine_(engine), name
 
 GameObject::~GameObject() = default;
 
+void GameObject::SetName(std::string name) { engine_.Rename(*this, std::move(name)); }
+
+ObjectTag& ObjectTag::operator=(const Tag& tag) {
+    if (tag == tag_) return *this;
+    const Tag from = tag_;
+    tag_ = tag;
+    owner_.engine_.Retagged(owner_, from);
+    return *this;
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active || destroyPending_) return;
     activeSelf_ = active;

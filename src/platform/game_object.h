@@ -14,6 +14,30 @@
 namespace engine {
 
 class Engine;
+class GameObject;
+
+// An object's tag field: reads and compares as a Tag; assigning one tells the engine, which keeps
+// the objects of each tag for its tag lookups.
+class ObjectTag {
+public:
+    explicit ObjectTag(GameObject& owner) : owner_(owner) {}
+    ObjectTag(const ObjectTag&) = delete;
+    ObjectTag& operator=(const ObjectTag& other) { return *this = other.tag_; }
+    ObjectTag& operator=(const Tag& tag);
+
+    operator const Tag&() const { return tag_; }
+    operator const std::string&() const { return tag_.str(); }
+    const std::string& str() const { return tag_.str(); }
+    std::uint32_t id() const { return tag_.id(); }
+
+    bool operator==(const Tag& other) const { return tag_ == other; }
+    bool operator==(const char* text) const { return tag_ == text; }
+    bool operator==(const std::string& text) const { return tag_ == text; }
+
+private:
+    GameObject& owner_;
+    Tag tag_ = "Untagged";
+};
 
 // A node of the scene tree: name, tag, layer, active flag, transform, components.
 // Owned by the engine; destroy is deferred to the end of the frame.
@@ -25,8 +49,8 @@ public:
 
     ObjectId id() const { return id_; }
     const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
-    Tag tag = "Untagged";
+    void SetName(std::string name);
+    ObjectTag tag{*this};
     int layer = 0;
 
     bool activeSelf() const { return activeSelf_; }
@@ -101,6 +125,7 @@ public:
 
 private:
     friend class Engine;
+    friend class ObjectTag;
     GameObject(Engine& engine, std::string name);
 
     // The world pose, worked out from the parent's as the local pose composes onto it, and kept

@@ -12,6 +12,7 @@ public:
     Tag(const std::string& text);
 
     const std::string& str() const;
+    std::uint32_t id() const { return id_; }
     operator const std::string&() const { return str(); }
 
     bool operator==(const Tag& other) const { return id_ == other.id_; }
