@@ -50,6 +50,15 @@ Enemy* EnemyOf(const GameObject* o) { return o ? o->GetComponent<Enemy>() : null
 
 bool Live(const GameObject* o) { return o && o->activeInHierarchy(); }
 
+// Tells the gun its target went into a subway. A type of its own, so a gun can see that the enemy
+// already holds its notice and need not hand it a fresh copy every frame.
+struct TargetLostNotice {
+    engine::Ref<Gun> gun;
+    void operator()() const {
+        if (gun) gun->targetInSubway();
+    }
+};
+
 // The z angle that turns an object's up axis from `from` toward `to`.
 float Bearing(const Vector3& from, const Vector3& to) {
     return std::atan2(to.y - from.y, to.x - from.x) / engine::kDegToRad - 90;
@@ -151,10 +160,10 @@ void Gun::CommonGunUpdate() {
         Rotation(targetToFire.get());
         const auto level = static_cast<std::size_t>(levelIndex);
         if (gunShadow[level]) gunShadow[level]->SetPosition(posShadow[level]);
-        if (Enemy* enemy = EnemyOf(targetToFire.get()))
-            enemy->checkTargetNullCallback = [self = engine::Ref<Gun>(this)] {
-                if (self) self->targetInSubway();
-            };
+        if (Enemy* enemy = EnemyOf(targetToFire.get())) {
+            const auto* held = enemy->checkTargetNullCallback.target<TargetLostNotice>();
+            if (!held || held->gun.get() != this) enemy->checkTargetNullCallback = TargetLostNotice{this};
+        }
     } else {
         targetToFire.Reset();
         targetRotationOld.Reset();
@@ -174,8 +183,9 @@ GameObject* Gun::ChooseTarget(const std::string& modeName) {
 
 void Gun::ListEnemy() {
     const float radius = sphereGunPerLevel[static_cast<std::size_t>(levelIndex)] - epsilon - 0.1f;
-    const auto found = engine::Engine::Get().physics().OverlapCircleAll(gameObject()->position(), radius,
-                                                                         enemyLayerMask);
+    // One search list for every gun: the guns search one at a time, every frame.
+    static std::vector<engine::Collider2D*> found;
+    engine::Engine::Get().physics().OverlapCircleAll(gameObject()->position(), radius, enemyLayerMask, found);
     ListEnemyCollider.assign(found.begin(), found.end());
 }
 
@@ -270,10 +280,11 @@ bool Gun::CheckEnemy() {
 
 void Gun::Fire() { OnOffAnimationGun("On"); }
 
-void Gun::OnOffAnimationGun(const std::string& on) {
+void Gun::OnOffAnimationGun(std::string_view on) {
+    static const std::string kFiring = "isGun";
     GameObject* turning = barrel();
     if (auto* animator = turning ? turning->GetComponent<engine::Animator>() : nullptr)
-        animator->SetBool("isGun", on == "On");
+        animator->SetBool(kFiring, on == "On");
 }
 
 void Gun::LoseHitPointsTarget(float damage, GameObject* enemy, int effect) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio_clip.h"
@@ -99,7 +100,7 @@ public:
     bool SmoothRotation(engine::GameObject* target);
     bool RotationFix(engine::GameObject* target);
     bool CheckEnemy();
-    void OnOffAnimationGun(const std::string& on);
+    void OnOffAnimationGun(std::string_view on);
     void LoseHitPointsTarget(float damage, engine::GameObject* enemy, int effect);
     void LoseHitPointsTarget(float damage, engine::GameObject* enemy);
     void targetInSubway();

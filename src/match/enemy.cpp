@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "audio/sound_manager.h"
 #include "gameplay_ui/event_dispatcher.h"
@@ -24,6 +25,15 @@ constexpr float kSlowWithoutGun = 0.86f;
 constexpr float kFreezeSeconds = 8.6f;
 constexpr float kHitEffectSeconds = 45;
 constexpr float kDeathEffectSeconds = 0.8f;
+
+// Names of the things an enemy reacts to; as views they compare by length first, and most names an
+// enemy touches differ in length from all of them.
+constexpr std::string_view kSubway = "Subway";
+constexpr std::string_view kFlame = "Phun Lua1";
+constexpr std::string_view kSlowBeam = "Dan Slow";
+constexpr std::string_view kFreeze = "SlowAll";
+constexpr std::string_view kDestroyAll = "DesAllEnemy";
+constexpr std::string_view kCutter = "item7Gun";
 
 engine::GameObject* ThirdAncestor(engine::GameObject* o) {
     for (int i = 0; i < 3 && o; ++i) o = o->parent();
@@ -300,7 +310,7 @@ void Enemy::SetOffIsSlowAll() {
 void Enemy::OnTriggerEnter2D(engine::Collider2D& other) {
     engine::GameObject* o = other.gameObject();
     const std::string& name = o->name();
-    if (name == "Subway") {
+    if (name == kSubway) {
         if (checkTargetNullCallback) {
             auto callback = std::move(checkTargetNullCallback);
             checkTargetNullCallback = nullptr;
@@ -308,30 +318,30 @@ void Enemy::OnTriggerEnter2D(engine::Collider2D& other) {
         }
         gameObject()->tag = "Untagged";
         gameObject()->layer = 0;
-    } else if (name == "Phun Lua1") {
+    } else if (name == kFlame) {
         StartBurn(o);
-    } else if (name == "Dan Slow") {
+    } else if (name == kSlowBeam) {
         SlowEnter(o);
         SlowStay(o);
-    } else if (name == "SlowAll") {
+    } else if (name == kFreeze) {
         isSlowAll = true;
         if (!effectSlow) EffectWhenHit(hitEffectSlow.get());
         // One end for all freezes: the latest one's, so an earlier end cannot cut a later freeze short.
         CancelInvoke(&Enemy::SetOffIsSlowAll);
         Invoke(&Enemy::SetOffIsSlowAll, kFreezeSeconds);
-    } else if (name == "DesAllEnemy") {
+    } else if (name == kDestroyAll) {
         LoseHitPoints(kDestroyAllDamage);
-    } else if (name.find("item7Gun") != std::string::npos) {
+    } else if (name.find(kCutter) != std::string::npos) {
         LoseHitPoints(kItem7Damage);
     }
 }
 
 void Enemy::OnTriggerStay2D(engine::Collider2D& other) {
-    if (other.gameObject()->name() == "Dan Slow") SlowStay(other.gameObject());
+    if (other.gameObject()->name() == kSlowBeam) SlowStay(other.gameObject());
 }
 
 void Enemy::OnTriggerExit2D(engine::Collider2D& other) {
-    if (other.gameObject()->name() != "Subway") return;
+    if (other.gameObject()->name() != kSubway) return;
     gameObject()->tag = "Enemy";
     gameObject()->layer = kLayerEnemy;
 }

@@ -584,13 +584,19 @@ Physics2D::Physics2D() : impl_(std::make_unique<Impl>()) {}
 Physics2D::~Physics2D() = default;
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(const Vector3& centre, float radius, LayerMask mask) const {
+    std::vector<Collider2D*> out;
+    OverlapCircleAll(centre, radius, mask, out);
+    return out;
+}
+
+void Physics2D::OverlapCircleAll(const Vector3& centre, float radius, LayerMask mask,
+                                 std::vector<Collider2D*>& found) const {
     impl_->Overlaps(centre, radius, mask);
     auto& hits = impl_->hits;
     std::sort(hits.begin(), hits.end(), EarlierHit);
-    std::vector<Collider2D*> out;
-    out.reserve(hits.size());
-    for (const auto& hit : hits) out.push_back(impl_->ColliderOf(hit));
-    return out;
+    found.clear();
+    found.reserve(hits.size());
+    for (const auto& hit : hits) found.push_back(impl_->ColliderOf(hit));
 }
 
 Collider2D* Physics2D::OverlapCircle(const Vector3& centre, float radius, LayerMask mask) const {

@@ -39,6 +39,8 @@ public:
     // Live colliders on the mask whose shapes overlap the circle (2D), in creation order.
     std::vector<Collider2D*> OverlapCircleAll(const Vector3& centre, float radius,
                                               LayerMask mask = LayerMask::Everything()) const;
+    // The same into `found` (emptied first), so a caller that searches every frame reuses its room.
+    void OverlapCircleAll(const Vector3& centre, float radius, LayerMask mask, std::vector<Collider2D*>& found) const;
     // The first collider OverlapCircleAll would give, or none.
     Collider2D* OverlapCircle(const Vector3& centre, float radius, LayerMask mask = LayerMask::Everything()) const;
 
