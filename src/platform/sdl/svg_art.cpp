@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <cairo.h>
+#include <dlfcn.h>
 #include <librsvg/rsvg.h>
 
 #include <cstdio>
@@ -12,15 +13,60 @@
 
 namespace engine::sdl {
 
-struct SvgArt::Picture {
-    RsvgHandle* handle = nullptr;
-    ArtInfo info;
-    ~Picture() {
-        if (handle) g_object_unref(handle);
-    }
+namespace {
+
+// librsvg, with cairo and glib under it, is mapped when the first picture is read, not at start:
+// runs that never draw (headless matches, tools) would otherwise carry some five megabytes of it.
+struct SvgLibrary {
+    RsvgHandle* (*newFromData)(const guint8*, gsize, GError**) = nullptr;
+    gboolean (*intrinsicSize)(RsvgHandle*, gdouble*, gdouble*) = nullptr;
+    gboolean (*renderDocument)(RsvgHandle*, cairo_t*, const RsvgRectangle*, GError**) = nullptr;
+    void (*unref)(gpointer) = nullptr;
+    void (*errorFree)(GError*) = nullptr;
+    cairo_surface_t* (*surfaceForData)(unsigned char*, cairo_format_t, int, int, int) = nullptr;
+    cairo_t* (*create)(cairo_surface_t*) = nullptr;
+    void (*scale)(cairo_t*, double, double) = nullptr;
+    void (*destroy)(cairo_t*) = nullptr;
+    void (*surfaceFlush)(cairo_surface_t*) = nullptr;
+    void (*surfaceDestroy)(cairo_surface_t*) = nullptr;
+    bool loaded = false;
 };
 
-namespace {
+template <class F>
+void Bind(void* library, const char* name, F& function) {
+    function = reinterpret_cast<F>(dlsym(library, name));
+}
+
+SvgLibrary LoadSvgLibrary() {
+    SvgLibrary s;
+    // cairo and glib come with it, so their functions are looked up through the same handle.
+    void* library = dlopen("librsvg-2.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        Log::Error(std::string("the art cannot be drawn: ") + dlerror());
+        return s;
+    }
+    Bind(library, "rsvg_handle_new_from_data", s.newFromData);
+    Bind(library, "rsvg_handle_get_intrinsic_size_in_pixels", s.intrinsicSize);
+    Bind(library, "rsvg_handle_render_document", s.renderDocument);
+    Bind(library, "g_object_unref", s.unref);
+    Bind(library, "g_error_free", s.errorFree);
+    Bind(library, "cairo_image_surface_create_for_data", s.surfaceForData);
+    Bind(library, "cairo_create", s.create);
+    Bind(library, "cairo_scale", s.scale);
+    Bind(library, "cairo_destroy", s.destroy);
+    Bind(library, "cairo_surface_flush", s.surfaceFlush);
+    Bind(library, "cairo_surface_destroy", s.surfaceDestroy);
+    s.loaded = s.newFromData && s.intrinsicSize && s.renderDocument && s.unref && s.errorFree && s.surfaceForData &&
+               s.create && s.scale && s.destroy && s.surfaceFlush && s.surfaceDestroy;
+    if (!s.loaded) Log::Error("the art cannot be drawn: librsvg-2.so.2 lacks a function it should have");
+    return s;
+}
+
+// Loaded once per process and kept to its end.
+const SvgLibrary& Svg() {
+    static const SvgLibrary library = LoadSvgLibrary();
+    return library;
+}
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -39,6 +85,18 @@ void ReadPivot(const std::string& svg, ArtInfo& info) {
         info.pivotY = y;
     }
 }
+
+}  // namespace
+
+struct SvgArt::Picture {
+    RsvgHandle* handle = nullptr;
+    ArtInfo info;
+    ~Picture() {
+        if (handle) Svg().unref(handle);
+    }
+};
+
+namespace {
 
 // Cairo keeps premultiplied alpha; SDL blends straight alpha.
 void Unpremultiply(std::uint32_t* pixels, int count) {
@@ -64,13 +122,13 @@ SvgArt::Picture* SvgArt::Find(const std::string& name) {
     const std::filesystem::path named(name);
     const auto path = named.is_absolute() && named.extension() == ".svg" ? named : folder_ / (name + ".svg");
     std::error_code missing;
-    if (std::filesystem::is_regular_file(path, missing)) {
+    const SvgLibrary& lib = Svg();
+    if (lib.loaded && std::filesystem::is_regular_file(path, missing)) {
         const std::string svg = ReadFile(path);
         GError* error = nullptr;
-        RsvgHandle* handle =
-            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+        RsvgHandle* handle = lib.newFromData(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
         gdouble w = 0, h = 0;
-        if (handle && rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h) && w > 0 && h > 0) {
+        if (handle && lib.intrinsicSize(handle, &w, &h) && w > 0 && h > 0) {
             picture = std::make_unique<Picture>();
             picture->handle = handle;
             picture->info.width = static_cast<float>(w);
@@ -79,9 +137,9 @@ SvgArt::Picture* SvgArt::Find(const std::string& name) {
         } else {
             Log::Error("art \"" + path.string() + "\" cannot be read" +
                        (error ? std::string(": ") + error->message : std::string(" (it needs a width and height)")));
-            if (handle) g_object_unref(handle);
+            if (handle) lib.unref(handle);
         }
-        if (error) g_error_free(error);
+        if (error) lib.errorFree(error);
     }
     return (pictures_[name] = std::move(picture)).get();
 }
@@ -97,16 +155,17 @@ SDL_Surface* SvgArt::Rasterize(const std::string& name, int width, int height) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
     SDL_FillRect(surface, nullptr, 0);
-    cairo_surface_t* target = cairo_image_surface_create_for_data(static_cast<unsigned char*>(surface->pixels),
-                                                                  CAIRO_FORMAT_ARGB32, width, height, surface->pitch);
-    cairo_t* cr = cairo_create(target);
+    const SvgLibrary& lib = Svg();
+    cairo_surface_t* target = lib.surfaceForData(static_cast<unsigned char*>(surface->pixels), CAIRO_FORMAT_ARGB32,
+                                                 width, height, surface->pitch);
+    cairo_t* cr = lib.create(target);
     // Stretch rather than letterbox: callers ask for the picture's own proportions or mean to stretch it.
-    cairo_scale(cr, width / picture->info.width, height / picture->info.height);
+    lib.scale(cr, width / picture->info.width, height / picture->info.height);
     const RsvgRectangle natural{0, 0, picture->info.width, picture->info.height};
-    rsvg_handle_render_document(picture->handle, cr, &natural, nullptr);
-    cairo_destroy(cr);
-    cairo_surface_flush(target);
-    cairo_surface_destroy(target);
+    lib.renderDocument(picture->handle, cr, &natural, nullptr);
+    lib.destroy(cr);
+    lib.surfaceFlush(target);
+    lib.surfaceDestroy(target);
     for (int row = 0; row < height; ++row)
         Unpremultiply(reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(surface->pixels) + row * surface->pitch),
                       width);
