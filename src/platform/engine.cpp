@@ -143,9 +143,17 @@ GameObject* Engine::Instantiate(const GameObject& original, const Vector3& posit
 }
 
 void Engine::AddToUpdateOrder(Component& c) {
-    if (!c.HasUpdate()) return;
-    c.updateIndex_ = updateOrder_.size();
-    updateOrder_.push_back(&c);
+    if (c.HasUpdate()) c.updateRank_ = ++nextUpdateRank_;
+}
+
+void Engine::JoinUpdates(Component& c) {
+    if (updateOrderDirty_) CompactUpdateOrder();
+    // Usually the newest component, so it goes last and nothing moves.
+    const auto at = std::upper_bound(updateOrder_.begin(), updateOrder_.end(), c.updateRank_,
+                                     [](std::uint64_t rank, const Component* o) { return rank < o->updateRank_; });
+    const auto first = static_cast<std::size_t>(at - updateOrder_.begin());
+    updateOrder_.insert(at, &c);
+    for (std::size_t i = first; i < updateOrder_.size(); ++i) updateOrder_[i]->updateIndex_ = i;
 }
 
 void Engine::OnAttached(Component& c) {
@@ -186,6 +194,7 @@ void Engine::RunPendingStarts() {
             if (c->started_ || c->owner_->destroyPending_) continue;
             if (!c->enabled || !c->owner_->activeInHierarchy_) continue;
             c->started_ = true;
+            if (c->HasUpdate()) JoinUpdates(*c);
             c->Start();
         }
     }
@@ -202,7 +211,7 @@ void Engine::RunUpdates() {
     const std::size_t n = updateOrder_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = updateOrder_[i];
-        if (!c || !c->started_ || !c->enabled) continue;
+        if (!c || !c->enabled) continue;
         const GameObject* o = c->owner_;
         if (!o->activeInHierarchy_ || o->destroyPending_) continue;
         c->Update();
@@ -262,7 +271,7 @@ void Engine::DestroyNow(GameObject* root) {
     root->DetachFromParent();
     for (auto* o : tree) {
         for (auto& c : o->components_) {
-            if (c->HasUpdate()) updateOrder_[c->updateIndex_] = nullptr;
+            if (c->started_ && c->HasUpdate()) updateOrder_[c->updateIndex_] = nullptr;
             if (c->startQueued_) std::erase(pendingStart_, c.get());
         }
         lookups_->byName.Remove(o->name_, o);

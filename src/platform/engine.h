@@ -107,6 +107,9 @@ private:
     GameObject* CopyTree(const GameObject& original, GameObject* parent, ObjectMap& map);
     GameObject* CopyDetached(const GameObject& original, GameObject* parent);
     void AddToUpdateOrder(Component& c);
+    // A component joins the update list when it starts, at its place in creation order, so the list
+    // holds no template or not-yet-started component for every frame to step over.
+    void JoinUpdates(Component& c);
     void CompactUpdateOrder();
     void ActivateComponent(Component& c);
     void DeactivateComponent(Component& c);
@@ -128,7 +131,8 @@ private:
     std::vector<std::uint64_t> serials_;  // by slot; 0 for a free one
     std::vector<std::uint32_t> freeSlots_;
     std::size_t liveObjects_ = 0;
-    std::vector<Component*> updateOrder_;
+    std::vector<Component*> updateOrder_;  // started components with an Update, in creation order
+    std::uint64_t nextUpdateRank_ = 0;
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> pendingDestroy_;
     bool updateOrderDirty_ = false;

@@ -109,6 +109,45 @@ TEST(EngineLifecycle, SceneChangeKeepsOnlySurvivors) {
     EXPECT_EQ(scenes.buildIndexOf("B"), 1);
 }
 
+struct UpdateLog : engine::Behaviour<UpdateLog> {
+    UpdateLog(std::vector<std::string>* log, std::string label) : log(log), label(std::move(label)) {}
+    void Update() override { log->push_back(label); }
+    std::vector<std::string>* log;
+    std::string label;
+};
+
+// Components that start late (their object shown later, or added to an old object) still update
+// in creation order among the rest, and a destroyed one leaves the order as it was.
+TEST(EngineLifecycle, UpdatesGoInCreationOrderHoweverLateEachComponentStarted) {
+    HeadlessRunner run;
+    auto& e = run.engine();
+    std::vector<std::string> log;
+    auto make = [&](const char* label, bool active) {
+        GameObject* o = e.CreateObject(label);
+        o->SetActive(active);
+        o->AddComponent<UpdateLog>(&log, label);
+        return o;
+    };
+    GameObject* a = make("a", false);
+    make("b", true);
+    GameObject* g = make("g", false);
+    GameObject* c = make("c", true);
+    auto frame = [&] {
+        log.clear();
+        run.RunFrame();
+        return log;
+    };
+    using Order = std::vector<std::string>;
+    EXPECT_EQ(frame(), (Order{"b", "c"}));
+    a->SetActive(true);
+    EXPECT_EQ(frame(), (Order{"a", "b", "c"}));
+    e.Destroy(c);
+    g->SetActive(true);
+    EXPECT_EQ(frame(), (Order{"a", "b", "g"}));
+    a->AddComponent<UpdateLog>(&log, "h");
+    EXPECT_EQ(frame(), (Order{"a", "b", "g", "h"}));
+}
+
 struct Holder : engine::Behaviour<Holder> {
     Ref<GameObject> target;
     void RemapRefs(const engine::ObjectMap& map) override { map.Remap(target); }
