@@ -31,8 +31,13 @@ bool TapHudButton(engine::HeadlessRunner& run, const engine::Button& button) {
 
 std::optional<engine::Vector3> BareGroundPoint() {
     const auto cameras = engine::Camera::all();
-    if (cameras.empty()) return std::nullopt;
-    const engine::Rect screen = cameras.front()->pixelRect();
+    // The widest camera's rectangle is the screen; some cameras draw nothing and have none.
+    engine::Rect screen;
+    for (const engine::Camera* camera : cameras) {
+        const engine::Rect r = camera->pixelRect();
+        if (r.width * r.height > screen.width * screen.height) screen = r;
+    }
+    if (screen.width <= 0 || screen.height <= 0) return std::nullopt;
     constexpr int kSteps = 12;
     for (int row = 3; row < kSteps - 2; ++row) {
         for (int column = 1; column < kSteps; ++column) {
