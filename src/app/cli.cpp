@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/campaign_command.h"
 #include "app/giftcode_command.h"
 #include "app/prefs_command.h"
 #include "app/replay_command.h"
@@ -23,6 +24,7 @@ const char* kUsage =
     "  replay FILE [--check]                    play a recorded match again, print its result\n"
     "  giftcode CODE [--data-dir DIR] ...       redeem a gift code on a save, print the outcome\n"
     "  shop buy item N|upgrade K|product ID ... buy headless through the shop, print what happened\n"
+    "  campaign --days N [--bot NAME] ...       play the whole game day after day, check its books\n"
     "\n"
     "options everywhere: --help, --version\n";
 
@@ -44,6 +46,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (args[0] == "replay") return RunReplayCommand(rest, out, err);
     if (args[0] == "giftcode") return RunGiftCodeCommand(rest, out, err);
     if (args[0] == "shop") return RunShopCommand(rest, out, err);
+    if (args[0] == "campaign") return RunCampaignCommand(rest, out, err);
     err << "roadguard: unknown command \"" << args[0] << "\"\n" << kUsage;
     return 2;
 }

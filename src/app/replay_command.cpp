@@ -82,7 +82,9 @@ int Play(const ReplayOptions& o, const FrameLoop& loop, std::ostream& out, std::
     InvariantChecker checker;
     std::vector<MatchObserver*> observers;
     if (o.check) observers.push_back(&checker);
+    engine::LocalClock::Set(replay.clock);
     const MatchResult result = PlayMatch(options, bot, observers, loop);
+    engine::LocalClock::Set(std::nullopt);
     auto printed = nlohmann::ordered_json::parse(MatchResultJson(options, result));
     printed["stateHash"] = result.stateHash;
     out << printed.dump() << '\n';

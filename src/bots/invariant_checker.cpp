@@ -84,13 +84,18 @@ std::optional<std::string> InvariantChecker::CheckItems() {
     const bool sameMatch = itemsMatch_ == game;
     itemsMatch_ = game;
     const bool lesson = game->mapIndex == 1;
+    const int gcoin = Inventory::GetCoin(), gcoinSpent = gcoin_ - gcoin;
+    gcoin_ = gcoin;
     for (std::size_t i = 0; i < stocks_.size(); ++i) {
         const std::string item = "item" + std::to_string(i + 1);
-        const int stock = Inventory::GetNumberItem(static_cast<ItemButtons>(i));
+        const auto button = static_cast<ItemButtons>(i);
+        const int stock = Inventory::GetNumberItem(button);
         const int spent = ItemUses::spent[i], given = ItemUses::given[i];
         if (stock < 0) return item + " stock is " + std::to_string(stock);
         const int used = spent - spent_[i], gifts = given - given_[i];
-        const int expected = stocks_[i] + gifts - (lesson ? 0 : used);
+        int expected = stocks_[i] + gifts - (lesson ? 0 : used);
+        // Bought in the shop over the match: the Gcoin went down by the price this frame.
+        if (stock == expected + 1 && gcoinSpent == Inventory::GetItemPrice(button)) ++expected;
         const int before = stocks_[i];
         stocks_[i] = stock;
         spent_[i] = spent;

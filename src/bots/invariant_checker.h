@@ -19,7 +19,8 @@ class GameObject;
 //     could still aim at it);
 //   - every gun's level is one of the five;
 //   - no item stock below 0, and each stock moves only by the match's item events: one off per
-//     successful placement, none for a failed one, up by a map's gift (the first map's lesson stocks
+//     successful placement, none for a failed one, up by a map's gift or one bought in the shop over
+//     the match (the Gcoin down by its price that frame; the first map's lesson stocks
 //     are the item bar's own and leave the saved ones alone); the time-bomb stock stays in 0..5;
 //   - every object of the scene tree is alive and every component belongs to the object holding it
 //     (a walk over the whole tree, so every kTreeEvery frames: it costs more than all the rest).
@@ -39,4 +40,5 @@ private:
     // The item counts as last seen, and the match they belong to.
     const void* itemsMatch_ = nullptr;
     std::array<int, 8> stocks_{}, spent_{}, given_{};
+    int gcoin_ = 0;
 };

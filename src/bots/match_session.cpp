@@ -7,6 +7,7 @@
 
 #include "bots/match_tally.h"
 #include "bots/menu_player.h"
+#include "bots/menu_run.h"
 #include "platform/memory_settings_store.h"
 #include "platform/player_prefs.h"
 #include "platform/sqlite_settings_store.h"
@@ -39,14 +40,16 @@ MatchResult RunFrames(engine::HeadlessRunner& run, const MatchOptions& options, 
                       std::span<MatchObserver* const> observers, MatchTally& tally, const FrameLoop& loop) {
     std::optional<std::string> failure;
     const engine::Engine& engine = run.engine();
+    // A bot that made its way to the match goes back to the menu's map selection after it.
+    const auto over = [&] { return tally.decided() && (!options.botPlaysMenu || MapSelectOpen()); };
     const auto frame = [&] {
-        if (tally.decided() || failure || OutOfTime(engine, options)) return false;
+        if (over() || failure || OutOfTime(engine, options)) return false;
         bot.BeforeFrame(run);
         run.RunFrame();
         tally.AfterFrame();
         for (MatchObserver* observer : observers)
             if (!failure) failure = observer->AfterFrame();
-        return !tally.decided() && !failure && !OutOfTime(engine, options);
+        return !over() && !failure && !OutOfTime(engine, options);
     };
     bool ended = true;
     if (loop)
@@ -91,10 +94,10 @@ MatchResult PlayMatch(const MatchOptions& options, MatchBot& bot, std::span<Matc
     std::optional<MenuPlayer> menuPlayer;
     std::optional<MenuProblem> menuProblem;
     std::vector<MatchObserver*> watchers(observers.begin(), observers.end());
-    if (options.fromMenu) {
+    if (options.fromMenu && !options.botPlaysMenu) {
         menuPlayer.emplace(MakeBot(options.bot, options.seed), options.map, options.difficulty);
         watchers.push_back(&menuProblem.emplace(*menuPlayer));
-    } else {
+    } else if (!options.fromMenu) {
         GameData::SetLevelMap(options.difficulty);
         engine::PlayerPrefs::SetInt("Map", options.map);
     }

@@ -39,6 +39,10 @@ struct MatchOptions {
     // The match is reached through the menu by touches (the play button, the difficulty, the map's
     // button) instead of opening at once; the save's difficulty and map are then the player's doing.
     bool fromMenu = false;
+    // With fromMenu: the bot given makes its own way through the menu from the first frame, and back
+    // to the map selection once the match is decided (a replay of such a match, or a player with
+    // errands of its own), instead of the menu player put before the named bot.
+    bool botPlaysMenu = false;
 };
 
 struct MatchResult {

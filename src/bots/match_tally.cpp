@@ -18,10 +18,12 @@ void MatchTally::AfterFrame() {
         });
         listening_ = true;
     }
-    decided_ = decided_ || MatchDecided();
+    if (decided_ || !MatchDecided()) return;
+    decided_ = true;
+    ended_ = ReadGame();
 }
 
-MatchResult MatchTally::Read(const engine::Engine& engine) const {
+MatchResult MatchTally::ReadGame() const {
     MatchResult r;
     r.result = "timeout";
     if (const GameController* game = GameController::instance.get()) {
@@ -35,6 +37,11 @@ MatchResult MatchTally::Read(const engine::Engine& engine) const {
         r.moneyTotal = game->GetMoneyTotal();
         r.money = game->GetMoney();
     }
+    return r;
+}
+
+MatchResult MatchTally::Read(const engine::Engine& engine) const {
+    MatchResult r = decided_ ? ended_ : ReadGame();
     r.kills = kills_;
     r.itemsUsed = ItemUses::spent;
     r.tutorialLessons = Tutorial::lessonsCompleted;

@@ -14,12 +14,17 @@ public:
     // After every frame: listens for kills once the match scene is up, and notes when the match is decided.
     void AfterFrame();
     bool decided() const { return decided_; }
-    // The result as it stands ("timeout" while undecided) with the engine's frames and game time and
-    // the state hash; the Gcoin figures and wallMs are the caller's.
+    // The result as it stands ("timeout" while undecided; once decided, the match as it ended, even
+    // after its scene has gone) with the engine's frames and game time and the state hash; the Gcoin
+    // figures and wallMs are the caller's.
     MatchResult Read(const engine::Engine& engine) const;
 
 private:
+    // The figures of the match on screen.
+    MatchResult ReadGame() const;
+
     bool listening_ = false;
     bool decided_ = false;
+    MatchResult ended_;  // the figures when the match was decided
     int kills_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "guns/gun_menu.h"
 #include "match/game_controller.h"
 #include "match/wave_scheduler.h"
+#include "shop/shop_controller.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ namespace {
 constexpr int kPlan[] = {1, 1, 4, 3, 1, 6, 4, 5, 3, 6};
 constexpr int kThinkEvery = 10;    // frames between decisions
 constexpr int kMenuPatience = 90;  // frames to wait for the gun menu to slide in
+constexpr int kShopPatience = 60;  // frames for the shop to slide away
 
 engine::GameObject* MapCopy() {
     const WaveScheduler* waves = WaveScheduler::instance.get();
@@ -117,12 +119,23 @@ bool ReferenceBot::CloseMenuLeftOpen(engine::HeadlessRunner& run) {
     return true;
 }
 
+// A tap on an item that ran out opens the shop over the paused match: close it and play on.
+bool ReferenceBot::CloseShop(engine::HeadlessRunner& run) {
+    if (!ShopController::isShopOn || !ShopController::instance) return false;
+    engine::GameObject* close = ShopController::instance->objShop->Find("Button_CloseShop");
+    const auto at = close ? ScreenPointOf(*close) : std::nullopt;
+    if (at) run.Tap(*at);
+    waitFrames_ = kShopPatience;
+    return true;
+}
+
 void ReferenceBot::BeforeFrame(engine::HeadlessRunner& run) {
     if (GameController::isEndGame || !GameController::instance) return;
     if (waitFrames_ > 0) {
         --waitFrames_;
         return;
     }
+    if (CloseShop(run)) return;
     if (step_ == Step::MenuOpening) {
         if (MenuOpen()) {
             PressMenuButton(run);

@@ -24,6 +24,7 @@ public:
 private:
     enum class Step { Idle, MenuOpening };
 
+    bool CloseShop(engine::HeadlessRunner& run);
     bool BuyNextGun(engine::HeadlessRunner& run, int cash);
     bool UpgradeOrFire(engine::HeadlessRunner& run, int cash);
     void Drag(engine::HeadlessRunner& run, const engine::Vector3& from, const engine::Vector3& to);

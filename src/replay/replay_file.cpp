@@ -167,6 +167,35 @@ void CheckVersion(const Json& j) {
                           std::to_string(kReplayVersion) + ")");
 }
 
+const char* AdsAnswerName(engine::AdsAnswer answer) {
+    switch (answer) {
+        case engine::AdsAnswer::fill: return "fill";
+        case engine::AdsAnswer::nofill: return "nofill";
+        case engine::AdsAnswer::cancel: return "cancel";
+    }
+    return "";
+}
+
+// The keys of a match reached through the menu, each left out when it has its default.
+void ReadMenuStart(const Json& j, Replay& r) {
+    if (const auto menu = j.find("fromMenu"); menu != j.end()) {
+        if (!menu->is_boolean()) throw ReplayError("\"fromMenu\" must be true or false, not " + Shown(*menu));
+        r.fromMenu = menu->get<bool>();
+    }
+    if (const auto ads = j.find("ads"); ads != j.end()) {
+        const std::string word = Text(*ads, "\"ads\"");
+        const auto answer = engine::ParseAdsAnswer(word);
+        if (!answer) throw ReplayError("unknown ads answer \"" + word + "\"");
+        r.ads = *answer;
+    }
+    if (const auto clock = j.find("clock"); clock != j.end()) {
+        if (!clock->is_array() || clock->size() != 6) throw ReplayError("\"clock\" must be a list of six numbers");
+        int parts[6];
+        for (std::size_t i = 0; i < 6; ++i) parts[i] = WholeNumber((*clock)[i], "\"clock\"", 0, 9999);
+        r.clock = engine::LocalDateTime{parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]};
+    }
+}
+
 void ReadHeader(const Json& j, Replay& r) {
     const auto format = j.is_object() ? j.find("format") : j.end();
     if (!j.is_object() || format == j.end() || *format != kFormat)
@@ -184,6 +213,7 @@ void ReadHeader(const Json& j, Replay& r) {
     r.frameTime = Number(Field(j, "frameTime"), "\"frameTime\"");
     r.maxSeconds = Number(Field(j, "maxSeconds"), "\"maxSeconds\"");
     CheckReplayHeader(r);
+    ReadMenuStart(j, r);
     ReadStore(Field(j, "store"), r);
 }
 
@@ -299,6 +329,9 @@ std::string ReplayHeaderText(const Replay& r) {
     j["bot"] = r.bot;
     j["frameTime"] = r.frameTime;
     j["maxSeconds"] = r.maxSeconds;
+    if (r.fromMenu) j["fromMenu"] = true;
+    if (r.ads != engine::AdsAnswer::nofill) j["ads"] = AdsAnswerName(r.ads);
+    if (r.clock) j["clock"] = {r.clock->year, r.clock->month, r.clock->day, r.clock->hour, r.clock->minute, r.clock->second};
     j["store"] = StoreJson(r.store);
     std::string text = j.dump();
     text.pop_back();  // the closing brace: the events follow
@@ -343,6 +376,8 @@ Replay NewReplay(const MatchOptions& options) {
     r.bot = options.bot;
     r.frameTime = options.frameTime;
     r.maxSeconds = options.maxSeconds;
+    r.fromMenu = options.fromMenu;
+    r.ads = options.ads;
     return r;
 }
 
@@ -357,5 +392,7 @@ MatchOptions ReplayMatchOptions(const Replay& replay, const std::filesystem::pat
     o.frameTime = replay.frameTime;
     o.store = replay.store;
     o.maxFrames = replay.stopFrame;
+    o.fromMenu = o.botPlaysMenu = replay.fromMenu;
+    o.ads = replay.ads;
     return o;
 }

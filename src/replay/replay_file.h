@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bots/match_session.h"
+#include "platform/local_clock.h"
 
 // A recorded match: what it takes to play it again frame for frame, and how it ended.
 //
@@ -21,6 +22,11 @@
 //   "frameTime"   seconds per frame on both clocks, 1 / kMaxReplayFrameRate to 1 / kMinReplayFrameRate
 //   "maxSeconds"  seconds of game or real time after which the match stopped as a timeout, at most
 //                 kMaxReplaySeconds
+//   "fromMenu"    true when the match was reached from the start-up scene through the menu by the
+//                 events themselves; left out otherwise
+//   "ads"         how the ads answered ("fill" | "cancel"); left out for "nofill"
+//   "clock"       the local clock the match was played at, [year, month, day, hour, minute, second];
+//                 left out when the clock was the device's own
 //   "store"       the whole save as the match found it: [{"key", "kind" ("int"|"float"|"string"), "value"}];
 //                 an int is a whole number in the range of int, a float a number in the range of float
 //   "events"      the input, in frame order, one event per line, at most kMaxReplayEvents:
@@ -82,6 +88,9 @@ struct Replay {
     std::string bot;
     double frameTime = 1.0 / 60.0;
     double maxSeconds = 3600;
+    bool fromMenu = false;
+    engine::AdsAnswer ads = engine::AdsAnswer::nofill;
+    std::optional<engine::LocalDateTime> clock;
     std::vector<engine::PrefEntry> store;
     std::vector<ReplayEvent> events;
     std::optional<nlohmann::ordered_json> outcome;
