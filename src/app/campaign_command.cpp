@@ -8,6 +8,7 @@
 #include "bots/campaign.h"
 #include "platform/local_purchase_service.h"
 #include "platform/player_prefs.h"
+#include "replay/replay_file.h"
 #include "scenes/content_dir.h"
 #include "scenes/content_error.h"
 
@@ -16,7 +17,8 @@ namespace {
 const char* kUsage =
     "usage: roadguard campaign --days N [--bot reference|monkey] [--seed S] [--data-dir DIR]\n"
     "                          [--matches-per-day K] [--ads fill|nofill] [--purchases decline|approve]\n"
-    "                          [--gift-codes CODE,CODE...] [--remote-config URL] [--content DIR]\n"
+    "                          [--gift-codes CODE,CODE...] [--match-seconds T] [--remote-config URL]\n"
+    "                          [--content DIR]\n"
     "Plays the whole game headless day after day on one save, through the menu by touches: the daily\n"
     "gift, a gift code, the free video, the shop, K matches on the board's highest open map (opening\n"
     "with permanent upgrades), the finished quests. Prints one JSON object per day, then a summary.\n"
@@ -27,6 +29,8 @@ const char* kUsage =
     "  --ads ANSWER         how the ads answer (default fill)\n"
     "  --purchases ANSWER   how the store answers the Gcoin pack bought every seventh day (default decline)\n"
     "  --gift-codes LIST    the codes typed in, one a day in turn (default ROADGUARD,WELCOME)\n"
+    "  --match-seconds T    a match stops as a timeout, counted lost, after T seconds of game time or of\n"
+    "                       real time (default 3600, at most 14400)\n"
     "  --data-dir DIR       the save (default: a fresh one, removed afterwards)\n"
     "Exit 4 when a rule breaks: the day, the rule and the replay of the day's last match on stderr.\n";
 
@@ -61,6 +65,11 @@ bool ParseValue(const std::string& flag, const std::string& value, CampaignOptio
         if (answer) o.purchases = *answer;
         return answer == engine::PurchaseAnswer::Approve || answer == engine::PurchaseAnswer::Decline;
     }
+    if (flag == "--match-seconds") {
+        const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), o.matchSeconds);
+        return ec == std::errc() && ptr == value.data() + value.size() && o.matchSeconds > 0 &&
+               o.matchSeconds <= kMaxReplaySeconds;
+    }
     if (flag == "--gift-codes") return !(o.giftCodes = SplitCodes(value)).empty();
     if (value.empty()) return false;
     if (flag == "--data-dir") o.dataDir = value;
@@ -71,7 +80,7 @@ bool ParseValue(const std::string& flag, const std::string& value, CampaignOptio
 
 std::optional<std::string> Parse(const std::vector<std::string>& args, CampaignOptions& o) {
     static const char* const kValued[] = {"--days", "--matches-per-day", "--bot", "--seed", "--ads", "--purchases",
-                                          "--gift-codes", "--data-dir", "--content", "--remote-config"};
+                                          "--gift-codes", "--match-seconds", "--data-dir", "--content", "--remote-config"};
     bool daysGiven = false;
     for (std::size_t i = 0; i < args.size(); i += 2) {
         const std::string& flag = args[i];

@@ -212,7 +212,7 @@ void Campaign::Morning(int day, const std::string& date) {
         errands.WatchFreeVideo(options_.ads);
         if (options_.purchases != engine::PurchaseAnswer::Fail && (day - 1) % kPurchaseEvery == 0) errands.BuyProduct(kGcoinPack);
         errands.ClaimQuests();
-        errands.BuyItems(kItemReserve);
+        errands.BuyItems(NextUpgradePrice());
     }
     Purchaser::UseService(nullptr);
 }
@@ -248,6 +248,7 @@ void Campaign::PlayMatches(int day) {
         o.contentDir = options_.contentDir;
         o.remoteConfig = options_.remoteConfig;
         o.ads = options_.ads;
+        o.maxSeconds = options_.matchSeconds;
         o.fromMenu = o.botPlaysMenu = true;
         MenuPlayer player(std::make_unique<UpgradeBuyer>(MakeBot(o.bot, o.seed)), o.map, o.difficulty);
         MatchWatch watch(player, books_);

@@ -21,6 +21,7 @@ struct CampaignOptions {
     std::filesystem::path dataDir;     // the save, kept from day to day
     std::filesystem::path contentDir;  // content/
     int matchesPerDay = 3;
+    double matchSeconds = 3600;  // a match stops as a timeout (counted lost) after this long
     engine::AdsAnswer ads = engine::AdsAnswer::fill;
     engine::PurchaseAnswer purchases = engine::PurchaseAnswer::Decline;
     // Codes typed into the gift-code popup, one a day in turn (so a code comes round again once the
@@ -41,15 +42,14 @@ struct CampaignFault {
 // The whole game played headless day after day on one save, from the start-up scene through the
 // menu, as a player would, only by touches and typed text. Each day (the local clock a day on):
 // the daily gift, a gift code, the free video, a Gcoin pack when the store approves a purchase (every
-// seventh day), items in the shop, then the day's matches on the map the board points to (the
-// highest open map, or one short of the stars the next maps need; hard once normal's last map is
-// won, then very hard), each opening with permanent upgrades bought in the upgrade panel, and at
-// the day's end the finished quests. After each day the books are checked against the save read
-// again from its file; a day with a broken rule is played to its end, then the run stops.
+// seventh day), items in the shop with what the next permanent level leaves, then the day's matches
+// on the map the board points to (the highest open map, or one short of the stars the next maps
+// need; hard once normal's last map is won, then very hard), each opening with permanent upgrades
+// bought in the upgrade panel, and at the day's end the finished quests. After each day the books are
+// checked against the save read again from its file; a day with a broken rule is played to its end,
+// then the run stops.
 class Campaign {
 public:
-    static constexpr int kItemReserve = 3;  // items are bought while the balance keeps this many of the price
-
     explicit Campaign(CampaignOptions options);
 
     // Plays the days, printing each day's JSON line to `out` as it ends and the summary line last.

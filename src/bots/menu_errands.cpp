@@ -162,12 +162,12 @@ void MenuErrands::BuyProduct(const std::string& id) {
     CloseShop();
 }
 
-void MenuErrands::BuyItems(int reserve) {
+void MenuErrands::BuyItems(int keep) {
     OpenShop();
     for (const int item : kItemsToStock) {
         const auto button = static_cast<ItemButtons>(item - 1);
         const int price = Inventory::GetItemPrice(button);
-        if (Inventory::GetNumberItem(button) > 0 || Inventory::GetCoin() < price * (reserve + 1)) continue;
+        if (Inventory::GetNumberItem(button) > 0 || Inventory::GetCoin() - price < keep) continue;
         const Holdings before = Holdings::Now();
         Press(ShopPart("ItemRows/ShopItem" + std::to_string(item) + "/Buy"), 30);
         std::array<int, 8> items{};

@@ -24,8 +24,8 @@ public:
     void RedeemGiftCode(const std::string& code);
     // A product of the catalogue from the shop's Gcoin tab, through the store.
     void BuyProduct(const std::string& id);
-    // Items the reference bot uses, one at a time, while the balance keeps `reserve` of each price.
-    void BuyItems(int reserve);
+    // One of each item the reference bot drops that is out of stock, while the balance keeps `keep`.
+    void BuyItems(int keep);
 
 private:
     void Press(engine::GameObject& object, int frames = 30);

@@ -8,6 +8,7 @@
 #include "menu/menu_controller.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/ray_collider.h"
 #include "platform/screen.h"
 #include "progress/game_data.h"
 #include "progress/game_state.h"
@@ -18,6 +19,7 @@ constexpr int kTapPause = 20;        // frames between taps, as a hand moves
 constexpr int kPanelSettle = 200;    // frames the end panel takes to come up with its buttons
 constexpr float kDragPixels = 300;
 constexpr float kScreenMargin = 40;
+constexpr float kStill = 0.5f;       // pixels a map button may move in a frame and count as at rest
 
 bool OnScreen(const engine::Vector3& p) {
     return p.x > kScreenMargin && p.x < static_cast<float>(engine::Screen::width) - kScreenMargin;
@@ -52,6 +54,11 @@ void MenuPlayer::BeforeFrame(engine::HeadlessRunner& run) {
 }
 
 void MenuPlayer::InMatch(engine::HeadlessRunner& run) {
+    if (GameController::instance->mapIndex != map_ && !backTapped_) {
+        problem_ = "the menu opened map " + std::to_string(GameController::instance->mapIndex) + " for map " +
+                   std::to_string(map_);
+        return;
+    }
     if (!GameController::isEndGame) {
         matchBot_->BeforeFrame(run);
         return;
@@ -67,7 +74,11 @@ void MenuPlayer::InMenu(engine::HeadlessRunner& run) {
     }
     if (MenuController::instance->isLoadScene) return;
     if (!MapSelectOpen()) {
-        TapNamed(run, "ButtonPlay");
+        // Once tapped the play button stops answering while the board slides in; a second tap would
+        // land on whatever the board brings under it.
+        const engine::GameObject* play = run.engine().FindByName("ButtonPlay");
+        const auto* collider = play ? play->GetComponent<engine::RayCollider>() : nullptr;
+        if (collider && collider->enabled) TapNamed(run, "ButtonPlay");
         return;
     }
     const int wanted = difficulty_ ? static_cast<int>(*difficulty_) + 1 : GameData::levelGcoin;
@@ -100,9 +111,14 @@ void MenuPlayer::ChooseMap(engine::HeadlessRunner& run) {
     const engine::GameObject* button = MapBoard::instance ? MapBoard::instance->MapButton(map_) : nullptr;
     if (!button) return;
     const auto at = ScreenPointOf(*button);
+    // Tap only a board at rest: a tap while it still glides lands on whatever has moved under it.
+    const bool still = lastButtonAt_ && at && engine::Vector3::Distance2D(*lastButtonAt_, *at) < kStill;
+    lastButtonAt_ = at;
     if (at && OnScreen(*at)) {
-        run.Tap(*at);
-        waitFrames_ = kTapPause;
+        if (still) {
+            run.Tap(*at);
+            waitFrames_ = kTapPause;
+        }
         return;
     }
     // Off screen: drag the board towards it, slowly enough that it does not fling far.

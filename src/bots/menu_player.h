@@ -5,6 +5,7 @@
 #include <string>
 
 #include "bots/match_bot.h"
+#include "platform/math.h"
 #include "progress/difficulty.h"
 
 // Plays one match the way a person reaches it: from the start-up scene it taps the play button,
@@ -30,6 +31,7 @@ private:
     std::unique_ptr<MatchBot> matchBot_;
     int map_;
     std::optional<Difficulty> difficulty_;
+    std::optional<engine::Vector3> lastButtonAt_;  // the map's button on screen the frame before
     int waitFrames_ = 0;
     int endFrames_ = 0;
     bool backTapped_ = false;

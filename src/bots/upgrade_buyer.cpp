@@ -32,6 +32,16 @@ int CheapestAffordable() {
 
 }  // namespace
 
+int NextUpgradePrice() {
+    int cheapest = 0;
+    for (const int k : kKinds) {
+        if (GameData::GetLevelIndex(k) >= UpgradePanel::kMaxLevel) continue;
+        const int price = InfoBoard::GetGunPrice(k);
+        if (!cheapest || price < cheapest) cheapest = price;
+    }
+    return cheapest;
+}
+
 UpgradeBuyer::UpgradeBuyer(std::unique_ptr<MatchBot> player) : player_(std::move(player)) {}
 
 bool UpgradeBuyer::TapPanel(engine::HeadlessRunner& run, const std::string& path) {

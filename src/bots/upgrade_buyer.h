@@ -28,3 +28,7 @@ private:
     int patience_ = 0;
     int kind_ = 0;
 };
+
+// The Gcoin price of the cheapest permanent level still to buy among the kinds the bots build; 0 once
+// every level is bought.
+int NextUpgradePrice();

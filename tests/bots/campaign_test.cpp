@@ -89,6 +89,7 @@ TEST(CampaignCommand, RefusesBadWordsWithExit2) {
         {{"--days", "1", "--purchases", "fail"}, "bad value for --purchases: \"fail\""},
         {{"--days", "1", "--ads", "sometimes"}, "bad value for --ads: \"sometimes\""},
         {{"--days", "1", "--gift-codes", ","}, "bad value for --gift-codes: \",\""},
+        {{"--days", "1", "--match-seconds", "0"}, "bad value for --match-seconds: \"0\""},
         {{"--days", "1", "--seed"}, "--seed needs a value"},
         {{"--days", "1", "--fast"}, "unknown option --fast"},
     };
