@@ -12,7 +12,6 @@
 #include "bots/menu_player.h"
 #include "bots/menu_run.h"
 #include "bots/upgrade_buyer.h"
-#include "items/item_uses.h"
 #include "platform/local_clock.h"
 #include "platform/local_purchase_service.h"
 #include "platform/player_prefs.h"
@@ -268,7 +267,7 @@ void Campaign::PlayMatches(int day) {
                                    {"stars", result.stars}});
         std::array<int, 8> used = result.itemsUsed;
         if (o.map == 1 && o.difficulty == Difficulty::normal) used.fill(0);  // the lesson's stocks are the bar's own
-        books_.Match(watch.now.gcoin - watch.start.gcoin + watch.spent, ItemUses::given, used);
+        books_.Match(watch.now.gcoin - watch.start.gcoin + watch.spent, result.itemsGiven, used);
     }
 }
 

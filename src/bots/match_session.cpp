@@ -19,6 +19,7 @@
 namespace {
 
 constexpr const char* kDifficultyNames[] = {"normal", "hard", "veryHard"};
+constexpr std::uint64_t kBackToMenuFrames = 60 * 60;  // a minute at the usual frame rate
 
 std::shared_ptr<engine::SettingsStore> OpenStore(const MatchOptions& options) {
     if (!options.store) {
@@ -40,8 +41,14 @@ MatchResult RunFrames(engine::HeadlessRunner& run, const MatchOptions& options, 
                       std::span<MatchObserver* const> observers, MatchTally& tally, const FrameLoop& loop) {
     std::optional<std::string> failure;
     const engine::Engine& engine = run.engine();
-    // A bot that made its way to the match goes back to the menu's map selection after it.
-    const auto over = [&] { return tally.decided() && (!options.botPlaysMenu || MapSelectOpen()); };
+    // A bot that made its way to the match goes back to the menu's map selection after it, in the
+    // time the end panel gives it at most.
+    std::optional<std::uint64_t> decidedAt;
+    const auto over = [&] {
+        if (!tally.decided()) return false;
+        if (!decidedAt) decidedAt = engine.frameCount();
+        return !options.botPlaysMenu || MapSelectOpen() || engine.frameCount() - *decidedAt > kBackToMenuFrames;
+    };
     const auto frame = [&] {
         if (over() || failure || OutOfTime(engine, options)) return false;
         bot.BeforeFrame(run);

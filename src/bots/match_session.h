@@ -55,7 +55,8 @@ struct MatchResult {
     int kills = 0;
     int moneyTotal = 0, money = 0;
     int gcoinBefore = 0, gcoinAfter = 0;
-    std::array<int, 8> itemsUsed{};  // units of item1..item8 spent in the match
+    std::array<int, 8> itemsUsed{};   // units of item1..item8 spent in the match
+    std::array<int, 8> itemsGiven{};  // and given by the map
     std::vector<std::string> tutorialLessons;  // the first map's lessons finished, in order
     double gameSeconds = 0;
     std::uint64_t frames = 0;

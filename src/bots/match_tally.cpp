@@ -37,13 +37,14 @@ MatchResult MatchTally::ReadGame() const {
         r.moneyTotal = game->GetMoneyTotal();
         r.money = game->GetMoney();
     }
+    r.itemsUsed = ItemUses::spent;
+    r.itemsGiven = ItemUses::given;
     return r;
 }
 
 MatchResult MatchTally::Read(const engine::Engine& engine) const {
     MatchResult r = decided_ ? ended_ : ReadGame();
     r.kills = kills_;
-    r.itemsUsed = ItemUses::spent;
     r.tutorialLessons = Tutorial::lessonsCompleted;
     r.gameSeconds = engine.gameTime();
     r.frames = engine.frameCount();

@@ -15,7 +15,7 @@ public:
     void AfterFrame();
     bool decided() const { return decided_; }
     // The result as it stands ("timeout" while undecided; once decided, the match as it ended, even
-    // after its scene has gone) with the engine's frames and game time and the state hash; the Gcoin
+    // after its scene has gone and another has counted items anew) with the engine's frames and game time and the state hash; the Gcoin
     // figures and wallMs are the caller's.
     MatchResult Read(const engine::Engine& engine) const;
 

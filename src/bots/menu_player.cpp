@@ -63,8 +63,16 @@ void MenuPlayer::InMatch(engine::HeadlessRunner& run) {
         matchBot_->BeforeFrame(run);
         return;
     }
-    if (backTapped_ || ++endFrames_ < kPanelSettle) return;
-    backTapped_ = TapNamed(run, "Back Map");
+    if (++endFrames_ < kPanelSettle) return;
+    // An ad over the end panel is closed first (its close button shows once it may be closed); a
+    // tap that the panel did not take is tried again.
+    const engine::GameObject* adClose = run.engine().FindByName("btnHouseAdClose");
+    if (adClose && adClose->activeInHierarchy()) {
+        TapNamed(run, "btnHouseAdClose");
+        return;
+    }
+    if (backTapped_ && endFrames_ % kPanelSettle != 0) return;
+    backTapped_ = TapNamed(run, "Back Map") || backTapped_;
 }
 
 void MenuPlayer::InMenu(engine::HeadlessRunner& run) {
