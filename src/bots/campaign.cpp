@@ -12,6 +12,8 @@
 #include "bots/menu_player.h"
 #include "bots/menu_run.h"
 #include "bots/upgrade_buyer.h"
+#include "items/item_uses.h"
+#include "match/game_controller.h"
 #include "platform/local_clock.h"
 #include "platform/local_purchase_service.h"
 #include "platform/player_prefs.h"
@@ -116,6 +118,8 @@ public:
     void OnStart(const std::vector<engine::PrefEntry>& store) override {
         start = now = Holdings::Of(store);
         levels_ = PermanentLevels();
+        spent_ = ItemUses::spent;
+        given_ = ItemUses::given;
     }
     std::optional<std::string> AfterFrame() override {
         const Holdings before = now;
@@ -123,14 +127,30 @@ public:
         const int levels = PermanentLevels();
         if (now.gcoin < before.gcoin) Book(before, levels > levels_);
         levels_ = levels;
+        CountItems();
         if (player_.problem().empty()) return std::nullopt;
         return player_.problem();
     }
     // Gcoin spent over the match.
     int spent = 0;
     Holdings start, now;
+    // Items used from the save and given by the map, over every attempt at the match (a restart
+    // counts anew; the first map's lesson uses the item bar's own stocks).
+    std::array<int, 8> used{}, given{};
 
 private:
+    void CountItems() {
+        const GameController* game = GameController::instance.get();
+        const bool lesson = game && game->mapIndex == 1 && GameData::levelGcoin == 1;
+        for (std::size_t i = 0; i < used.size(); ++i) {
+            const int spentNow = ItemUses::spent[i], givenNow = ItemUses::given[i];
+            if (!lesson) used[i] += spentNow >= spent_[i] ? spentNow - spent_[i] : spentNow;
+            given[i] += givenNow >= given_[i] ? givenNow - given_[i] : givenNow;
+            spent_[i] = spentNow;
+            given_[i] = givenNow;
+        }
+    }
+
     void Book(const Holdings& before, bool levelBought) {
         const int gcoin = before.gcoin - now.gcoin;
         std::array<int, 8> bought{};
@@ -143,6 +163,7 @@ private:
     const MenuPlayer& player_;
     CampaignBooks& books_;
     int levels_ = 0;
+    std::array<int, 8> spent_{}, given_{};  // the item counts as last seen
 };
 
 }  // namespace
@@ -265,9 +286,7 @@ void Campaign::PlayMatches(int day) {
         (result.result == "win" ? dayWon_ : dayLost_) += 1;
         dayMatches_.push_back(Json{{"map", o.map}, {"difficulty", DifficultyName(o.difficulty)}, {"result", result.result},
                                    {"stars", result.stars}});
-        std::array<int, 8> used = result.itemsUsed;
-        if (o.map == 1 && o.difficulty == Difficulty::normal) used.fill(0);  // the lesson's stocks are the bar's own
-        books_.Match(watch.now.gcoin - watch.start.gcoin + watch.spent, result.itemsGiven, used);
+        books_.Match(watch.now.gcoin - watch.start.gcoin + watch.spent, watch.given, watch.used);
     }
 }
 

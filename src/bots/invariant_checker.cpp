@@ -81,7 +81,11 @@ std::optional<std::string> InvariantChecker::CheckGuns() const {
 
 std::optional<std::string> InvariantChecker::CheckItems() {
     const GameController* game = GameController::instance.get();
-    const bool sameMatch = itemsMatch_ == game;
+    // Counts that went back mean the match scene was built anew (a restart), whatever its address.
+    bool countedAnew = false;
+    for (std::size_t i = 0; i < stocks_.size(); ++i)
+        countedAnew = countedAnew || ItemUses::spent[i] < spent_[i] || ItemUses::given[i] < given_[i];
+    const bool sameMatch = itemsMatch_ == game && !countedAnew;
     itemsMatch_ = game;
     const bool lesson = game->mapIndex == 1;
     const int gcoin = Inventory::GetCoin(), gcoinSpent = gcoin_ - gcoin;
