@@ -4,6 +4,9 @@
 
 #include "bots/match_frames.h"
 #include "bots/menu_run.h"
+#include "bots/screen_targets.h"
+#include "gameplay_ui/match_input.h"
+#include "guns/gun.h"
 #include "platform/memory_settings_store.h"
 #include "platform/particle_system.h"
 #include "platform/sdl/offscreen_canvas.h"
@@ -49,6 +52,36 @@ void BM_DrawMidWaveFrameSoftware(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_DrawMidWaveFrameSoftware)->Unit(benchmark::kMillisecond);
+
+// The screen point of the first gun in play, to tap it open.
+std::optional<engine::Vector3> FirstGunOnScreen() {
+    const MatchInput* input = MatchInput::instance.get();
+    if (!input || !input->objectGunParent) return std::nullopt;
+    for (const engine::GameObject* child : input->objectGunParent->children())
+        if (child->activeSelf() && child->GetComponent<Gun>()) return ScreenPointOf(*child);
+    return std::nullopt;
+}
+
+// The same frame with the first gun's menu open over the bottom of the screen. Goal: 4 ms.
+void BM_DrawMidWaveFrameWithGunMenuOpen(benchmark::State& state) {
+    AtMidWaveOfMapOne(state, [&](engine::HeadlessRunner& run) {
+        const auto gun = FirstGunOnScreen();
+        if (!gun) {
+            state.SkipWithError("no gun is in play at mid-wave");
+            return;
+        }
+        run.Tap(*gun);
+        run.RunFrames(120);
+        engine::sdl::OffscreenCanvas canvas(854, 480);
+        GameRenderer renderer(canvas.renderer(), run.engine(), FindArtDir());
+        renderer.Draw();
+        for (auto _ : state) {
+            renderer.Draw();
+            SDL_RenderFlush(canvas.renderer());
+        }
+    });
+}
+BENCHMARK(BM_DrawMidWaveFrameWithGunMenuOpen)->Unit(benchmark::kMillisecond);
 
 // The same frame with 300 particles alive over the middle of the map. Goal: 6 ms.
 void BM_DrawMidWaveFrameWith300Particles(benchmark::State& state) {

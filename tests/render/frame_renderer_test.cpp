@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -200,6 +202,48 @@ TEST_F(FrameRendererTest, GunMenuAppearsWhenAGunIsSelected) {
         });
 }
 
+// SDL's copier and its stretcher round their blending apart by a few levels of a colour channel.
+constexpr int kRoundingLevels = 4;
+
+// The largest difference of one colour channel (0..255) between the two pictures.
+int LargestChannelDifference(const OffscreenCanvas& a, const OffscreenCanvas& b) {
+    int largest = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            for (int shift : {0, 8, 16}) {
+                const auto channel = [&](const OffscreenCanvas& c) { return static_cast<int>((c.PixelAt(x, y) >> shift) & 0xff); };
+                largest = std::max(largest, std::abs(channel(a) - channel(b)));
+            }
+    return largest;
+}
+
+// Pictures drawn at one size frame after frame are copied from a texture made at that size; the
+// frame must look as the first one, drawn by stretching. The frame with the gun menu open has the range ring, the menu's
+// plates and the buy bar's cards, all stretched.
+TEST_F(FrameRendererTest, PicturesDrawnAgainAtTheirSizeLookTheSame) {
+    int framesAfterTap = -1;
+    PlayUntil(
+        "reference",
+        [&](MatchFrame& f) {
+            if (framesAfterTap >= 0) return ++framesAfterTap > 60;
+            if (f.matchSeconds < 45 || f.decided) return f.decided;
+            for (const GameObject* child : MatchInput::instance->objectGunParent->children())
+                if (child->activeSelf() && child->GetComponent<Gun>()) {
+                    f.run.Tap(*ScreenPointOf(*child));
+                    framesAfterTap = 0;
+                    break;
+                }
+            return false;
+        },
+        [&](MatchFrame& f) {
+            OffscreenCanvas once(kWidth, kHeight), again(kWidth, kHeight);
+            Draw(f.run.engine(), once);
+            GameRenderer renderer(again.renderer(), f.run.engine(), FindArtDir());
+            for (int i = 0; i < 3; ++i) renderer.Draw();
+            EXPECT_LE(LargestChannelDifference(once, again), kRoundingLevels);
+        });
+}
+
 void CollectLand(GameObject& object, std::vector<GameObject*>& out) {
     if (!object.activeInHierarchy()) return;
     if (object.layer == engine::LayerMask::NameToLayer("Land") && object.GetComponent<engine::BoxCollider2D>())
@@ -225,7 +269,7 @@ TEST_F(FrameRendererTest, KeptSceneryFollowsTheLand) {
                   const int half = kWidth / 2;
                   EXPECT_GT(DifferingPixels(before, fresh, half, kHeight / 2, half), 1000)
                       << "the land was never drawn";
-                  EXPECT_EQ(DifferingPixels(kept, fresh, half, kHeight / 2, half), 0);
+                  EXPECT_LE(LargestChannelDifference(kept, fresh), kRoundingLevels);
               });
 }
 

@@ -39,6 +39,7 @@ void FrameRenderer::Draw(const Engine& engine) {
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     box_ = Letterbox::Fit(w, h);
     realTime_ = engine.realTime();
+    sprites_.StartFrame();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);

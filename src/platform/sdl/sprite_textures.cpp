@@ -16,6 +16,13 @@ int RasterSize(float natural, float drawn, int largest) {
     return std::clamp(static_cast<int>(std::ceil(natural * level)), 1, largest);
 }
 
+SDL_Texture* TextureOf(SDL_Renderer* renderer, SDL_Surface* surface) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
 }  // namespace
 
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, SvgArt& art) : renderer_(renderer), art_(art) {}
@@ -23,22 +30,60 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer, SvgArt& art) : renderer_(
 SpriteTextures::~SpriteTextures() {
     for (auto& [key, texture] : textures_)
         if (texture) SDL_DestroyTexture(texture);
+    for (auto& [key, copy] : copies_)
+        if (copy.texture) SDL_DestroyTexture(copy.texture);
+}
+
+void SpriteTextures::StartFrame() {
+    ++frame_;
+    std::erase_if(copies_, [&](auto& entry) {
+        const SizedCopy& copy = entry.second;
+        if (frame_ - copy.lastFrame <= kFramesKept) return false;
+        if (copy.texture) SDL_DestroyTexture(copy.texture);
+        return true;
+    });
 }
 
 SDL_Texture* SpriteTextures::Get(const std::string& name, float width, float height) {
     const ArtInfo* info = art_.Info(name);
     if (!info) return nullptr;
-    const auto key =
-        std::make_tuple(name, RasterSize(info->width, width, kLargest), RasterSize(info->height, height, kLargest));
-    auto it = textures_.find(key);
+    Key rasterKey;
+    SDL_Texture* raster = Raster(name, *info, width, height, &rasterKey);
+    if (!raster) return nullptr;
+    const int w = static_cast<int>(std::lround(width)), h = static_cast<int>(std::lround(height));
+    if ((w == std::get<1>(rasterKey) && h == std::get<2>(rasterKey)) || w < 1 || h < 1 || w > kLargest ||
+        h > kLargest)
+        return raster;
+    SDL_Texture* copy = SizedCopyOf(rasterKey, w, h);
+    return copy ? copy : raster;
+}
+
+SDL_Texture* SpriteTextures::Raster(const std::string& name, const ArtInfo& info, float width, float height,
+                                    Key* rasterKey) {
+    *rasterKey = std::make_tuple(name, RasterSize(info.width, width, kLargest), RasterSize(info.height, height, kLargest));
+    auto it = textures_.find(*rasterKey);
     if (it != textures_.end()) return it->second;
-    SDL_Texture* texture = nullptr;
-    if (SDL_Surface* surface = art_.Rasterize(name, std::get<1>(key), std::get<2>(key))) {
-        texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        SDL_FreeSurface(surface);
-        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_Surface* surface = art_.Rasterize(name, std::get<1>(*rasterKey), std::get<2>(*rasterKey));
+    return textures_[*rasterKey] = surface ? TextureOf(renderer_, surface) : nullptr;
+}
+
+SDL_Texture* SpriteTextures::SizedCopyOf(const Key& rasterKey, int width, int height) {
+    const auto& [name, rasterW, rasterH] = rasterKey;
+    SizedCopy& copy = copies_[std::make_tuple(name, width, height)];
+    const bool drawnLastFrame = copy.lastFrame + 1 == frame_;
+    const bool firstAsked = copy.lastFrame == 0;
+    copy.lastFrame = frame_;
+    if (copy.texture || firstAsked || !drawnLastFrame) return copy.texture;
+    SDL_Surface* raster = art_.Rasterize(name, rasterW, rasterH);
+    if (!raster) return nullptr;
+    SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, raster->format->format);
+    if (sized) {
+        SDL_SetSurfaceBlendMode(raster, SDL_BLENDMODE_NONE);
+        if (SDL_BlitScaled(raster, nullptr, sized, nullptr) == 0) copy.texture = TextureOf(renderer_, sized);
+        else SDL_FreeSurface(sized);
     }
-    return textures_[key] = texture;
+    SDL_FreeSurface(raster);
+    return copy.texture;
 }
 
 }  // namespace engine::sdl

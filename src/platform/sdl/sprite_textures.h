@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
@@ -15,6 +16,11 @@ namespace engine::sdl {
 // axis (the smallest at least as large as the size drawn, from 1/8 to 8), and scaled from there by
 // the renderer. A picture stretched a little more every frame (a beam, a health bar) so makes a
 // handful of textures, not one a frame.
+//
+// A picture drawn at the same whole-pixel size two frames running also gets a copy at exactly that
+// size, the raster stretched once as the renderer would stretch it each frame: the software
+// renderer copies a texture at its own size many times faster than it stretches one. A copy not
+// drawn for a while is let go.
 class SpriteTextures {
 public:
     SpriteTextures(SDL_Renderer* renderer, SvgArt& art);
@@ -24,14 +30,28 @@ public:
 
     // A texture to draw the picture over width x height pixels; null when there is no such picture.
     SDL_Texture* Get(const std::string& name, float width, float height);
+    // Called once a frame, before its pictures are asked for.
+    void StartFrame();
     SvgArt& art() { return art_; }
 
 private:
     static constexpr int kLargest = 4096;
+    static constexpr std::uint64_t kFramesKept = 120;
+
+    using Key = std::tuple<std::string, int, int>;
+    struct SizedCopy {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastFrame = 0;
+    };
+
+    SDL_Texture* Raster(const std::string& name, const ArtInfo& info, float width, float height, Key* rasterKey);
+    SDL_Texture* SizedCopyOf(const Key& rasterKey, int width, int height);
 
     SDL_Renderer* renderer_;
     SvgArt& art_;
-    std::map<std::tuple<std::string, int, int>, SDL_Texture*> textures_;
+    std::map<Key, SDL_Texture*> textures_;
+    std::map<Key, SizedCopy> copies_;  // a null texture: asked for once, not made yet
+    std::uint64_t frame_ = 1;
 };
 
 }  // namespace engine::sdl
