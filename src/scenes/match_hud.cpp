@@ -107,11 +107,14 @@ GameObject* BuildMatchCameras(engine::Engine& e, MatchInput& buttons) {
 
 void BuildMatchHud(engine::Engine& e, GameController& gc, MatchInput& buttons) {
     const float top = 2.1f;
-    gc.labelMap = Label(e, "LabelMap", {kX - 3.75f, top, 0});
-    gc.labelGcoin = IconLabel(e, "Gcoin", "hud/icon_gcoin", {kX - 3.0f, top, 0}, 0.55f);
-    gc.labelMoney = IconLabel(e, "Money", "hud/icon_cash", {kX - 1.75f, top, 0}, 0.55f);
-    gc.labelHealth = IconLabel(e, "Health", "hud/icon_health", {kX - 0.5f, top, 0}, 0.4f);
-    gc.labelWave = IconLabel(e, "Wave", "hud/icon_wave", {kX + 0.3f, top, 0}, 0.75f);
+    // Left to right up to the information button (its left edge at 1.35): the wave's label has
+    // room for the longest count, "WAVE 12/12", and shrinks to fit should one be longer.
+    gc.labelMap = Label(e, "LabelMap", {kX - 3.85f, top, 0});
+    gc.labelGcoin = IconLabel(e, "Gcoin", "hud/icon_gcoin", {kX - 3.22f, top, 0}, 0.53f);
+    gc.labelMoney = IconLabel(e, "Money", "hud/icon_cash", {kX - 2.12f, top, 0}, 0.55f);
+    gc.labelHealth = IconLabel(e, "Health", "hud/icon_health", {kX - 1.02f, top, 0}, 0.4f);
+    gc.labelWave = IconLabel(e, "Wave", "hud/icon_wave", {kX - 0.2f, top, 0}, 0.8f);
+    gc.labelWave->fitWidth = 1.15f;
     gc.labelCountTimeNextWave = Label(e, "LabelNextWave", {kX, 1.5f, 0});
     GameObject* backing = Hidden(At(e, "EnemyCounterBacking", {kX + 2.1f, 1.45f, 0}));
     gc.obj_BackgroundTextNumberEnemy = backing;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -19,13 +20,15 @@
 #include "platform/ray_collider.h"
 #include "platform/sdl/camera_view.h"
 #include "platform/sdl/offscreen_canvas.h"
+#include "platform/ui_button.h"
 #include "render/asset_dirs.h"
 #include "render/game_renderer.h"
 #include "scenes/content_dir.h"
 #include "tutorial/tutorial.h"
 
 // Every screen of a match, drawn offscreen at 854 x 480: no text leaves the button or panel it
-// stands on, no two texts overlap, and the gun menu's letters are at least 14 px.
+// stands on, no two texts overlap, no text runs under or over a button's or an icon's picture, and
+// the gun menu's letters are at least 14 px.
 namespace {
 
 using engine::GameObject;
@@ -104,6 +107,44 @@ bool UnderThePanel(FrameRenderer& r, const FrameRenderer::DrawnText& d) {
     return d.object->position().z > panel->position().z && Inside(d.rect, board);
 }
 
+// A picture no text may run into: a button's (it has a tap box) or an icon's.
+bool IsButtonOrIcon(const GameObject& o) {
+    if (o.name().rfind("Icon", 0) == 0 || o.GetComponent<engine::Button>()) return true;
+    const auto* box = o.GetComponent<engine::RayCollider>();
+    return box && !box->isSphere;
+}
+
+bool WithinObject(const GameObject& o, const GameObject& ancestor) {
+    for (const GameObject* p = &o; p; p = p->parent())
+        if (p == &ancestor) return true;
+    return false;
+}
+
+Box BoxOf(const SDL_Rect& r) {
+    return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.x + r.w), static_cast<float>(r.y + r.h)};
+}
+
+// A text may stand on a button or an icon drawn before it when it lies wholly on it (its caption,
+// a price on a card) or on another picture drawn over it (a panel, the caption's own button). Any
+// other overlap hides part of one or the other.
+void CheckClearOfPictures(const std::vector<FrameRenderer::DrawnPicture>& pictures, const FrameRenderer::DrawnText& d,
+                          const std::string& what) {
+    auto coveredBetween = [&](int after, int before) {
+        return std::any_of(pictures.begin(), pictures.end(), [&](const auto& q) {
+            return q.order > after && q.order < before && Inside(d.rect, BoxOf(q.rect));
+        });
+    };
+    for (const auto& p : pictures) {
+        if (!IsButtonOrIcon(*p.object) || WithinObject(*d.object, *p.object) || !Overlap(d.rect, p.rect)) continue;
+        if (p.order > d.order) {
+            ADD_FAILURE() << what << " runs under the picture of " << p.object->name();
+            continue;
+        }
+        EXPECT_TRUE(Inside(d.rect, BoxOf(p.rect)) || coveredBetween(p.order, d.order))
+            << what << " runs over the edge of the picture of " << p.object->name();
+    }
+}
+
 std::string Describe(const FrameRenderer::DrawnText& d) {
     return "\"" + d.object->GetComponent<engine::Text>()->text + "\" (" + d.object->name() + ")";
 }
@@ -132,6 +173,7 @@ int CheckFrame(const engine::Engine& engine, const std::string& screen) {
             EXPECT_GE(static_cast<float>(t.y) + 1, box->top) << what << " leaves its holder at the top";
             EXPECT_LE(static_cast<float>(t.y + t.h) - 1, box->bottom) << what << " leaves its holder at the bottom";
         }
+        CheckClearOfPictures(renderer.frames().drawnPictures(), d, what);
         for (std::size_t j = i + 1; j < shown.size(); ++j)
             EXPECT_FALSE(Overlap(t, shown[j].rect)) << what << " overlaps " << Describe(shown[j]);
     }

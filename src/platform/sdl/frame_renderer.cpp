@@ -46,6 +46,7 @@ void FrameRenderer::Draw(const Engine& engine) {
     items_.clear();
     drawnRects_.clear();
     drawnTexts_.clear();
+    drawnPictures_.clear();
     for (const GameObject* root : engine.Roots()) Collect(*root);
     for (const Camera* camera : Camera::all())
         if (camera->isLive()) DrawCamera(*camera);
@@ -109,16 +110,20 @@ void FrameRenderer::DrawItem(const CameraView& view, const Item& item) {
         case Kind::Sprite: {
             SpriteRenderer faded = static_cast<const SpriteRenderer&>(*item.component);
             faded.color.a *= groupAlpha;
+            pictureOwner_ = &o;
             DrawSprite(view, o, faded);
+            pictureOwner_ = nullptr;
             break;
         }
         case Kind::Image: {
             const auto& image = static_cast<const Image&>(*item.component);
             Color tint = image.color;
             tint.a *= groupAlpha;
+            pictureOwner_ = &o;
             if (image.sprite)
                 DrawPicture(view, image.sprite->name, o.position(), o.rotation(), o.lossyScale(), tint,
                             std::clamp(image.fillAmount, 0.0f, 1.0f));
+            pictureOwner_ = nullptr;
             break;
         }
         case Kind::Text: {
@@ -202,6 +207,11 @@ void FrameRenderer::DrawPicture(const CameraView& view, const std::string& name,
     const SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(tw) * fill))), th};
     const SDL_FPoint pivot{px, py};
     Tint(texture, tint);
+    if (pictureOwner_)
+        drawnPictures_.push_back({pictureOwner_,
+                                  {static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
+                                   static_cast<int>(target.h)},
+                                  DrawnCount()});
     // Turning costs the software renderer dearly; most pictures do not turn.
     if (!turned)
         SDL_RenderCopyF(renderer_, texture, &source, &target);
@@ -256,13 +266,17 @@ void FrameRenderer::DrawText(const CameraView& view, const std::string& text, co
         SDL_RenderCopyF(renderer_, pieces[i].texture, nullptr, &target);
         x += static_cast<float>(pieces[i].width);
     }
-    if (textOwner_) drawnTexts_.push_back({textOwner_, {static_cast<int>(left), static_cast<int>(top), width, t.height}, size});
+    if (textOwner_)
+        drawnTexts_.push_back(
+            {textOwner_, {static_cast<int>(left), static_cast<int>(top), width, t.height}, size, DrawnCount()});
 }
 
 void FrameRenderer::FillTriangles(const std::vector<SDL_Vertex>& vertices) {
     if (!vertices.empty())
         SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
+
+int FrameRenderer::DrawnCount() const { return static_cast<int>(drawnTexts_.size() + drawnPictures_.size()); }
 
 bool FrameRenderer::DrawnUnder(const CameraView& view) const {
     const SDL_Rect clip{view.clipX(), view.clipY(), view.clipWidth(), view.clipHeight()};

@@ -61,13 +61,21 @@ public:
     bool DrawnUnder(const CameraView& view) const;
 
     // The output rectangle and letter size (pixels) of every text component drawn in the last
-    // frame, in drawing order.
+    // frame, in drawing order; `order` counts texts and pictures together.
     struct DrawnText {
         const GameObject* object;
         SDL_Rect rect;
         int size;
+        int order;
     };
     const std::vector<DrawnText>& drawnTexts() const { return drawnTexts_; }
+    // The output rectangle of every sprite and image drawn in the last frame, in drawing order.
+    struct DrawnPicture {
+        const GameObject* object;
+        SDL_Rect rect;
+        int order;
+    };
+    const std::vector<DrawnPicture>& drawnPictures() const { return drawnPictures_; }
 
     SvgArt& art() { return art_; }
     SDL_Renderer* renderer() { return renderer_; }
@@ -92,6 +100,7 @@ private:
     void DrawPlate(const CameraView& view, const GameObject& object, const Component& collider);
     void DrawParticles(const CameraView& view, const Component& system, float groupAlpha);
     std::string PictureOf(const GameObject& object, const std::string& name);
+    int DrawnCount() const;
 
     SDL_Renderer* renderer_;
     SvgArt art_;
@@ -104,7 +113,9 @@ private:
     std::vector<const Item*> visible_;
     std::vector<SDL_Rect> drawnRects_;
     std::vector<DrawnText> drawnTexts_;
+    std::vector<DrawnPicture> drawnPictures_;
     const GameObject* textOwner_ = nullptr;
+    const GameObject* pictureOwner_ = nullptr;
 };
 
 }  // namespace engine::sdl
