@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace engine {
 
@@ -24,7 +25,8 @@ std::string FormatFloat(float value) {
     char buf[32];
     for (int precision = 1; precision <= 7; ++precision) {
         std::snprintf(buf, sizeof buf, "%.*g", precision, static_cast<double>(value));
-        if (std::strtof(buf, nullptr) == value) return buf;
+        // "%.2g" gives 120 as "1.2e+02": a whole number is written out while 7 digits can hold it.
+        if (std::strtof(buf, nullptr) == value && !std::strchr(buf, 'e')) return buf;
     }
     std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(value));
     return buf;

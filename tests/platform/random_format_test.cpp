@@ -41,8 +41,9 @@ TEST(Format, RoundHalfEven) {
 
 TEST(Format, ShortestFloatUpToSevenDigits) {
     const std::pair<float, const char*> cases[] = {
-        {17.71f, "17.71"}, {2.14f, "2.14"}, {1072.01f, "1072.01"}, {0.1f, "0.1"}, {5.0f, "5"}, {1.0f / 3, "0.3333333"}};
-    for (auto [in, out] : cases) EXPECT_EQ(engine::FormatFloat(in), out);
+        {17.71f, "17.71"}, {2.14f, "2.14"}, {1072.01f, "1072.01"}, {0.1f, "0.1"}, {5.0f, "5"}, {1.0f / 3, "0.3333333"},
+        {120.0f, "120"}, {1500.0f, "1500"}, {1234567.0f, "1234567"}, {1e-5f, "1e-05"}};
+    for (auto [in, out] : cases) EXPECT_EQ(engine::FormatFloat(in), out) << in;
 }
 
 }  // namespace
