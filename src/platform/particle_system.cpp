@@ -11,8 +11,12 @@ namespace engine {
 void ParticleSystem::Awake() { random_.Seed(seed); }
 
 void ParticleSystem::OnEnable() {
-    if (playOnAwake) Play();
+    if (!playOnAwake) return;
+    Stop();
+    Play();
 }
+
+void ParticleSystem::OnDisable() { Stop(); }
 
 void ParticleSystem::Update() {
     if (selfDriven_) Step(Time::deltaTime());

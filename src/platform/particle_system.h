@@ -40,7 +40,9 @@ public:
     std::uint32_t seed = 1;
 
     void Awake() override;
+    // Shown again, it plays again from nothing (when it plays on awake); hidden, it holds nothing.
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     // Plays by itself from where it is.

@@ -5,6 +5,7 @@
 #include "platform/circle_collider2d.h"
 #include "platform/drawing_components.h"
 #include "platform/engine.h"
+#include "scenes/effect_particles.h"
 #include "scenes/json_fields.h"
 #include "scenes/map_loader.h"
 
@@ -125,10 +126,17 @@ engine::GameObject* BuildEnemyTemplate(const EnemyKindData& kind) {
     engine::GameObject* shadow = e.CreateObject("Shadow", root);
     shadow->AddComponent<engine::SpriteRenderer>()->sprite = engine::SpriteNamed(kind.sprite + "_shadow");
     unit->objectShadow = shadow;
-    for (int i = 0; i < kHitEffects; ++i) unit->hitEffectStraight.push_back(Effect(e, "HitBullet", root));
+    for (int i = 0; i < kHitEffects; ++i) {
+        engine::GameObject* hit = Effect(e, "HitBullet", root);
+        AddEffectParticles(*hit, "HitBullet");
+        unit->hitEffectStraight.push_back(hit);
+    }
     unit->hitEffectRocket = Effect(e, "HitRocket", root);
+    AddEffectParticles(*unit->hitEffectRocket, "HitRocket");
     unit->hitEffectSlow = Effect(e, "Slowed", root);
     unit->hitEffectBurnFire = Effect(e, "Burning", root);
+    AddEffectParticles(*unit->hitEffectBurnFire, "Burning");
     unit->effectWhenDie = Effect(e, "Explosion", root);
+    AddEffectParticles(*unit->effectWhenDie, "Explosion");
     return root;
 }

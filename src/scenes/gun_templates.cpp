@@ -21,6 +21,7 @@
 #include "platform/engine.h"
 #include "platform/ray_collider.h"
 #include "progress/game_data.h"
+#include "scenes/effect_particles.h"
 #include "scenes/item_content.h"
 #include "scenes/item_effects.h"
 #include "scenes/json_fields.h"
@@ -249,7 +250,9 @@ void AddMarkers(engine::Engine& e, GameObject* gun, Gun& c) {
     ring->GetComponent<engine::SpriteRenderer>()->sprite = Art("gun/ring", kRingPixels);
     c.sphereFire = ring;
     c.effectUpgrade = Picture(e, "EffectUplevel", gun, "efx/uplevel", false);
+    AddEffectParticles(*c.effectUpgrade, "EffectUplevel");
     c.objectPictureHellFire = Picture(e, "PictureHellFire", gun, "efx/hellfire", false);
+    AddEffectParticles(*c.objectPictureHellFire, "PictureHellFire");
     c.objHellfire = Picture(e, "ObjHellfire", gun, "gun/hellfire_ready", false);
     c.upgradePercentText = e.CreateObject("TextUpLevel", gun)->AddComponent<engine::Text>();
 }
