@@ -53,10 +53,14 @@ engine::Button* HudButton(engine::Engine& e, const std::string& name, const Vect
     return Pressable(e, name, position, {0.5f, 0.5f, 0}, sprite)->AddComponent<engine::Button>();
 }
 
-// A value of the top row: its icon, and its number centred `gap` to the right of the icon's centre.
-engine::Text* IconLabel(engine::Engine& e, const std::string& what, const std::string& icon, const Vector3& at, float gap) {
+// A value of the top row: its icon, and its number centred `gap` to the right of the icon's centre,
+// at most `room` wide.
+engine::Text* IconLabel(engine::Engine& e, const std::string& what, const std::string& icon, const Vector3& at, float gap,
+                        float room) {
     At(e, "Icon" + what, at)->AddComponent<engine::SpriteRenderer>()->sprite = engine::SpriteNamed(icon);
-    return Label(e, "Label" + what, at + Vector3{gap, 0, 0});
+    engine::Text* label = Label(e, "Label" + what, at + Vector3{gap, 0, 0});
+    label->fitWidth = room;
+    return label;
 }
 
 engine::Camera* CameraAt(engine::Engine& e, const std::string& name, float x, int depth) {
@@ -107,14 +111,13 @@ GameObject* BuildMatchCameras(engine::Engine& e, MatchInput& buttons) {
 
 void BuildMatchHud(engine::Engine& e, GameController& gc, MatchInput& buttons) {
     const float top = 2.1f;
-    // Left to right up to the information button (its left edge at 1.35): the wave's label has
-    // room for the longest count, "WAVE 12/12", and shrinks to fit should one be longer.
+    // Left to right up to the information button (its left edge at 1.35), each number in room for
+    // its widest figure (six-digit cash on a gift map, "WAVE 12/12") and shrunk should one be wider.
     gc.labelMap = Label(e, "LabelMap", {kX - 3.85f, top, 0});
-    gc.labelGcoin = IconLabel(e, "Gcoin", "hud/icon_gcoin", {kX - 3.22f, top, 0}, 0.53f);
-    gc.labelMoney = IconLabel(e, "Money", "hud/icon_cash", {kX - 2.12f, top, 0}, 0.55f);
-    gc.labelHealth = IconLabel(e, "Health", "hud/icon_health", {kX - 1.02f, top, 0}, 0.4f);
-    gc.labelWave = IconLabel(e, "Wave", "hud/icon_wave", {kX - 0.2f, top, 0}, 0.8f);
-    gc.labelWave->fitWidth = 1.15f;
+    gc.labelGcoin = IconLabel(e, "Gcoin", "hud/icon_gcoin", {kX - 3.26f, top, 0}, 0.5f, 0.58f);
+    gc.labelMoney = IconLabel(e, "Money", "hud/icon_cash", {kX - 2.21f, top, 0}, 0.58f, 0.7f);
+    gc.labelHealth = IconLabel(e, "Health", "hud/icon_health", {kX - 1.04f, top, 0}, 0.41f, 0.38f);
+    gc.labelWave = IconLabel(e, "Wave", "hud/icon_wave", {kX - 0.24f, top, 0}, 0.85f, 1.2f);
     gc.labelCountTimeNextWave = Label(e, "LabelNextWave", {kX, 1.5f, 0});
     GameObject* backing = Hidden(At(e, "EnemyCounterBacking", {kX + 2.1f, 1.45f, 0}));
     gc.obj_BackgroundTextNumberEnemy = backing;

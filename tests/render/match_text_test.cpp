@@ -247,6 +247,22 @@ TEST_F(MatchTexts, HudAndBuyBarAtSeveralMapProgresses) {
     }
 }
 
+// The top row with the widest figures it shows: six-digit cash (a gift map's), five-digit Gcoin,
+// three-digit health and the longest wave count.
+TEST_F(MatchTexts, HudWithTheWidestFigures) {
+    PlayUntil(12, "idle", [](MatchFrame& f) { return f.matchSeconds > 1; }, [](MatchFrame& f) {
+        GameController* gc = GameController::instance.get();
+        gc->money = 999999;
+        gc->health = 100;
+        gc->wave = 12;
+        gc->SetNumberWaveMax(12);
+        gc->DisplayText();
+        gc->DisplayTextGcoin(99999);
+        f.run.RunFrames(30);
+        EXPECT_GT(CheckFrame(f.run.engine(), "widest figures"), 8);
+    });
+}
+
 struct MenuCase {
     int level;
     const char* hellfireCaption;
