@@ -675,6 +675,11 @@ def write_map():
                                  defs=grad("r", "#bcaaa4", "#8d6e63")))
     write("map/land_marker", svg(100, 100, '<rect x="2" y="2" width="96" height="96" rx="10" fill="#76ff03" fill-opacity="0.35" '
                                            'stroke="#ccff90" stroke-width="4"/>'))
+    # Decorations that travel a road once: a bird (seen from above, heading +x) and a leaf.
+    write("map/bird", svg(40, 40, '<path d="M30 20 L12 4 L16 18 L6 20 L16 22 L12 36 Z" fill="#eceff1" stroke="#455a64" stroke-width="2" '
+                                  'stroke-linejoin="round"/><circle cx="30" cy="20" r="4" fill="#ffb300" stroke="#455a64" stroke-width="1.5"/>'))
+    write("map/leaf", svg(30, 30, '<path d="M28 15 C20 3 8 5 2 15 C8 25 20 27 28 15 Z" fill="#9ccc65" stroke="#33691e" stroke-width="2"/>'
+                                  '<path d="M4 15 H24" stroke="#33691e" stroke-width="1.5"/>'))
     write("road_arrow", svg(40, 40, '<polygon points="6,12 24,12 24,4 38,20 24,36 24,28 6,28" fill="#ffffff" opacity="0.85" stroke="#5d4037" stroke-width="2"/>'))
 
 

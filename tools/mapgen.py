@@ -115,9 +115,14 @@ def shift(points, dx=0.0, dy=0.0):
 # roads: list of (points, isSea); tunnels: (road index, from, to) as fractions of the road's length;
 # places: how many gun places.
 
-def layout(roads, places, tunnels=(), land_roads=(), boats=None, bonus=False, moving=()):
+def layout(roads, places, tunnels=(), land_roads=(), boats=None, bonus=False, moving=(), decorations=()):
     return {"roads": roads, "places": places, "tunnels": list(tunnels), "landRoads": list(land_roads),
-            "boats": boats, "bonus": bonus, "moving": list(moving)}
+            "boats": boats, "bonus": bonus, "moving": list(moving), "decorations": list(decorations)}
+
+
+def decoration(at, sprite, speedMove, speedRotate):
+    """A picture that sets off along one of the map's roads and goes at its end."""
+    return (at, {"sprite": sprite, "speedMove": speedMove, "speedRotate": speedRotate})
 
 
 def moving_land(centre, w, h, **properties):
@@ -139,7 +144,7 @@ LAYOUTS = {
     4: layout([land(zigzag(4))], 8),
     5: layout([land(snake_v(4))], 8),
     6: layout([land(hook())], 8),
-    7: layout([land(ring_road())], 8),
+    7: layout([land(ring_road())], 8, decorations=[decoration((-4.6, 1.6), "map/leaf", 2.0, 4.0)]),
     8: layout([land(mirror(zigzag(5, amplitude=1.2), fy=True))], 8),
     9: layout([land(mirror(snake_v(3), fx=True, fy=True))], 8, tunnels=[(0, 0.42, 0.56)]),
     10: layout([land(line((-4.9, 1.5), (-1.0, 1.55), (1.5, 0.9), (2.6, 0.0), (4.9, -0.2))),
@@ -159,7 +164,8 @@ LAYOUTS = {
     19: layout([land(mirror(hook(), fy=True)), land(mirror(zigzag(4, amplitude=0.7, centre=0.0), fx=True))], 10,
                tunnels=[(1, 0.45, 0.58)]),
     20: layout([land(zigzag(4, amplitude=0.9, centre=0.7)), sea(line((-4.9, -1.2), (-1.5, -1.35), (1.5, -1.1), (4.9, -1.3)))],
-               12, boats=[17, 17]),
+               12, boats=[17, 17], decorations=[decoration((-4.6, 1.0), "map/bird", 3.0, 6.0),
+                                                decoration((-4.6, -1.2), "map/bird", 3.0, 6.0)]),
     21: layout([land(zigzag(3, amplitude=0.35, centre=1.35)), land(zigzag(3, amplitude=0.3, centre=-1.1, enter=4.9, leave=-4.9)),
                 land(line((0.0, 2.9), (0.2, 0.2), (-0.2, -2.9)))], 12),
     22: layout([land(line((-4.9, 0.0), (-2.0, 1.2), (0.0, 0.0), (2.0, -1.2), (4.9, 0.0))),
@@ -168,7 +174,8 @@ LAYOUTS = {
     23: layout([land(snake_v(2, left=-3.4, right=-1.6)), land(line((-0.2, 2.9), (0.3, 0.0), (-0.2, -2.9))),
                 land(mirror(snake_v(2, left=-3.4, right=-1.6), fx=True, fy=True))], 12),
     24: layout([land(hook()), land(line((4.9, 1.7), (2.0, 0.3), (0.0, 0.6))), sea(line((4.9, -1.3), (1.0, -1.4), (-2.0, -1.2), (-4.9, -1.45)))],
-               12, boats=[17, 17]),
+               12, boats=[17, 17], decorations=[decoration((4.6, -1.3), "map/bird", 3.0, 6.0),
+                                                decoration((-4.6, 1.5), "map/leaf", 2.0, 4.0)]),
     25: layout([land(line((-4.9, 1.5), (-2.0, 1.3), (-0.8, 0.3), (0.0, -0.6), (0.1, -2.9))),
                 land(line((4.9, 1.5), (2.0, 1.3), (0.8, 0.3), (0.0, -0.6), (0.1, -2.9))),
                 land(line((-4.9, -1.0), (-2.5, -0.9), (-1.3, -1.3), (0.0, -0.6), (0.1, -2.9)))], 12,
@@ -418,6 +425,14 @@ def point_object(ids, name, p):
             "width": 0, "x": round(x, 1), "y": round(y, 1)}
 
 
+def decoration_object(ids, name, piece):
+    at, properties = piece
+    obj = point_object(ids, name, at)
+    kinds = {str: "string", float: "float"}
+    obj["properties"] = [{"name": k, "type": kinds[type(v)], "value": v} for k, v in sorted(properties.items())]
+    return obj
+
+
 def object_layer(layer_id, name, objects):
     return {"draworder": "topdown", "id": layer_id, "name": name, "objects": objects, "opacity": 1,
             "type": "objectgroup", "visible": True, "x": 0, "y": 0}
@@ -449,6 +464,10 @@ def build_map(m, spec):
     if spec["moving"]:
         layers.append(object_layer(next_layer, "movingLand", [moving_object(ids, f"MovingLand{i + 1}", piece)
                                                                for i, piece in enumerate(spec["moving"])]))
+        next_layer += 1
+    if spec["decorations"]:
+        layers.append(object_layer(next_layer, "decorations", [decoration_object(ids, f"Decoration{i + 1}", piece)
+                                                                for i, piece in enumerate(spec["decorations"])]))
         next_layer += 1
     properties = [{"name": "arrowSprite", "type": "string", "value": "road_arrow"},
                   {"name": "isMapBonus", "type": "bool", "value": spec["bonus"]},
