@@ -239,7 +239,7 @@ TEST_F(FrameRendererTest, PicturesDrawnAgainAtTheirSizeLookTheSame) {
             OffscreenCanvas once(kWidth, kHeight), again(kWidth, kHeight);
             Draw(f.run.engine(), once);
             GameRenderer renderer(again.renderer(), f.run.engine(), FindArtDir());
-            for (int i = 0; i < 3; ++i) renderer.Draw();
+            for (int i = 0; i < 30; ++i) renderer.Draw();
             EXPECT_LE(LargestChannelDifference(once, again), kRoundingLevels);
         });
 }

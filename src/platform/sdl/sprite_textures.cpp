@@ -36,6 +36,7 @@ SpriteTextures::~SpriteTextures() {
 
 void SpriteTextures::StartFrame() {
     ++frame_;
+    copiesMade_ = 0;
     std::erase_if(copies_, [&](auto& entry) {
         const SizedCopy& copy = entry.second;
         if (frame_ - copy.lastFrame <= kFramesKept) return false;
@@ -70,10 +71,11 @@ SDL_Texture* SpriteTextures::Raster(const std::string& name, const ArtInfo& info
 SDL_Texture* SpriteTextures::SizedCopyOf(const Key& rasterKey, int width, int height) {
     const auto& [name, rasterW, rasterH] = rasterKey;
     SizedCopy& copy = copies_[std::make_tuple(name, width, height)];
-    const bool drawnLastFrame = copy.lastFrame + 1 == frame_;
-    const bool firstAsked = copy.lastFrame == 0;
+    if (copy.lastFrame + 1 < frame_) copy.firstFrame = frame_;
     copy.lastFrame = frame_;
-    if (copy.texture || firstAsked || !drawnLastFrame) return copy.texture;
+    if (copy.texture || frame_ - copy.firstFrame + 1 < kSteadyFrames || copiesMade_ >= kCopiesPerFrame)
+        return copy.texture;
+    ++copiesMade_;
     SDL_Surface* raster = art_.Rasterize(name, rasterW, rasterH);
     if (!raster) return nullptr;
     SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, raster->format->format);

@@ -17,10 +17,11 @@ namespace engine::sdl {
 // the renderer. A picture stretched a little more every frame (a beam, a health bar) so makes a
 // handful of textures, not one a frame.
 //
-// A picture drawn at the same whole-pixel size two frames running also gets a copy at exactly that
-// size, the raster stretched once as the renderer would stretch it each frame: the software
-// renderer copies a texture at its own size many times faster than it stretches one. A copy not
-// drawn for a while is let go.
+// A picture drawn at the same whole-pixel size for some frames running also gets a copy at exactly
+// that size, the raster stretched once as the renderer would stretch it each frame: the software
+// renderer copies a texture at its own size many times faster than it stretches one. Sizes that
+// keep changing (a zoom, a pop) are stretched as before, a few copies at most are made a frame, and
+// a copy not drawn for a while is let go.
 class SpriteTextures {
 public:
     SpriteTextures(SDL_Renderer* renderer, SvgArt& art);
@@ -37,10 +38,13 @@ public:
 private:
     static constexpr int kLargest = 4096;
     static constexpr std::uint64_t kFramesKept = 120;
+    static constexpr std::uint64_t kSteadyFrames = 8;
+    static constexpr int kCopiesPerFrame = 4;
 
     using Key = std::tuple<std::string, int, int>;
     struct SizedCopy {
         SDL_Texture* texture = nullptr;
+        std::uint64_t firstFrame = 0;  // of the frames running it has been drawn at this size
         std::uint64_t lastFrame = 0;
     };
 
@@ -52,6 +56,7 @@ private:
     std::map<Key, SDL_Texture*> textures_;
     std::map<Key, SizedCopy> copies_;  // a null texture: asked for once, not made yet
     std::uint64_t frame_ = 1;
+    int copiesMade_ = 0;  // this frame
 };
 
 }  // namespace engine::sdl
