@@ -2,8 +2,10 @@
 
 #include "bots/screen_targets.h"
 #include "gameplay_ui/match_input.h"
+#include "guns/gun_menu.h"
 #include "items/cutter_pedestal.h"
 #include "items/heavy_gun.h"
+#include "items/item_cannon.h"
 #include "items/item_button.h"
 #include "match/enemy.h"
 #include "match/game_controller.h"
@@ -207,6 +209,24 @@ bool ItemUser::TapReadyItemGun(engine::HeadlessRunner& run) {
         const auto* collider = p->gameObject()->GetComponent<engine::RayCollider>();
         if (!tap && p->isFinishGun && collider && collider->enabled && p->traArrow && p->traArrow->activeSelf())
             tap = OnMap(p->gameObject()->position());
+    }
+    if (!tap) return false;
+    run.Tap(*tap);
+    return true;
+}
+
+bool ItemUser::AnswerCannonLesson(engine::HeadlessRunner& run) {
+    if (!GameController::instance || !GameController::instance->isTutorialItem6) return false;
+    const GunMenu* menu = GunMenu::instance.get();
+    engine::GameObject* fire = menu && menu->menuButton ? menu->menuButton->Find("ButtonHellFire") : nullptr;
+    std::optional<engine::Vector3> tap;
+    if (fire && menu->IsOpen(0.01f)) {
+        tap = ScreenPointOf(*fire);
+    } else {
+        const MatchInput* buttons = MatchInput::instance.get();
+        if (buttons && buttons->objectGunParent)
+            for (engine::GameObject* gun : buttons->objectGunParent->children())
+                if (!tap && gun->activeInHierarchy() && gun->GetComponent<ItemCannon>()) tap = OnMap(gun->position());
     }
     if (!tap) return false;
     run.Tap(*tap);

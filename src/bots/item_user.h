@@ -36,6 +36,10 @@ public:
         return true;
     }
 
+    // The first loaded item cannon holds the game until its menu's Hell Fire is pressed: taps the
+    // cannon, then that button. False when that lesson is not running.
+    bool AnswerCannonLesson(engine::HeadlessRunner& run);
+
 private:
     struct Drop {
         std::optional<engine::Vector3> from;  // screen

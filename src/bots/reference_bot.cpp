@@ -148,6 +148,10 @@ void ReferenceBot::BeforeFrame(engine::HeadlessRunner& run) {
     auto drag = [this](engine::HeadlessRunner& r, const engine::Vector3& from, const engine::Vector3& to) { Drag(r, from, to); };
     // A lesson's hand may point into the open gun menu.
     if (tutorial_.Act(run, drag)) return;
+    if (items_.AnswerCannonLesson(run)) {
+        waitFrames_ = 4;
+        return;
+    }
     if (CloseMenuLeftOpen(run)) return;
     if (videos_.Act(run)) {
         waitFrames_ = 4;
