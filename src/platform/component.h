@@ -162,11 +162,16 @@ private:
 // lookups on the frame path do not cast.
 template <class T>
 bool IsA(const Component& c) {
-    static std::vector<std::int8_t> answers;  // by type index: 1 yes, 0 no, -1 not asked yet
-    const std::uint32_t type = c.typeIndex();
-    if (type >= answers.size()) answers.resize(type + 1, -1);
-    if (answers[type] < 0) answers[type] = dynamic_cast<const T*>(&c) != nullptr ? 1 : 0;
-    return answers[type] != 0;
+    // Every component is a Component: no cast to ask (and none a compiler would call pointless).
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return true;
+    } else {
+        static std::vector<std::int8_t> answers;  // by type index: 1 yes, 0 no, -1 not asked yet
+        const std::uint32_t type = c.typeIndex();
+        if (type >= answers.size()) answers.resize(type + 1, -1);
+        if (answers[type] < 0) answers[type] = dynamic_cast<const T*>(&c) != nullptr ? 1 : 0;
+        return answers[type] != 0;
+    }
 }
 
 // Gives a component its Clone by copy construction.
