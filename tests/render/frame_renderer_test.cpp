@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -80,8 +81,9 @@ protected:
     void SetUp() override {
         options_.map = 1;
         options_.contentDir = FindContentDir();
+        // The process id keeps two runs of the suite on one machine out of each other's save.
         options_.dataDir = std::filesystem::path(::testing::TempDir()) /
-                           ("render-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                           ("render-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(options_.dataDir);
     }
     void TearDown() override { std::filesystem::remove_all(options_.dataDir); }

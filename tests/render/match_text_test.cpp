@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -210,8 +211,9 @@ class MatchTexts : public ::testing::Test {
 protected:
     void SetUp() override {
         options_.contentDir = FindContentDir();
+        // The process id keeps two runs of the suite on one machine out of each other's save.
         options_.dataDir = std::filesystem::path(::testing::TempDir()) /
-                           ("match-texts-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                           ("match-texts-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(options_.dataDir);
         options_.maxSeconds = 900;
     }
