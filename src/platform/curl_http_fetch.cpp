@@ -1,6 +1,7 @@
 #include <curl/curl.h>
 #include <dlfcn.h>
 
+#include "platform/dynamic_symbol.h"
 #include "platform/http_fetch.h"
 
 namespace engine {
@@ -19,23 +20,18 @@ struct CurlLibrary {
     bool loaded = false;
 };
 
-template <class F>
-void Bind(void* library, const char* name, F& function) {
-    function = reinterpret_cast<F>(dlsym(library, name));
-}
-
 CurlLibrary LoadCurl() {
     CurlLibrary c;
     void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
     if (!library) return c;
     CURLcode (*globalInit)(long) = nullptr;
-    Bind(library, "curl_global_init", globalInit);
-    Bind(library, "curl_easy_init", c.easyInit);
-    Bind(library, "curl_easy_setopt", c.easySetopt);
-    Bind(library, "curl_easy_perform", c.easyPerform);
-    Bind(library, "curl_easy_getinfo", c.easyGetinfo);
-    Bind(library, "curl_easy_cleanup", c.easyCleanup);
-    Bind(library, "curl_easy_strerror", c.easyStrerror);
+    BindSymbol(library, "curl_global_init", globalInit);
+    BindSymbol(library, "curl_easy_init", c.easyInit);
+    BindSymbol(library, "curl_easy_setopt", c.easySetopt);
+    BindSymbol(library, "curl_easy_perform", c.easyPerform);
+    BindSymbol(library, "curl_easy_getinfo", c.easyGetinfo);
+    BindSymbol(library, "curl_easy_cleanup", c.easyCleanup);
+    BindSymbol(library, "curl_easy_strerror", c.easyStrerror);
     c.loaded = globalInit && c.easyInit && c.easySetopt && c.easyPerform && c.easyGetinfo && c.easyCleanup &&
                c.easyStrerror && globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     return c;

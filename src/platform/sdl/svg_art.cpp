@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/dynamic_symbol.h"
 #include "platform/log.h"
 
 namespace engine::sdl {
@@ -32,11 +33,6 @@ struct SvgLibrary {
     bool loaded = false;
 };
 
-template <class F>
-void Bind(void* library, const char* name, F& function) {
-    function = reinterpret_cast<F>(dlsym(library, name));
-}
-
 SvgLibrary LoadSvgLibrary() {
     SvgLibrary s;
     // cairo and glib come with it, so their functions are looked up through the same handle.
@@ -45,17 +41,17 @@ SvgLibrary LoadSvgLibrary() {
         Log::Error(std::string("the art cannot be drawn: ") + dlerror());
         return s;
     }
-    Bind(library, "rsvg_handle_new_from_data", s.newFromData);
-    Bind(library, "rsvg_handle_get_intrinsic_size_in_pixels", s.intrinsicSize);
-    Bind(library, "rsvg_handle_render_document", s.renderDocument);
-    Bind(library, "g_object_unref", s.unref);
-    Bind(library, "g_error_free", s.errorFree);
-    Bind(library, "cairo_image_surface_create_for_data", s.surfaceForData);
-    Bind(library, "cairo_create", s.create);
-    Bind(library, "cairo_scale", s.scale);
-    Bind(library, "cairo_destroy", s.destroy);
-    Bind(library, "cairo_surface_flush", s.surfaceFlush);
-    Bind(library, "cairo_surface_destroy", s.surfaceDestroy);
+    BindSymbol(library, "rsvg_handle_new_from_data", s.newFromData);
+    BindSymbol(library, "rsvg_handle_get_intrinsic_size_in_pixels", s.intrinsicSize);
+    BindSymbol(library, "rsvg_handle_render_document", s.renderDocument);
+    BindSymbol(library, "g_object_unref", s.unref);
+    BindSymbol(library, "g_error_free", s.errorFree);
+    BindSymbol(library, "cairo_image_surface_create_for_data", s.surfaceForData);
+    BindSymbol(library, "cairo_create", s.create);
+    BindSymbol(library, "cairo_scale", s.scale);
+    BindSymbol(library, "cairo_destroy", s.destroy);
+    BindSymbol(library, "cairo_surface_flush", s.surfaceFlush);
+    BindSymbol(library, "cairo_surface_destroy", s.surfaceDestroy);
     s.loaded = s.newFromData && s.intrinsicSize && s.renderDocument && s.unref && s.errorFree && s.surfaceForData &&
                s.create && s.scale && s.destroy && s.surfaceFlush && s.surfaceDestroy;
     if (!s.loaded) Log::Error("the art cannot be drawn: librsvg-2.so.2 lacks a function it should have");
