@@ -559,7 +559,9 @@ def write_menu_scene():
                                      defs=grad("q", "#455a64", "#263238")))
     write("menu/quit_yes", button_plate(150, 60, "#ef5350", "#b71c1c", "YES", 24))
     write("menu/quit_no", button_plate(150, 60, "#66bb6a", "#1b5e20", "NO", 24))
-    write("menu/mission_strip", svg(760, 38, '<rect x="2" y="2" width="756" height="34" rx="17" fill="#212121" fill-opacity="0.75" stroke="#ffffff" stroke-width="3"/>'))
+    write("menu/mission_strip", svg(650, 38, '<rect x="2" y="2" width="646" height="34" rx="17" fill="#212121" fill-opacity="0.75" stroke="#ffffff" stroke-width="3"/>'))
+    write("menu/side_panel", svg(172, 300, '<rect width="172" height="300" fill="url(#r)"/><rect x="0" y="0" width="4" height="300" fill="#37474f"/>',
+                                 defs=grad("r", "#263238", "#102027")))
     write("menu/notice_strip", svg(440, 38, '<rect x="0" y="0" width="440" height="38" rx="19" fill="#ffffff"/>'))
 
 

@@ -46,6 +46,10 @@ constexpr float kPanelOpenSeconds = 0.5f;
 constexpr float kPanelCloseSeconds = 0.4f;
 constexpr float kBoardY = 0.05f;
 constexpr float kBoardCentreX = 13.5f;  // the middle of the board art, from the board's origin
+// The canvas's column of buttons stands at the right of the screen on a rail of its own that hides the
+// board under it; the title stands in the room to its left.
+constexpr float kColumnX = 3.41f;
+constexpr float kTitleX = -0.85f;
 constexpr const char* kLooks[] = {"normal", "hard", "veryhard"};
 constexpr const char* kBoardNames[] = {"mapNormal", "mapHard", "mapVeryHard"};
 constexpr const char* kBoardParentNames[] = {"MapNormal", "MapHard", "MapVeryHard"};
@@ -308,8 +312,8 @@ void BuildStoreButtons(engine::Engine& e, GameObject* controls) {
     const std::pair<const char*, void (Ads::*)()> pages[] = {{"btnMoreGames", &Ads::MoreGame}, {"btnShare", &Ads::ShareApp}};
     const char* sprites[] = {"menu/btn_more_games", "menu/btn_share"};
     for (std::size_t i = 0; i < std::size(pages); ++i) {
-        const float x = 2.95f + 0.8f * static_cast<float>(i);
-        CanvasButton(e, pages[i].first, {x, 0.64f, 0}, controls, sprites[i], 0.72f, 0.4f)
+        const float x = kColumnX - 0.38f + 0.76f * static_cast<float>(i);
+        CanvasButton(e, pages[i].first, {x, 0.26f, 0}, controls, sprites[i], 0.72f, 0.4f)
             ->AddListener([page = pages[i].second] {
                 if (Ads::instance) (Ads::instance.get()->*page)();
             });
@@ -320,7 +324,7 @@ void BuildStoreButtons(engine::Engine& e, GameObject* controls) {
 void BuildFreeVideo(engine::Engine& e, GameObject* canvas, GameObject* controls) {
     GameObject* holder = At(e, "FreeVideo", {}, canvas);
     auto* freeVideo = holder->AddComponent<FreeVideoButton>();
-    freeVideo->btnVideo = CanvasButton(e, "btnFreeVideo", {3.35f, 1.1f, 0}, controls, "menu/btn_free_video", 1.5f, 0.42f);
+    freeVideo->btnVideo = CanvasButton(e, "btnFreeVideo", {kColumnX, 0.72f, 0}, controls, "menu/btn_free_video", 1.5f, 0.42f);
     freeVideo->txtCountVideo = Caption(e, "txtCountVideo", {0.12f, 0, -0.05f}, freeVideo->btnVideo->gameObject(), "", 1.05f, 0);
     GameObject* popup = At(e, "UIWatchVideo", {0, 0, -1}, canvas);
     popup->SetActive(false);
@@ -349,7 +353,7 @@ void BuildCanvas(engine::Engine& e, const GameContent& content) {
     BuildPurchaseConfirmPanel(e, canvas);
     GameObject* giftPopup = BuildGiftCodePopup(e, canvas);
     menuCanvas->giftCodePopup = giftPopup;
-    CanvasButton(e, "btnGiftCode", {3.35f, 1.56f, 0}, controls, "menu/btn_giftcode", 1.5f, 0.42f)
+    CanvasButton(e, "btnGiftCode", {kColumnX, 1.18f, 0}, controls, "menu/btn_giftcode", 1.5f, 0.42f)
         ->AddListener([popup = engine::Ref<GiftCodePopup>(giftPopup->GetComponent<GiftCodePopup>())] {
             if (popup) popup->Show();
         });
@@ -377,8 +381,8 @@ void BuildQuitPopup(engine::Engine& e, MenuController& controller) {
 
 GameObject* BuildTitle(engine::Engine& e) {
     Picture(At(e, "Background", {0, 0, 2}), "menu/title_bg", kBackdrop);
-    Picture(At(e, "Logo", {0, 1.1f, 1}), "menu/logo", kTitle);
-    GameObject* play = At(e, "ButtonPlay", {0, -0.7f, 1});
+    Picture(At(e, "Logo", {kTitleX, 1.1f, 1}), "menu/logo", kTitle);
+    GameObject* play = At(e, "ButtonPlay", {kTitleX, -0.7f, 1});
     Picture(play, "menu/play", kTitle);
     Tappable(play, 2.0f, 0.8f);
     return play;
@@ -397,11 +401,12 @@ void BuildMenuServices(engine::Engine& e) {
     o->SetActive(false);
     auto* line = o->AddComponent<MissionLine>();
     o->SetPosition(engine::Canvas::kOrigin);
-    GameObject* strip = At(e, "BackGroundText", {0, -2.08f, 0}, o);
+    // Right of the menu's shop and starter-pack buttons.
+    GameObject* strip = At(e, "BackGroundText", {0.9f, -2.08f, 0}, o);
     strip->AddComponent<engine::Image>()->sprite = SpriteNamed("menu/mission_strip");
     strip->SetActive(false);
     line->objBackGroundText = strip;
-    line->textMission = Caption(e, "TextMission", {0, 0, 0}, strip, "", 7.2f, 0);
+    line->textMission = Caption(e, "TextMission", {0, 0, 0}, strip, "", 6.2f, 0);
     GameObject* notice = At(e, "BackGroundTextInternet", {0, 0.6f, 0}, o);
     notice->AddComponent<engine::Image>()->sprite = SpriteNamed("menu/notice_strip");
     notice->SetActive(false);
@@ -424,6 +429,10 @@ void BuildMenuScene(engine::Engine& e, const GameContent& content) {
     Picture(At(e, "PanelBack", {0, 0, 0.5f}, panel), "menu/panel_bg", kPanelBack);
     engine::ClipAnimator* panelAnimator = PanelAnimator(panel);
     const Boards boards = BuildBoards(e, panel);
+    // The rail takes the presses that land on it, so no hidden map under it starts a match.
+    GameObject* rail = At(e, "SideBar", {kColumnX, kBoardY, -0.5f}, panel);
+    Picture(rail, "menu/side_panel", kSwitch);
+    Tappable(rail, 1.72f, 3.0f);
     BuildSwipe(e, panel, boards.content);
     MenuController* controller = BuildDifficultySwitch(e, panel);
     controller->clipButton = engine::ClipNamed("sfx/button");

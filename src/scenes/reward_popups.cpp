@@ -260,11 +260,11 @@ GameObject* BuildClockWarning(engine::Engine& e, GameObject* canvas) {
     return root;
 }
 
-// The timed gift sits above the shop button, its countdown to its right; a tap takes it when ready
+// The timed gift sits at the foot of the canvas's right column, its countdown to its right; a tap takes it when ready
 // or watches a video to shorten the wait.
 void BuildTimedGift(engine::Engine& e, const GameContent& content, GameObject* canvas, GameObject* controls) {
     GameObject* warning = BuildClockWarning(e, canvas);
-    GameObject* o = At(e, "Gift", {-3.85f, -1.3f, 0}, controls);
+    GameObject* o = At(e, "Gift", {2.95f, -1.12f, 0}, controls);
     o->SetLocalScale({0.8f, 0.8f, 1});
     engine::Image* picture = Picture(o, "menu/btn_timed_gift");
     o->AddComponent<engine::RayCollider>()->size = {0.8f, 0.8f, 0};
@@ -272,7 +272,7 @@ void BuildTimedGift(engine::Engine& e, const GameContent& content, GameObject* c
     Picture(ready, "menu/dot");
     ready->SetActive(false);
     auto* view = o->AddComponent<TimedGiftView>();
-    view->txtTime = Caption(e, "txtTime", {1.0f, 0, -0.01f}, o, "", 1.3f);
+    view->txtTime = Caption(e, "txtTime", {0.95f, 0, -0.01f}, o, "", 1.3f);
     view->picture = picture;
     auto* gift = o->AddComponent<TimedGift>();
     gift->gcoinReward = content.timedGift.gcoin;

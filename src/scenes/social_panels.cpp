@@ -101,10 +101,10 @@ void BuildNamePopup(engine::Engine& e, GameObject* canvas) {
 void BuildSocialPanels(engine::Engine& e, GameObject* canvas, GameObject* controls) {
     BuildLeaderboard(e, canvas);
     BuildNamePopup(e, canvas);
-    ImageButton(e, "btnLeaderboard", {3.35f, 0.18f, 0}, controls, "menu/btn_ranking", 1.5f, 0.42f)->AddListener([] {
+    ImageButton(e, "btnLeaderboard", {3.41f, -0.2f, 0}, controls, "menu/btn_ranking", 1.5f, 0.42f)->AddListener([] {
         if (GameServices::instance) GameServices::instance->ShowLeaderBoardUI();
     });
-    ImageButton(e, "btnInvite", {2.95f, -0.28f, 0}, controls, "menu/btn_invite", 0.72f, 0.4f)->AddListener([] {
+    ImageButton(e, "btnInvite", {3.41f, -0.66f, 0}, controls, "menu/btn_invite", 0.72f, 0.4f)->AddListener([] {
         // Friends who joined show on the board a moment later.
         if (SocialNetwork::instance) SocialNetwork::instance->buttonInviteCallBack = [] {
             if (MapBoard::instance) MapBoard::instance->DelaySetFriend();
