@@ -69,9 +69,10 @@ TEST_F(HardBoard, TwoTapsOnHardReloadTheMenuWithHardProgress) {
     menu.run().RunFrames(10);
     EXPECT_EQ(GameData::levelGcoin, 1) << "the first tap only highlights";
     EXPECT_EQ(MenuController::instance->levelIndexChosen, 2);
-    const MapBoard* normalBoard = MapBoard::instance.get();
+    // A handle, not an address: the reloaded board may be built where the old one was.
+    const engine::Ref<MapBoard> normalBoard = MapBoard::instance;
     ASSERT_TRUE(menu.Tap(*MenuController::instance->difficultyButtons[1]));
-    ASSERT_TRUE(menu.RunUntil([&] { return MapBoard::instance.get() != normalBoard && MapSelectOpen(); }, 600))
+    ASSERT_TRUE(menu.RunUntil([&] { return !normalBoard && MapBoard::instance && MapSelectOpen(); }, 600))
         << "the panel closed, the menu came again and the selection opened at once";
     EXPECT_EQ(Stars(1), "menu/stars_5") << "hard counts map 1 as won with 5 stars";
     EXPECT_EQ(Stars(2), "menu/stars_3");
