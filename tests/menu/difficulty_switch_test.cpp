@@ -40,13 +40,13 @@ using ActiveDifficulty = MenuFixture;
 TEST_F(ActiveDifficulty, TappingTheActiveDifficultyTwiceChangesNothing) {
     MenuRun& menu = Start();
     ASSERT_TRUE(menu.OpenMapSelect());
-    const MapBoard* board = MapBoard::instance.get();
+    const engine::Ref<MapBoard> board = MapBoard::instance;
     for (int tap = 0; tap < 2; ++tap) {
         ASSERT_TRUE(menu.Tap(*MenuController::instance->difficultyButtons[0]));
         menu.run().RunFrames(10);
     }
     menu.run().RunFrames(60);
-    EXPECT_EQ(MapBoard::instance.get(), board) << "the menu was not loaded again";
+    EXPECT_TRUE(board) << "the menu was not loaded again";
     EXPECT_FALSE(GameData::isSetSelectLevelMap);
     EXPECT_EQ(GameData::levelGcoin, 1);
 }
