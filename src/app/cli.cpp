@@ -1,5 +1,6 @@
 #include "app/cli.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "app/campaign_command.h"
@@ -26,9 +27,14 @@ const char* kUsage =
     "  shop buy item N|upgrade K|product ID ... buy headless through the shop, print what happened\n"
     "  campaign --days N [--bot NAME] ...       play the whole game day after day, check its books\n"
     "\n"
-    "options everywhere: --help, --version\n";
+    "options everywhere: --help, --version, --verbose (the game's log lines on stderr;\n"
+    "the window otherwise writes them to roadguard.log beside the save)\n";
 
 }  // namespace
+
+bool TakeVerboseFlag(std::vector<std::string>& args) {
+    return std::erase(args, std::string("--verbose")) > 0;
+}
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, std::istream& in) {
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {

@@ -14,6 +14,7 @@
 #include "bots/match_bot.h"
 #include "platform/application.h"
 #include "platform/local_purchase_service.h"
+#include "platform/log.h"
 #include "platform/player_prefs.h"
 #include "platform/sqlite_settings_store.h"
 #include "progress/game_data.h"
@@ -182,6 +183,8 @@ int RunPlayCommand(const std::vector<std::string>& args, std::ostream& out, std:
     try {
         const DataFolder data(o.dataDir, DataFolder::Default::playerSave);
         o.dataDir = data.path();
+        if (!engine::Log::HasSink() && !engine::Log::ToFile((data.path() / "roadguard.log").string()))
+            err << "roadguard play: cannot write the log file in " << data.path().string() << "; playing without one\n";
         if (!engine::sdl::DesktopWindow::HasDisplay()) {
             err << "roadguard play: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set).\n"
                    "Without a display, use the headless commands: \"roadguard simulate --map N\" plays a match\n"

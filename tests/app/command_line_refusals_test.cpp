@@ -205,3 +205,27 @@ TEST(CommandLineRefusals, HeadlessCommandsLeaveThePlayersSaveAloneAndCleanUpAfte
 }
 
 }  // namespace
+
+namespace {
+
+// The log's lines reach a player only when asked for on the command line, or in the window's file.
+TEST(CommandLineLog, VerboseWritesTheLogToStderrAndTheWindowKeepsItBesideTheSave) {
+    const TempDir dir;
+    const std::vector<std::string> redeem = {"giftcode", "SPRING", "--data-dir", (dir / "save").string(),
+                                             "--remote-config", "file://" + (dir / "missing.json").string()};
+    const Outcome quiet = Roadguard(redeem);
+    EXPECT_EQ(quiet.code, 0) << quiet.err;
+    EXPECT_EQ(quiet.err.find("remote config:"), std::string::npos) << quiet.err;
+    for (const std::size_t at : {std::size_t{0}, redeem.size()}) {
+        std::vector<std::string> verbose = redeem;
+        verbose.insert(verbose.begin() + static_cast<std::ptrdiff_t>(at), "--verbose");
+        const Outcome loud = Roadguard(verbose);
+        EXPECT_EQ(loud.code, 0) << loud.err;
+        EXPECT_NE(loud.err.find("remote config: "), std::string::npos) << "--verbose at " << at << ": " << loud.err;
+    }
+    const fs::path save = dir / "window-save";
+    Roadguard({"play", "--quit-after", "1", "--data-dir", save.string()});
+    EXPECT_TRUE(fs::exists(save / "roadguard.log")) << "with a display or without, the window's log file is made";
+}
+
+}  // namespace
