@@ -138,11 +138,9 @@ bool ItemUser::OpenBar(Drop& drop) {
     return false;
 }
 
-std::optional<ItemUser::Drop> ItemUser::FromItemBar(int item, const Group& group, int onField) {
+// Where the item would go now, with the bar's button still to be found; none when it has no use.
+std::optional<ItemUser::Drop> ItemUser::UseOf(int item, const Group& group, int onField) {
     if (Stock(item) <= 0) return std::nullopt;
-    ItemButton* b = BarButton(item);
-    const auto from = ScreenPointOf(*b->gameObject());
-    if (!from) return std::nullopt;
     std::optional<engine::Vector3> to;
     switch (item) {
         case 1:
@@ -154,15 +152,24 @@ std::optional<ItemUser::Drop> ItemUser::FromItemBar(int item, const Group& group
             break;
         case 3:
         case 5:
-            if (onField >= kFullField) return Drop{from, *from, true};
+            if (onField >= kFullField) return Drop{std::nullopt, {}, true};
             break;
         default:
-            if (onField > 0 && !itemGunPlaced_[static_cast<std::size_t>(item - 6)])
+            if (!itemGunPlaced_[static_cast<std::size_t>(item - 6)])
                 if (const auto land = FreeLand()) to = OnMap(*land);
     }
     if (!to) return std::nullopt;
+    return Drop{std::nullopt, *to, false};
+}
+
+// The drop of the item from its button on the open bar.
+std::optional<ItemUser::Drop> ItemUser::FromItemBar(int item, Drop use) {
+    const auto from = ScreenPointOf(*BarButton(item)->gameObject());
+    if (!from) return std::nullopt;
+    use.from = from;
+    if (use.tapOnly) use.to = *from;
     if (item >= 6) itemGunPlaced_[static_cast<std::size_t>(item - 6)] = true;
-    return Drop{from, *to, false};
+    return use;
 }
 
 std::optional<ItemUser::Drop> ItemUser::FromBuyBar(const Group& group) {
@@ -185,14 +192,27 @@ ItemUser::Drop ItemUser::Choose() {
     int onField = 0;
     const Group group = ThickestGroup(onField);
     if (auto drop = FromBuyBar(group)) return *drop;
-    bool any = false;
-    for (int item = 1; item <= 8; ++item) any = any || Stock(item) > 0;
-    if (!any || onField == 0) return {};
-    Drop open;
-    if (!OpenBar(open)) return open;
-    for (int item : {6, 7, 8, 4, 5, 3, 2, 1})
-        if (auto drop = FromItemBar(item, group, onField)) return *drop;
+    if (onField == 0) return {};
+    // The bar opens only for an item about to be used: open, it hides the guns beneath it.
+    for (int item : {6, 7, 8, 4, 5, 3, 2, 1}) {
+        const auto use = UseOf(item, group, onField);
+        if (!use) continue;
+        Drop open;
+        if (!OpenBar(open)) return open;
+        if (auto drop = FromItemBar(item, *use)) return *drop;
+    }
     return {};
+}
+
+bool ItemUser::CloseBar(engine::HeadlessRunner& run) {
+    engine::GameObject* toggle = engine::Engine::Get().FindByName("ButtonItemBar");
+    ItemButton* b = toggle ? toggle->GetComponent<ItemButton>() : nullptr;
+    if (!b) return false;
+    b->SetIsEnableItem();
+    const auto at = b->isEnableItem ? ScreenPointOf(*toggle) : std::nullopt;
+    if (!at) return false;
+    run.Tap(*at);
+    return true;
 }
 
 bool ItemUser::TapReadyItemGun(engine::HeadlessRunner& run) {

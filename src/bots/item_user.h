@@ -10,7 +10,8 @@
 // How the reference bot spends items: mines, bombs and the time bomb on the most crowded point of
 // the road, the air strikes on the thickest group, a sweep when the field is full, the item guns
 // on free land, and taps on the item-7 gun and the item-8 pedestal when they are ready. Every action
-// is a touch on the item bar, the buy bar or the map.
+// is a touch on the item bar, the buy bar or the map; the bar is slid open only for an item about to
+// be used, as open it covers the guns beneath it.
 class ItemUser {
 public:
     static constexpr float kGroupRadius = 1.0f;
@@ -40,6 +41,10 @@ public:
     // cannon, then that button. False when that lesson is not running.
     bool AnswerCannonLesson(engine::HeadlessRunner& run);
 
+    // Slides the item bar away when it is open, so the guns under it take taps again; true when
+    // it tapped.
+    bool CloseBar(engine::HeadlessRunner& run);
+
 private:
     struct Drop {
         std::optional<engine::Vector3> from;  // screen
@@ -52,7 +57,8 @@ private:
     };
 
     Drop Choose();
-    std::optional<Drop> FromItemBar(int item, const Group& group, int onField);
+    std::optional<Drop> UseOf(int item, const Group& group, int onField);
+    std::optional<Drop> FromItemBar(int item, Drop use);
     std::optional<Drop> FromBuyBar(const Group& group);
     bool TapReadyItemGun(engine::HeadlessRunner& run);
     bool OpenBar(Drop& drop);

@@ -17,6 +17,7 @@ constexpr int kPlan[] = {1, 1, 4, 3, 1, 6, 4, 5, 3, 6};
 constexpr int kThinkEvery = 10;    // frames between decisions
 constexpr int kMenuPatience = 90;  // frames to wait for the gun menu to slide in
 constexpr int kShopPatience = 60;  // frames for the shop to slide away
+constexpr int kBarSlideFrames = 30;  // for the item bar to slide away
 
 engine::GameObject* MapCopy() {
     const WaveScheduler* waves = WaveScheduler::instance.get();
@@ -75,26 +76,34 @@ bool ReferenceBot::BuyNextGun(engine::HeadlessRunner& run, int cash) {
     return true;
 }
 
+// A gun under the open item bar or the gun menu takes no tap: a tap there presses what covers it.
 bool ReferenceBot::UpgradeOrFire(engine::HeadlessRunner& run, int cash) {
     Gun* pick = nullptr;
+    std::optional<engine::Vector3> pickAt;
+    bool covered = false;
     menuButton_ = nullptr;
     for (Gun* gun : GunsInPlay()) {
         if (gun->isUpgrading || gun->isHellFiring) continue;
-        if (gun->hellFire >= 100 && EnemiesOnField() && TutorialFollower::HellFireFree()) {
-            pick = gun;
-            menuButton_ = "ButtonHellFire";
-            break;
+        const bool fire = gun->hellFire >= 100 && EnemiesOnField() && TutorialFollower::HellFireFree();
+        const bool upgrade = gun->levelIndex < 4 && gun->moneyUpLevel <= cash && (!pick || gun->moneyUpLevel < pick->moneyUpLevel);
+        if (!fire && !upgrade) continue;
+        const auto at = ScreenPointOf(*gun->gameObject());
+        if (!at || TapTarget(*at) != gun->gameObject()) {
+            covered = true;
+            continue;
         }
-        if (gun->levelIndex < 4 && gun->moneyUpLevel <= cash && (!pick || gun->moneyUpLevel < pick->moneyUpLevel)) {
-            pick = gun;
-            menuButton_ = "ButtonUpgrade";
-        }
+        pick = gun;
+        pickAt = at;
+        menuButton_ = fire ? "ButtonHellFire" : "ButtonUpgrade";
+        if (fire) break;
     }
-    if (!pick) return false;
-    const auto at = ScreenPointOf(*pick->gameObject());
-    if (!at) return false;
-    run.Tap(*at);
-    menuTarget_ = *at;
+    if (!pick) {
+        if (!covered || !items_.CloseBar(run)) return false;
+        waitFrames_ = kBarSlideFrames;
+        return true;
+    }
+    run.Tap(*pickAt);
+    menuTarget_ = *pickAt;
     step_ = Step::MenuOpening;
     menuWait_ = kMenuPatience;
     return true;

@@ -14,7 +14,8 @@ class Gun;
 // A steady player: buys guns for the map's gun places in a fixed order of kinds as the cash
 // allows, upgrades the cheapest gun it can afford once every place is taken, and fires Hell Fire
 // while enemies are on the field. Every action is a touch: drags from the buy bar, taps on guns
-// and on the buttons of the gun menu. It also spends items as ItemUser says and takes the video
+// and on the buttons of the gun menu; a gun hidden under the open item bar is reached by sliding the
+// bar away first. It also spends items as ItemUser says and takes the video
 // offers as VideoOfferTaker says. On the first map it follows the tutorial's hand whenever the
 // hand shows, and keeps its Hell Fire, items and strikes until the lessons are over.
 class ReferenceBot : public MatchBot {

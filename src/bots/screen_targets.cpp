@@ -22,6 +22,14 @@ std::optional<engine::Vector3> ScreenPointOf(const engine::GameObject& object) {
     return std::nullopt;
 }
 
+engine::GameObject* TapTarget(const engine::Vector3& screenPixels) {
+    engine::RayWorld& rays = engine::Engine::Get().rays();
+    const std::vector<engine::Camera*> cameras = rays.Cameras();
+    for (auto it = cameras.rbegin(); it != cameras.rend(); ++it)
+        if (const auto hit = rays.Raycast(**it, screenPixels)) return hit->object;
+    return nullptr;
+}
+
 bool TapHudButton(engine::HeadlessRunner& run, const engine::Button& button) {
     const auto at = ScreenPointOf(*button.gameObject());
     if (!at) return false;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "bots/invariant_checker.h"
 #include "bots/match_session.h"
 #include "bots/reference_bot.h"
@@ -71,6 +74,42 @@ TEST(ReferenceBotWithItems, SpendsEachOfTheEightItemsWithinTheRules) {
     for (int n = 1; n <= 8; ++n) {
         EXPECT_GE(r.itemsUsed[static_cast<std::size_t>(n - 1)], 1) << "item" << n;
         EXPECT_LE(r.itemsUsed[static_cast<std::size_t>(n - 1)], 3) << "item" << n << ": no more than the stock";
+    }
+}
+
+// Counts the guns on the land and those at their top level, as the match last showed them.
+class GunLevels final : public MatchObserver {
+public:
+    std::optional<std::string> AfterFrame() override {
+        const MatchInput* buttons = MatchInput::instance.get();
+        if (!buttons || !buttons->objectGunParent || GameController::isEndGame) return std::nullopt;
+        guns = topLevel = 0;
+        for (auto* child : buttons->objectGunParent->children())
+            if (auto* gun = child->GetComponent<Gun>(); gun && child->activeSelf()) {
+                ++guns;
+                topLevel += gun->levelIndex == 4 ? 1 : 0;
+            }
+        return std::nullopt;
+    }
+    int guns = 0, topLevel = 0;
+};
+
+// Map 34 gives cash enough to take every gun to its top level. An item in stock that finds no use
+// there (no free land for an item gun) must not leave the item bar open over the guns, where the
+// bot's taps meant for a gun pressed an empty item's button and opened the shop instead.
+TEST(ReferenceBotWithItems, AnItemWithNoUseLeavesEveryGunWithinReach) {
+    for (const char* item : {"item6", "item7"}) {
+        MatchOptions options;
+        options.map = 34;
+        options.contentDir = FindContentDir();
+        options.store = std::vector<engine::PrefEntry>{{item, 1}};
+        ReferenceBot bot;
+        GunLevels levels;
+        MatchObserver* observers[] = {&levels};
+        const MatchResult r = PlayMatch(options, bot, observers);
+        EXPECT_EQ(r.result, "win") << item;
+        EXPECT_EQ(levels.guns, 12) << item;
+        EXPECT_EQ(levels.topLevel, levels.guns) << item << ": every gun upgraded to the top";
     }
 }
 
