@@ -6,11 +6,9 @@
 #include "match/game_controller.h"
 #include "menu/map_board.h"
 #include "menu/menu_controller.h"
-#include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/ray_collider.h"
-#include "platform/ray_world.h"
 #include "platform/screen.h"
 #include "progress/game_data.h"
 #include "progress/game_state.h"
@@ -25,13 +23,6 @@ constexpr float kStill = 0.5f;       // pixels a map button may move in a frame 
 
 bool OnScreen(const engine::Vector3& p) {
     return p.x > kScreenMargin && p.x < static_cast<float>(engine::Screen::width) - kScreenMargin;
-}
-
-// Whether a tap at the point reaches the button itself, not something drawn over it.
-bool Reaches(const engine::GameObject& button, const engine::Vector3& at) {
-    const engine::Camera* eye = engine::Camera::main();
-    const auto hit = eye ? engine::Raycast(*eye, at) : std::nullopt;
-    return hit && hit->object == &button;
 }
 
 }  // namespace
@@ -131,7 +122,8 @@ void MenuPlayer::ChooseMap(engine::HeadlessRunner& run) {
     // Tap only a board at rest: a tap while it still glides lands on whatever has moved under it.
     const bool still = lastButtonAt_ && at && engine::Vector3::Distance2D(*lastButtonAt_, *at) < kStill;
     lastButtonAt_ = at;
-    if (at && OnScreen(*at) && Reaches(*button, *at)) {
+    // The rail of the canvas's right column covers part of the board, and takes taps there.
+    if (at && OnScreen(*at) && TapTarget(*at) == button) {
         if (still) {
             run.Tap(*at);
             waitFrames_ = kTapPause;

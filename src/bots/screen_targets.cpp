@@ -51,9 +51,7 @@ std::optional<engine::Vector3> BareGroundPoint() {
         for (int column = 1; column < kSteps; ++column) {
             const engine::Vector3 at{screen.x + screen.width * static_cast<float>(column) / kSteps,
                                     screen.y + screen.height * static_cast<float>(row) / kSteps, 0};
-            bool bare = true;
-            for (const engine::Camera* camera : cameras) bare = bare && !engine::Raycast(*camera, at);
-            if (bare) return at;
+            if (!TapTarget(at)) return at;
         }
     }
     return std::nullopt;
