@@ -139,12 +139,13 @@ bool ReferenceBot::CloseShop(engine::HeadlessRunner& run) {
 }
 
 void ReferenceBot::BeforeFrame(engine::HeadlessRunner& run) {
-    if (GameController::isEndGame || !GameController::instance) return;
+    if (!GameController::instance) return;
     if (waitFrames_ > 0) {
         --waitFrames_;
         return;
     }
-    if (CloseShop(run)) return;
+    // A shop opened in the frame the last enemy fell holds the clock that would bring the end panel.
+    if (CloseShop(run) || GameController::isEndGame) return;
     if (step_ == Step::MenuOpening) {
         if (MenuOpen()) {
             PressMenuButton(run);

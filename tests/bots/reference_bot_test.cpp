@@ -16,6 +16,7 @@
 #include "progress/inventory.h"
 #include "scenes/content_dir.h"
 #include "scenes/game_scenes.h"
+#include "shop/shop_controller.h"
 
 namespace {
 
@@ -54,6 +55,32 @@ TEST(ReferenceBotOnMap1, BuysPlacesAndUpgradesGunsByTouchAndWinsWithStars) {
     EXPECT_GE(GameState::GetStar(1), 3);
     EXPECT_GT(Inventory::GetCoin(), 0) << "Gcoin paid and stored";
     EXPECT_GT(GameController::instance->GetMoneyTotal(), 0) << "kills paid cash";
+}
+
+// A tap that opens the shop in the frame the last enemy falls leaves the match paused before its end
+// panel; the bot closes the shop as a player would, and the win panel comes.
+TEST(ReferenceBotAtTheWin, ClosesAShopOpenedAsTheLastEnemyFellAndReachesTheEndPanel) {
+    engine::PlayerPrefs::Use(std::make_shared<engine::MemorySettingsStore>());
+    GameData::xGcoin = 1;
+    GameData::SetLevelMap(Difficulty::normal);
+    engine::PlayerPrefs::SetInt("Map", 2);
+    const GameContent content = LoadGameContent(FindContentDir());
+    engine::HeadlessRunner run;
+    RegisterGameScenes(run.engine(), content);
+    run.engine().scenes().LoadNow("Start");
+    ASSERT_TRUE(run.RunUntil([] { return GameController::instance && ShopController::instance; }, 600));
+    run.RunFrames(30);  // the shop has settled in its closed place
+    ShopController::instance->OnOffShop(true);
+    GameController::instance->YouWin();
+    ReferenceBot bot;
+    const bool panel = run.RunUntil(
+        [&] {
+            bot.BeforeFrame(run);
+            return GameController::instance->youLose->activeSelf();
+        },
+        60 * 30);
+    EXPECT_TRUE(panel) << "the end panel came";
+    EXPECT_FALSE(ShopController::isShopOn);
 }
 
 // With three of each item saved, the bot spends all eight kinds on map 4 and the match keeps its rules,
