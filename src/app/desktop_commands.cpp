@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/game_window.h"
+#include "app/notify_command.h"
 #include "app/play_command.h"
 #include "app/replay_command.h"
 #include "app/screenshot_command.h"
@@ -41,5 +42,6 @@ std::optional<int> RunDesktopCommand(const std::vector<std::string>& args, std::
     if (args[0] == "play") return RunPlayCommand(rest, out, err);
     if (args[0] == "screenshot") return RunScreenshotCommand(rest, out, err);
     if (args[0] == "replay") return RunReplayCommand(rest, out, err, WindowReplayLoop(err));
+    if (args[0] == "notify") return RunNotifyCommand(rest, out, err);
     return std::nullopt;
 }

@@ -16,6 +16,7 @@
 #include "platform/local_purchase_service.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
+#include "platform/process_command_runner.h"
 #include "platform/sqlite_settings_store.h"
 #include "progress/game_data.h"
 #include "replay/play_recording.h"
@@ -84,6 +85,12 @@ void PrintTiming(std::ostream& err, const engine::sdl::WindowRunStats& s) {
         << " ms\n";
 }
 
+// A reminder still booked when the window closes goes to the user's service manager, which shows it
+// later through "roadguard notify".
+engine::ReminderHandOver::Setup ReminderHandOverSetup() {
+    return {"roadguard-reminder-", {engine::ProcessCommandRunner::ThisProgram().string(), "notify"}, {}};
+}
+
 // The match the window is about to play, as its replay records it.
 MatchOptions RecordedMatch(const PlayOptions& o, std::uint32_t seed) {
     MatchOptions m;
@@ -115,7 +122,8 @@ int RunWindow(const PlayOptions& o, Uint64 started, std::ostream& err) {
     });
     Purchaser::UseService(store);
     const LocalSocialServices social(o.dataDir, content.services);
-    engine::NotificationService::Use(engine::sdl::DesktopNotifications::Connect());
+    engine::NotificationService::Use(engine::sdl::DesktopNotifications::Connect(
+        std::make_shared<engine::ProcessCommandRunner>(), ReminderHandOverSetup()));
     const auto seed = static_cast<std::uint32_t>(std::time(nullptr));
     std::optional<PlayRecording> recording;  // outlives the engine's run, as its tally must
     if (!o.record.empty()) recording.emplace(o.record, RecordedMatch(o, seed));
