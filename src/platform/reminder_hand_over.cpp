@@ -27,6 +27,14 @@ long long WholeSeconds(std::chrono::milliseconds time) {
     return seconds < 1 ? 1 : seconds;
 }
 
+// The program's path is looked up as it is; only its arguments go through the expansion.
+Words ServiceCommand(const Words& program, const Words& arguments) {
+    Words words(program.begin(), program.end());
+    for (std::size_t i = 1; i < words.size(); ++i) words[i] = Literal(words[i]);
+    for (const std::string& word : arguments) words.push_back(Literal(word));
+    return words;
+}
+
 std::string FirstLine(const std::string& text) {
     const auto end = text.find('\n');
     return end == std::string::npos ? text : text.substr(0, end);
@@ -46,21 +54,17 @@ ReminderHandOver::ReminderHandOver(std::shared_ptr<CommandRunner> runner, Setup 
 
 std::string ReminderHandOver::UnitName(int id) const { return setup_.unitPrefix + std::to_string(id); }
 
-std::vector<std::string> ReminderHandOver::TimerCommand(const RepeatingNotification& n,
-                                                        std::chrono::milliseconds firstDelay) const {
+Words ReminderHandOver::TimerCommand(const RepeatingNotification& n, std::chrono::milliseconds firstDelay) const {
     // --collect: a failed showing must not keep the unit's name taken for the next hand-over.
-    std::vector<std::string> words{"systemd-run", "--user", "--quiet", "--collect", "--unit=" + UnitName(n.id),
-                                   "--on-active=" + std::to_string(WholeSeconds(firstDelay)) + "s"};
+    Words words{"systemd-run", "--user", "--quiet", "--collect", "--unit=" + UnitName(n.id),
+                "--on-active=" + std::to_string(WholeSeconds(firstDelay)) + "s"};
     if (n.repeatMs > 0)
         words.push_back("--on-unit-active=" + std::to_string(WholeSeconds(std::chrono::milliseconds(n.repeatMs))) + "s");
     words.push_back("--timer-property=AccuracySec=1s");
     for (const std::string& name : setup_.keptVariables)
         if (const char* value = std::getenv(name.c_str())) words.push_back("--setenv=" + name + "=" + value);
-    // The program's path is looked up as it is; only the arguments go through the expansion.
-    Words arguments(setup_.showCommand);
-    const Words show = ShowArguments(n);
-    arguments.insert(arguments.end(), show.begin(), show.end());
-    for (std::size_t i = 0; i < arguments.size(); ++i) words.push_back(i == 0 ? arguments[i] : Literal(arguments[i]));
+    const Words service = ServiceCommand(setup_.showCommand, ShowArguments(n));
+    words.insert(words.end(), service.begin(), service.end());
     return words;
 }
 
@@ -78,8 +82,8 @@ bool ReminderHandOver::HandOver(const RepeatingNotification& n, std::chrono::mil
 
 void ReminderHandOver::TakeBack(int id) { runner_->Run({"systemctl", "--user", "stop", UnitName(id) + ".timer"}); }
 
-std::vector<std::string> ReminderHandOver::ShowArguments(const RepeatingNotification& n) {
-    std::vector<std::string> words{"--title", n.title, "--message", n.message};
+Words ReminderHandOver::ShowArguments(const RepeatingNotification& n) {
+    Words words{"--title", n.title, "--message", n.message};
     if (!n.largeIcon.empty()) words.insert(words.end(), {"--icon", n.largeIcon});
     if (!n.soundName.empty()) words.insert(words.end(), {"--sound-name", n.soundName});
     if (!n.sound) words.push_back("--silent");
@@ -87,32 +91,33 @@ std::vector<std::string> ReminderHandOver::ShowArguments(const RepeatingNotifica
     return words;
 }
 
-bool ReminderHandOver::ReadShowArguments(const std::vector<std::string>& words, RepeatingNotification& n,
-                                         std::string& error) {
+bool ReminderHandOver::ReadShowArguments(const Words& words, RepeatingNotification& n, std::string& error) {
     const std::map<std::string, std::string*> texts{
         {"--title", &n.title}, {"--message", &n.message}, {"--icon", &n.largeIcon}, {"--sound-name", &n.soundName}};
     bool hasMessage = false;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (words[i] == "--silent") {
+        const std::string& word = words[i];
+        if (word == "--silent") {
             n.sound = false;
             continue;
         }
-        const auto text = texts.find(words[i]);
-        if (text == texts.end() && words[i] != "--action") {
-            error = "unknown argument \"" + words[i] + "\"";
+        const bool isAction = word == "--action";
+        const auto text = texts.find(word);
+        if (!isAction && text == texts.end()) {
+            error = "unknown argument \"" + word + "\"";
             return false;
         }
         if (i + 1 == words.size()) {
-            error = words[i] + " needs a value";
+            error = word + " needs a value";
             return false;
         }
         const std::string& value = words[++i];
-        if (text == texts.end()) {
+        if (isAction) {
             n.actions.push_back(value);
         } else {
             *text->second = value;
-            hasMessage = hasMessage || text->first == "--message";
         }
+        hasMessage = hasMessage || word == "--message";
     }
     if (!hasMessage) error = "--message is missing";
     return hasMessage;
