@@ -33,7 +33,14 @@ const char* kUsage =
 }  // namespace
 
 bool TakeVerboseFlag(std::vector<std::string>& args) {
-    return std::erase(args, std::string("--verbose")) > 0;
+    const std::string flag = "--verbose";
+    const auto command = std::find_if(args.begin(), args.end(), [&](const std::string& a) { return a != flag; });
+    // The words of "notify" are a notification's texts, which may be anything; it logs to stderr anyway.
+    const auto end = command != args.end() && *command == "notify" ? command : args.end();
+    const auto kept = std::remove(args.begin(), end, flag);
+    const bool found = kept != end;
+    args.erase(kept, end);
+    return found;
 }
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, std::istream& in) {

@@ -207,13 +207,13 @@ TEST(CommandLineRefusals, HeadlessCommandsLeaveThePlayersSaveAloneAndCleanUpAfte
 // The service manager runs "notify" for a reminder booked when the game closed; with bad words or
 // no session bus it says why and shows nothing.
 TEST(CommandLineRefusals, NotifyRefusesBadWordsAndAMissingSessionBus) {
+    const std::map<std::string, std::string> kNoBus{{"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/roadguard-test-bus"}};
     const std::tuple<std::vector<std::string>, std::map<std::string, std::string>, int, std::string> runs[] = {
         {{"notify", "--title", "Roadguard"}, {}, 2, "roadguard notify: --message is missing\nusage: roadguard notify"},
         {{"notify", "--message", "m", "--when", "later"}, {}, 2, "roadguard notify: unknown argument \"--when\""},
-        {{"notify", "--title", "Roadguard", "--message", "Come back"},
-         {{"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/roadguard-test-bus"}},
-         1,
-         "notifications: no session bus ("},
+        {{"notify", "--title", "Roadguard", "--message", "Come back"}, kNoBus, 1, "notifications: no session bus ("},
+        // A text that reads like a flag is a text: "--verbose" is taken only before the command.
+        {{"--verbose", "notify", "--title", "--verbose", "--message", "--verbose"}, kNoBus, 1, "notifications: no session bus ("},
     };
     for (const auto& [command, env, code, message] : runs) {
         const Outcome run = Roadguard(command, env);
