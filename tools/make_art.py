@@ -316,17 +316,16 @@ def gun_icon(kind):
 
 def write_buy_bar():
     for slot in range(1, 9):
-        # The two item slots carry their names: they have no price to tell them apart.
-        name = f'<text x="34" y="54" font-family="{FONT}" font-weight="bold" font-size="10" text-anchor="middle" fill="#3e2723">{{}}</text>'
+        # The two item slots' names are labels of the game, fitted to the face and shown over the lock.
         if slot <= 6:
             icon = f'<g transform="translate(9,4)">{gun_icon(slot)}</g>'
         elif slot == 7:
             icon = ('<circle cx="32" cy="28" r="13" fill="#263238" stroke="#000" stroke-width="2"/>'
                     '<path d="M40 18 Q47 11 51 14" stroke="#8d6e63" stroke-width="3" fill="none"/>'
-                    f'<polygon points="{star_points(52, 13, 5, 2.2, 6)}" fill="#ffeb3b"/>' + name.format("BOMB"))
+                    f'<polygon points="{star_points(52, 13, 5, 2.2, 6)}" fill="#ffeb3b"/>')
         else:
             icon = ('<path d="M34 10 L39 24 L54 29 L39 33 L36 44 L32 33 L15 29 L29 24 Z" fill="#90a4ae" stroke="#37474f" stroke-width="2"/>'
-                    '<circle cx="34" cy="28" r="3.5" fill="#e1f5fe"/>' + name.format("AIR STRIKE"))
+                    '<circle cx="34" cy="28" r="3.5" fill="#e1f5fe"/>')
         body = ('<rect x="2" y="2" width="64" height="82" rx="10" fill="url(#card)" stroke="#3e2723" stroke-width="3"/>'
                 '<rect x="7" y="7" width="54" height="50" rx="7" fill="#fff8e1" stroke="#8d6e63" stroke-width="1.5"/>'
                 + icon +

@@ -80,8 +80,20 @@ engine::Text* PlateLabel(engine::Engine& e, const std::string& name, const Vecto
     return label;
 }
 
-void BuildChargeLabels(engine::Engine& e, MatchInput& buttons, const Vector3& bombs, const Vector3& airStrike) {
+// An item card's name along the foot of its face, shrunk to the face less a little room on each
+// side; drawn over its lock, so a locked card still says what it will hold.
+void NameLabel(engine::Engine& e, const std::string& name, const Vector3& card, const std::string& text) {
+    engine::Text* label = Label(e, name, card + Vector3{0, -0.05f, -0.2f});
+    constexpr float scale = 0.7f;
+    label->gameObject()->SetLocalScale({scale, scale, 1});
+    label->fitWidth = (MatchLayout::kCardFaceWidth - 0.06f) / scale;
+    label->text = text;
+}
+
+void BuildItemCardLabels(engine::Engine& e, MatchInput& buttons, const Vector3& bombs, const Vector3& airStrike) {
     // Not children of their slots: opening a slot removes everything under it (its lock).
+    NameLabel(e, "NameBomb", bombs, "BOMB");
+    NameLabel(e, "NameAirStrike", airStrike, "AIR STRIKE");
     buttons.percentageBomb = PlateLabel(e, "PercentBomb", bombs);
     buttons.textNumberBombs = Label(e, "NumberBombs", bombs + Vector3{0.2f, 0.3f, -0.2f});
     buttons.percentageAirStrike = PlateLabel(e, "PercentAirStrike", airStrike);
@@ -336,5 +348,5 @@ void BuildBuyBar(engine::Engine& e, GameController& gc, MatchInput& buttons, con
         buttons.gunObjectsStart[i]->SetPosition(buttons.positionBuyGun[i]->position());
     if (!buttons.textureButtonBomb) buttons.textureButtonBomb = slots[6]->GetComponent<engine::SpriteRenderer>();
     if (!buttons.textureButtonFly) buttons.textureButtonFly = slots[7]->GetComponent<engine::SpriteRenderer>();
-    BuildChargeLabels(e, buttons, slots[6]->position(), slots[7]->position());
+    BuildItemCardLabels(e, buttons, slots[6]->position(), slots[7]->position());
 }

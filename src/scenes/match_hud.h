@@ -21,6 +21,11 @@ struct MatchLayout {
     static constexpr float kBuyBarY = -1.95f;
     static constexpr float kSlotSpacing = 0.8f;
     static constexpr int kSlots = 8;
+    // A card's face, the light panel above its price plate: its size, and how far its centre stands
+    // above the card's.
+    static constexpr float kCardFaceWidth = 0.54f;
+    static constexpr float kCardFaceHeight = 0.5f;
+    static constexpr float kCardFaceRise = 0.11f;
 };
 
 // The cameras; returns the map camera's object ("CameraZoomMove", under the "MainCamera").

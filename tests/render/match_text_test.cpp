@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include "platform/ui_button.h"
 #include "render/asset_dirs.h"
 #include "render/game_renderer.h"
+#include "scenes/match_hud.h"
 #include "scenes/content_dir.h"
 #include "tutorial/tutorial.h"
 
@@ -181,30 +183,48 @@ int CheckFrame(const engine::Engine& engine, const std::string& screen) {
     return static_cast<int>(shown.size());
 }
 
-// The price of buy card k lies on that card, open or locked.
-void CheckPricesOnCards(const engine::Engine& engine) {
+// The buy card a label stands on ("Price3" on card 3, the item cards' names and charges on cards 7
+// and 8); 0 for any other text.
+int CardOf(const std::string& name) {
+    if (name.size() == 6 && name.rfind("Price", 0) == 0 && std::isdigit(static_cast<unsigned char>(name[5])))
+        return name[5] - '0';
+    if (name == "NameBomb" || name == "PercentBomb") return 7;
+    if (name == "NameAirStrike" || name == "PercentAirStrike") return 8;
+    return 0;
+}
+
+// The prices and charges of buy cards lie on their cards and the item cards' names on their faces,
+// open or locked; every card stands wholly on screen.
+void CheckTextsOnCards(const engine::Engine& engine) {
     engine::sdl::OffscreenCanvas canvas(kWidth, kHeight);
     GameRenderer renderer(canvas.renderer(), engine, FindArtDir());
     renderer.Draw();
-    const MatchInput* buttons = MatchInput::instance.get();
-    ASSERT_TRUE(buttons);
-    int prices = 0;
+    int prices = 0, names = 0;
     for (const auto& d : renderer.frames().drawnTexts()) {
         const std::string& name = d.object->name();
-        if (name.rfind("Price", 0) != 0) continue;
-        ++prices;
-        const int k = std::stoi(name.substr(5));
-        const GameObject* card = buttons->objectOpenBuyGun[static_cast<std::size_t>(k - 1)].get();
+        const int k = CardOf(name);
+        if (k == 0) continue;
+        const GameObject* card = engine.FindByName("Button_BuyFireCreacker" + std::to_string(k));
+        ASSERT_TRUE(card) << name;
         const auto* info = renderer.frames().art().Info(card->GetComponent<engine::SpriteRenderer>()->sprite->name);
-        const Box box = OutputBox(renderer.frames(), *card, info->width / FrameRenderer::kPixelsPerUnit,
-                                  info->height / FrameRenderer::kPixelsPerUnit, 0.5f, 0.5f);
-        EXPECT_TRUE(d.rect.x >= box.left && d.rect.x + d.rect.w <= box.right && d.rect.y >= box.top &&
-                    d.rect.y + d.rect.h <= box.bottom)
-            << "the price of card " << k << " is not on its card";
-        EXPECT_GE(box.top, 0) << "card " << k << " leaves the screen";
-        EXPECT_LE(box.bottom, kHeight) << "card " << k << " leaves the screen";
+        const Box whole = OutputBox(renderer.frames(), *card, info->width / FrameRenderer::kPixelsPerUnit,
+                                    info->height / FrameRenderer::kPixelsPerUnit, 0.5f, 0.5f);
+        EXPECT_GE(whole.top, 0) << "card " << k << " leaves the screen";
+        EXPECT_LE(whole.bottom, kHeight) << "card " << k << " leaves the screen";
+        if (name.rfind("Name", 0) != 0) {
+            prices += name.rfind("Price", 0) == 0;
+            EXPECT_TRUE(Inside(d.rect, whole)) << Describe(d) << " is not on card " << k;
+            continue;
+        }
+        ++names;
+        const float perUnit = (whole.bottom - whole.top) / (info->height / FrameRenderer::kPixelsPerUnit);
+        const float halfWidth = MatchLayout::kCardFaceWidth * perUnit / 2, halfHeight = MatchLayout::kCardFaceHeight * perUnit / 2;
+        const float x = (whole.left + whole.right) / 2, y = (whole.top + whole.bottom) / 2 - MatchLayout::kCardFaceRise * perUnit;
+        EXPECT_TRUE(Inside(d.rect, {x - halfWidth, y - halfHeight, x + halfWidth, y + halfHeight}))
+            << Describe(d) << " leaves the face of card " << k;
     }
     EXPECT_EQ(prices, 6) << "every gun card shows its price";
+    EXPECT_EQ(names, 2) << "both item cards show their names";
 }
 
 class MatchTexts : public ::testing::Test {
@@ -244,7 +264,7 @@ TEST_F(MatchTexts, HudAndBuyBarAtSeveralMapProgresses) {
     for (const int map : {1, 3, 6, 12}) {
         PlayUntil(map, "idle", [](MatchFrame& f) { return f.matchSeconds > 6; }, [&](MatchFrame& f) {
             EXPECT_GT(CheckFrame(f.run.engine(), "map " + std::to_string(map)), 8);
-            CheckPricesOnCards(f.run.engine());
+            CheckTextsOnCards(f.run.engine());
         });
     }
 }
