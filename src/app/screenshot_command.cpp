@@ -10,6 +10,8 @@
 #include "app/map_number.h"
 #include "bots/match_frames.h"
 #include "bots/gift_code_player.h"
+#include "bots/item_drop.h"
+#include "bots/item_user.h"
 #include "bots/menu_run.h"
 #include "menu/map_board.h"
 #include "bots/screen_targets.h"
@@ -35,7 +37,7 @@ const char* kUsage =
     "usage: roadguard screenshot --map N --out FILE.png [--difficulty normal|hard|veryHard]\n"
     "                            [--bot reference|idle] [--seed S] [--at SECONDS|end] [--size WxH]\n"
     "                            [--open-gun-menu | --open-pause-panel | --open-shop items|gcoin |\n"
-    "                             --tutorial-hand] [--tap NAME] [--ads fill|nofill|cancel]\n"
+    "                             --tutorial-hand] [--drop-item N] [--tap NAME] [--ads fill|nofill|cancel]\n"
     "                            [--data-dir DIR] [--content DIR] [--remote-config URL]\n"
     "       roadguard screenshot --menu --out FILE.png [--difficulty D] [--map-select N] [--data-dir DIR]\n"
     "                            [--popup daily-gift|quests|achievements|settings | --open-shop items|gcoin | --open-starter-pack]\n"
@@ -47,6 +49,10 @@ const char* kUsage =
     "--popup the map selection open and that popup opened by a tap on its button.\n"
     "  --at SECONDS     game seconds after the match came up (default 0: before the first wave)\n"
     "  --at end         a moment after the match is won or lost, with its panel up\n"
+    "  --drop-item N    once an enemy walks the field, opens the item bar and drops item N (1 to 8)\n"
+    "                   from it by touches: on the road ahead of the enemies, on a gun place (6) or on\n"
+    "                   land (7, 8), or a tap (3, 5); the item guns fire when ready. --at then\n"
+    "                   counts from the drop. The save needs that item in stock\n"
     "  --open-gun-menu  then taps the first gun in play and waits for its menu\n"
     "  --open-pause-panel  then presses the pause button and waits for its panel\n"
     "  --open-shop TAB  then opens the shop on its item or Gcoin tab\n"
@@ -84,6 +90,7 @@ struct ShotOptions {
     std::string openShop;  // "items" or "gcoin"
     bool openStarterPack = false;
     bool tutorialHand = false;
+    int dropItem = 0;
     bool menu = false;
     bool difficultyGiven = false;
     int mapSelect = 0;
@@ -130,6 +137,7 @@ std::optional<std::string> ParseShot(const std::vector<std::string>& args, ShotO
           [&](const std::string& v) { return ParseNumber(v, o.mapSelect) && o.mapSelect >= 1 && o.mapSelect <= 37; }},
          {"--gift-code", [&](const std::string& v) { return (o.giftCode = v, true); }},
          {"--tap", [&](const std::string& v) { return (o.tap = v, !v.empty()); }},
+         {"--drop-item", [&](const std::string& v) { return ParseNumber(v, o.dropItem) && o.dropItem >= 1 && o.dropItem <= 8; }},
          {"--ads",
           [&](const std::string& v) {
               const auto answer = engine::ParseAdsAnswer(v);
@@ -148,6 +156,7 @@ std::optional<std::string> ParseShot(const std::vector<std::string>& args, ShotO
     if (o.tutorialHand && (o.openGunMenu || o.openPausePanel || !o.openShop.empty() || o.menu))
         return "--tutorial-hand goes with no other panel";
     if (o.mapSelect && !o.menu) return "--map-select needs --menu";
+    if (o.dropItem && (o.menu || o.tutorialHand || o.atEnd)) return "--drop-item goes with --map and --at SECONDS";
     if (!o.popup.empty() && !o.menu) return "--popup needs --menu";
     if (o.openStarterPack && !o.menu) return "--open-starter-pack needs --menu";
     if (!o.openShop.empty() && (o.openGunMenu || o.openPausePanel || o.openStarterPack))
@@ -184,6 +193,34 @@ bool TapNamed(engine::HeadlessRunner& run, const std::string& name) {
     return true;
 }
 
+// The item of --drop-item: dropped once an enemy walks the field, then, for the item guns, fired
+// whenever they are ready.
+class DroppedItem {
+public:
+    explicit DroppedItem(int item) : item_(item), drop_(item) {}
+
+    // One step after a frame; false when the drop failed or the match ended first.
+    bool Step(MatchFrame& f, std::string& problem) {
+        if (!at_) {
+            if (f.decided) problem = "the match ended before item " + std::to_string(item_) + " was dropped";
+            const ItemDrop::State state = f.decided ? ItemDrop::State::failed : drop_.Step(f.run, problem);
+            if (state == ItemDrop::State::dropped) at_ = f.matchSeconds;
+            return state != ItemDrop::State::failed;
+        }
+        if (item_ >= 7 && --fireWait_ <= 0 && ItemUser::TapReadyItemGun(f.run)) fireWait_ = kFireWaitFrames;
+        return true;
+    }
+    // Seconds since the drop; none before it.
+    std::optional<double> Since(double now) const { return at_ ? std::optional<double>(now - *at_) : std::nullopt; }
+
+private:
+    static constexpr int kFireWaitFrames = 10;  // a tap takes two frames, the gun a few to answer
+    int item_;
+    ItemDrop drop_;
+    std::optional<double> at_;
+    int fireWait_ = 0;
+};
+
 // Plays to the moment the options name and draws that frame; false when the match never got there.
 bool PlayToMoment(const ShotOptions& o, const std::function<void(const engine::Engine&)>& draw, std::string& problem) {
     const auto bot = MakeBot(o.match.bot);
@@ -195,6 +232,8 @@ bool PlayToMoment(const ShotOptions& o, const std::function<void(const engine::E
         return false;
     };
     bool tapPending = !o.tap.empty();
+    std::optional<DroppedItem> dropped;
+    if (o.dropItem) dropped.emplace(o.dropItem);
     RunMatchFrames(
         o.match, *bot,
         [&](MatchFrame& f) {
@@ -216,7 +255,10 @@ bool PlayToMoment(const ShotOptions& o, const std::function<void(const engine::E
                 if (f.decided) problem = "the tutorial's hand never showed (it shows on map 1)";
                 return !f.decided;
             }
-            const bool due = o.atEnd ? f.decided : (now >= o.at || f.decided);
+            if (dropped && !dropped->Step(f, problem)) return false;
+            const std::optional<double> since = dropped ? dropped->Since(now) : now;
+            if (!since) return true;
+            const bool due = o.atEnd ? f.decided : (*since >= o.at || f.decided);
             if (now < 0 || !due) return true;
             if (o.openGunMenu && !f.decided) {
                 const auto gun = FirstGunOnScreen();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-// roadguard screenshot --map N [--bot reference|idle] [--seed S] [--at SECONDS|end] [--size WxH]
-//                      [--open-gun-menu | --open-pause-panel] --out FILE.png
-// Plays the match headless to that moment and saves the frame as the window would draw it.
+// roadguard screenshot --map N --out FILE.png [...] | --menu --out FILE.png [...] (the usage text,
+// --help, lists the options). Plays the match headless to a moment, or runs into the menu, and saves
+// the frame as the window would draw it.
 int RunScreenshotCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -99,7 +99,6 @@ ItemUser::Group ItemUser::ThickestGroup(int& onField) {
     return best;
 }
 
-// A point of land, inside the view, where an item gun may stand.
 std::optional<engine::Vector3> ItemUser::FreeLand() {
     engine::GameObject* land = LandGroup();
     if (!land) return std::nullopt;

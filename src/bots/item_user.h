@@ -45,6 +45,13 @@ public:
     // it tapped.
     bool CloseBar(engine::HeadlessRunner& run);
 
+    // Taps an item-7 gun that has loaded or an item-8 pedestal that is ready; false when none is.
+    static bool TapReadyItemGun(engine::HeadlessRunner& run);
+    // A point of land, inside the view, where an item gun may stand.
+    static std::optional<engine::Vector3> FreeLand();
+    // The screen point of a point of the map.
+    static std::optional<engine::Vector3> OnMap(const engine::Vector3& world);
+
 private:
     struct Drop {
         std::optional<engine::Vector3> from;  // screen
@@ -60,11 +67,8 @@ private:
     std::optional<Drop> UseOf(int item, const Group& group, int onField);
     std::optional<Drop> FromItemBar(int item, Drop use);
     std::optional<Drop> FromBuyBar(const Group& group);
-    bool TapReadyItemGun(engine::HeadlessRunner& run);
     bool OpenBar(Drop& drop);
     static Group ThickestGroup(int& onField);
-    static std::optional<engine::Vector3> FreeLand();
-    static std::optional<engine::Vector3> OnMap(const engine::Vector3& world);
 
     int cooldown_ = 0;
     int barWait_ = 0;
