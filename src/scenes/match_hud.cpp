@@ -229,7 +229,9 @@ void BuildKindRows(engine::Engine& e, UpgradePanel& panel, GameObject* board, fl
             if (InfoBoard::instance) InfoBoard::instance->PlayClick();
             self->ChooseKind(k);
         });
-        GameObject* icon = At(e, "Icon" + std::to_string(k), {kX + 0.1f, 0.95f, z}, board);
+        // Its picture's square stands clear of the name above it and the figures below.
+        GameObject* icon = At(e, "Icon" + std::to_string(k), {kX + 0.1f, 0.9f, z}, board);
+        icon->SetLocalScale({0.8f, 0.8f, 1});
         icon->AddComponent<engine::SpriteRenderer>()->sprite = engine::SpriteNamed("gun/" + std::to_string(k) + "/barrel0");
         panel.weaponIcons.push_back(icon);
     }
@@ -248,7 +250,7 @@ void BuildUpgradePanel(engine::Engine& e) {
     BuildKindRows(e, *panel, board, z);
     for (int level = 0; level <= UpgradePanel::kMaxLevel; ++level)
         panel->levelBadgeSprites[static_cast<std::size_t>(level)] = engine::SpriteNamed("upgrade/badge" + std::to_string(level));
-    GameObject* badge = At(e, "LevelBadge", {kX + 1.7f, 0.95f, z}, board);
+    GameObject* badge = At(e, "LevelBadge", {kX + 1.7f, 0.9f, z}, board);
     panel->levelBadge = badge->AddComponent<engine::SpriteRenderer>();
     const float statY[] = {1.45f, 0.35f, -0.1f, -0.55f};
     for (std::size_t i = 0; i < panel->statTexts.size(); ++i)

@@ -80,8 +80,8 @@ void BuildItemRows(engine::Engine& e, GameObject* rows, ShopButtons* buttons, Ga
         auto* item = row->AddComponent<ShopItemRow>();
         item->item = static_cast<ItemButtons>(i);
         item->gcoinTabHint = hint;
-        item->txtTitle = Caption(e, "Title", {-0.72f, 0, 0}, row, kItemTitles[i], 1.2f, kShopText);
-        item->txtCount = Caption(e, "Count", {0.12f, 0, 0}, row, "", 0.5f, kShopText);
+        item->txtTitle = Caption(e, "Title", {-0.8f, 0, 0}, row, kItemTitles[i], 1.0f, kShopText);
+        item->txtCount = Caption(e, "Count", {-0.03f, 0, 0}, row, "", 0.5f, kShopText);
         engine::Ref<ShopItemRow> self(item);
         engine::Ref<ShopButtons> tabs(buttons);
         GameObject* buy = Tapped(e, "Buy", {0.8f, 0, -0.05f}, row, "shop/buy", {1.1f, 0.4f, 0}, kShopButton, [self, tabs] {
@@ -103,8 +103,8 @@ GameObject* BuildVideoRow(engine::Engine& e, GameObject* rows, ShopButtons* butt
     GameObject* row = At(e, "ShopVideo", GcoinRowPlace(0), rows);
     Picture(row, "shop/row", kShopRow);
     auto* video = row->AddComponent<ShopVideoRow>();
-    Caption(e, "Title", {-0.72f, 0, 0}, row, "FREE VIDEO", 1.2f, kShopText);
-    Caption(e, "Value", {0.12f, 0, 0}, row, "X200", 0.5f, kShopText);
+    Caption(e, "Title", {-0.8f, 0, 0}, row, "FREE VIDEO", 1.0f, kShopText);
+    Caption(e, "Value", {-0.03f, 0, 0}, row, "X200", 0.5f, kShopText);
     engine::Ref<ShopVideoRow> self(video);
     engine::Ref<ShopButtons> tabs(buttons);
     GameObject* watch = Tapped(e, "Buy", {0.8f, 0, -0.05f}, row, "shop/buy", {1.1f, 0.4f, 0}, kShopButton, [self, tabs] {
@@ -134,8 +134,8 @@ void BuildProductRows(engine::Engine& e, GameObject* rows, ShopButtons* buttons)
         Picture(row, "shop/row", kShopRow);
         auto* item = row->AddComponent<ShopProductRow>();
         item->productId = product.id;
-        item->txtTitle = Caption(e, "Title", {-0.72f, 0, 0}, row, "", 1.2f, kShopText);
-        item->txtValue = Caption(e, "Value", {0.12f, 0, 0}, row, "", 0.5f, kShopText);
+        item->txtTitle = Caption(e, "Title", {-0.8f, 0, 0}, row, "", 1.0f, kShopText);
+        item->txtValue = Caption(e, "Value", {-0.03f, 0, 0}, row, "", 0.5f, kShopText);
         engine::Ref<ShopProductRow> self(item);
         engine::Ref<ShopButtons> tabs(buttons);
         GameObject* buy = Tapped(e, "Buy", {0.8f, 0, -0.05f}, row, "shop/buy", {1.1f, 0.4f, 0}, kShopButton, [self, tabs] {

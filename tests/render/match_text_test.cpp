@@ -26,6 +26,7 @@
 #include "render/asset_dirs.h"
 #include "render/game_renderer.h"
 #include "scenes/match_hud.h"
+#include "shop/shop_controller.h"
 #include "scenes/content_dir.h"
 #include "tutorial/tutorial.h"
 
@@ -152,8 +153,9 @@ std::string Describe(const FrameRenderer::DrawnText& d) {
     return "\"" + d.object->GetComponent<engine::Text>()->text + "\" (" + d.object->name() + ")";
 }
 
-// Draws the frame and checks every text on screen; returns how many were drawn there.
-int CheckFrame(const engine::Engine& engine, const std::string& screen) {
+// Draws the frame and checks every text on screen, or only those of `panel` when a panel that
+// holds the match is up; returns how many were checked.
+int CheckFrame(const engine::Engine& engine, const std::string& screen, const GameObject* panel = nullptr) {
     engine::sdl::OffscreenCanvas canvas(kWidth, kHeight);
     GameRenderer renderer(canvas.renderer(), engine, FindArtDir());
     renderer.Draw();
@@ -161,7 +163,8 @@ int CheckFrame(const engine::Engine& engine, const std::string& screen) {
     if (const char* dir = std::getenv("ROADGUARD_GALLERY")) canvas.SavePng(std::filesystem::path(dir) / (screen + ".png"));
     std::vector<FrameRenderer::DrawnText> shown;
     for (const auto& d : renderer.frames().drawnTexts())
-        if (OnScreen(d.rect) && !UnderThePanel(renderer.frames(), d)) shown.push_back(d);
+        if (OnScreen(d.rect) && !UnderThePanel(renderer.frames(), d) && (!panel || WithinObject(*d.object, *panel)))
+            shown.push_back(d);
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const auto& d = shown[i];
         const SDL_Rect& t = d.rect;
@@ -315,6 +318,25 @@ TEST_F(MatchTexts, PausePanel) {
         f.run.RunFrames(30);
         ASSERT_TRUE(GameController::instance->youLose->activeSelf());
         EXPECT_GT(CheckFrame(f.run.engine(), "pause"), 6);
+    });
+}
+
+// The pause button's upgrade panel, and the shop on both its tabs over a match.
+TEST_F(MatchTexts, UpgradePanelAndShop) {
+    PlayUntil(3, "idle", [](MatchFrame& f) { return f.matchSeconds > 1; }, [](MatchFrame& f) {
+        ASSERT_TRUE(TapHudButton(f.run, *MatchInput::instance->buttonPause));
+        f.run.RunFrames(60);
+        const GameObject* upgrade = f.run.engine().FindByName("UpgradeUI");
+        ASSERT_TRUE(upgrade && upgrade->activeInHierarchy());
+        EXPECT_GT(CheckFrame(f.run.engine(), "upgrade panel", upgrade), 6);
+        ASSERT_TRUE(ShopController::instance);
+        ShopController::instance->OnOffShop(true);
+        f.run.RunFrames(60);
+        const GameObject* shop = ShopController::instance->objShop.get();
+        EXPECT_GT(CheckFrame(f.run.engine(), "shop items", shop), 6);
+        ShopController::instance->OnBuyGcoin();
+        f.run.RunFrames(60);
+        EXPECT_GT(CheckFrame(f.run.engine(), "shop gcoin", shop), 6);
     });
 }
 

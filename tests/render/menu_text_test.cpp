@@ -22,6 +22,7 @@
 #include "render/game_renderer.h"
 #include "scenes/content_dir.h"
 #include "services/ads.h"
+#include "shop/shop_controller.h"
 
 namespace {
 
@@ -190,6 +191,28 @@ void LateInTheMonth(engine::MemorySettingsStore& s) {
     s.Set("PlayGameDailuQuest", 2);
     s.Set("Coin", 2000000000);
 }
+
+void OpenTheShop(MenuRun& menu, bool onGcoin) {
+    ASSERT_TRUE(ShopController::instance);
+    ShopController::instance->OnOffShop(true);
+    if (onGcoin) ShopController::instance->OnBuyGcoin();
+    menu.run().RunFrames(45);
+}
+
+void OpenTheShopOnItems(MenuRun& menu) { OpenTheShop(menu, false); }
+void OpenTheShopOnGcoin(MenuRun& menu) { OpenTheShop(menu, true); }
+
+void TapTheStarterPack(MenuRun& menu) {
+    const GameObject* button = menu.engine().FindByName("ButtonStarterPack");
+    ASSERT_TRUE(button && menu.Tap(*button));
+    menu.run().RunFrames(45);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shop, MenuTexts,
+                         ::testing::Values(Screen{"ShopItems", Fresh, false, 0, false, nullptr, OpenTheShopOnItems},
+                                           Screen{"ShopGcoin", Fresh, false, 0, false, nullptr, OpenTheShopOnGcoin},
+                                           Screen{"StarterPack", Fresh, false, 0, false, nullptr, TapTheStarterPack}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Popups, MenuTexts,
                          ::testing::Values(Screen{"DailyGift", Fresh, true, 0, false, "btnDailyGift"},
