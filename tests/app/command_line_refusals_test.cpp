@@ -185,6 +185,31 @@ TEST(CommandLineRefusals, AMapThatDoesNotExistIsRefusedWithTheRangeAndExits2) {
     EXPECT_FALSE(fs::exists(dir / "shot.png"));
 }
 
+// Screenshot options out of range or in a combination that means nothing exit 2 with the reason,
+// before any match is played.
+TEST(CommandLineRefusals, ScreenshotOptionsThatCannotBeMetAreRefused) {
+    const TempDir dir;
+    const std::string shot = (dir / "shot.png").string();
+    const std::pair<std::vector<std::string>, std::string> runs[] = {
+        {{"--map", "12", "--drop-item", "0"}, "bad value for --drop-item: \"0\""},
+        {{"--map", "12", "--drop-item", "9"}, "bad value for --drop-item: \"9\""},
+        {{"--map", "12", "--drop-item", "bomb"}, "bad value for --drop-item: \"bomb\""},
+        {{"--menu", "--drop-item", "2"}, "--drop-item goes with --map and --at SECONDS"},
+        {{"--map", "12", "--drop-item", "2", "--at", "end"}, "--drop-item goes with --map and --at SECONDS"},
+        {{"--map", "1", "--drop-item", "1", "--tutorial-hand"}, "--drop-item goes with --map and --at SECONDS"},
+        {{"--map", "3", "--open-shop", "coins"}, "bad value for --open-shop: \"coins\""},
+        {{"--map", "3", "--open-starter-pack"}, "--open-starter-pack needs --menu"},
+    };
+    for (const auto& [options, message] : runs) {
+        std::vector<std::string> command = {"screenshot", "--out", shot};
+        command.insert(command.end(), options.begin(), options.end());
+        const Outcome run = Roadguard(command);
+        EXPECT_EQ(run.code, 2) << message << ": " << run.err;
+        EXPECT_NE(run.err.find("roadguard screenshot: " + message), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(fs::exists(shot));
+}
+
 TEST(CommandLineRefusals, HeadlessCommandsLeaveThePlayersSaveAloneAndCleanUpAfterThemselves) {
     const TempDir dir;
     const fs::path home = dir / "home", temp = dir / "tmp", replay = dir / "match.json";
