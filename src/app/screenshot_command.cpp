@@ -11,7 +11,6 @@
 #include "bots/match_frames.h"
 #include "bots/gift_code_player.h"
 #include "bots/item_drop.h"
-#include "bots/item_user.h"
 #include "bots/menu_run.h"
 #include "menu/map_board.h"
 #include "bots/screen_targets.h"
@@ -193,33 +192,17 @@ bool TapNamed(engine::HeadlessRunner& run, const std::string& name) {
     return true;
 }
 
-// The item of --drop-item: dropped once an enemy walks the field, then, for the item guns, fired
-// whenever they are ready.
-class DroppedItem {
-public:
-    explicit DroppedItem(int item) : item_(item), drop_(item) {}
-
-    // One step after a frame; false when the drop failed or the match ended first.
-    bool Step(MatchFrame& f, std::string& problem) {
-        if (!at_) {
-            if (f.decided) problem = "the match ended before item " + std::to_string(item_) + " was dropped";
-            const ItemDrop::State state = f.decided ? ItemDrop::State::failed : drop_.Step(f.run, problem);
-            if (state == ItemDrop::State::dropped) at_ = f.matchSeconds;
-            return state != ItemDrop::State::failed;
-        }
-        if (item_ >= 7 && --fireWait_ <= 0 && ItemUser::TapReadyItemGun(f.run)) fireWait_ = kFireWaitFrames;
-        return true;
+// The --drop-item part of a frame: false when the drop failed or the match ended before it; the
+// moment of the drop is kept once it has happened.
+bool StepDrop(ItemDrop& drop, std::optional<double>& droppedAt, const MatchFrame& f, std::string& problem) {
+    if (f.decided && !droppedAt) {
+        problem = "the match ended before the item was dropped";
+        return false;
     }
-    // Seconds since the drop; none before it.
-    std::optional<double> Since(double now) const { return at_ ? std::optional<double>(now - *at_) : std::nullopt; }
-
-private:
-    static constexpr int kFireWaitFrames = 10;  // a tap takes two frames, the gun a few to answer
-    int item_;
-    ItemDrop drop_;
-    std::optional<double> at_;
-    int fireWait_ = 0;
-};
+    const ItemDrop::State state = drop.Step(f.run, problem);
+    if (state == ItemDrop::State::dropped && !droppedAt) droppedAt = f.matchSeconds;
+    return state != ItemDrop::State::failed;
+}
 
 // Plays to the moment the options name and draws that frame; false when the match never got there.
 bool PlayToMoment(const ShotOptions& o, const std::function<void(const engine::Engine&)>& draw, std::string& problem) {
@@ -232,8 +215,8 @@ bool PlayToMoment(const ShotOptions& o, const std::function<void(const engine::E
         return false;
     };
     bool tapPending = !o.tap.empty();
-    std::optional<DroppedItem> dropped;
-    if (o.dropItem) dropped.emplace(o.dropItem);
+    ItemDrop drop(o.dropItem);
+    std::optional<double> droppedAt;
     RunMatchFrames(
         o.match, *bot,
         [&](MatchFrame& f) {
@@ -255,10 +238,10 @@ bool PlayToMoment(const ShotOptions& o, const std::function<void(const engine::E
                 if (f.decided) problem = "the tutorial's hand never showed (it shows on map 1)";
                 return !f.decided;
             }
-            if (dropped && !dropped->Step(f, problem)) return false;
-            const std::optional<double> since = dropped ? dropped->Since(now) : now;
-            if (!since) return true;
-            const bool due = o.atEnd ? f.decided : (*since >= o.at || f.decided);
+            if (o.dropItem && !StepDrop(drop, droppedAt, f, problem)) return false;
+            if (o.dropItem && !droppedAt) return true;
+            const double since = droppedAt ? now - *droppedAt : now;
+            const bool due = o.atEnd ? f.decided : (since >= o.at || f.decided);
             if (now < 0 || !due) return true;
             if (o.openGunMenu && !f.decided) {
                 const auto gun = FirstGunOnScreen();

@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kBarSlideFrames = 30;
 constexpr int kDragFrames = 5;
+constexpr int kFireWaitFrames = 10;
 constexpr float kAhead = 0.8f;       // how far ahead of the leading enemy a bomb is dropped
 constexpr float kPlaceRadius = 0.3f;  // a gun place with a gun within this is taken
 
@@ -96,12 +97,25 @@ std::optional<engine::Vector3> ItemDrop::Target() const {
 }
 
 ItemDrop::State ItemDrop::Step(engine::HeadlessRunner& run, std::string& problem) {
-    if (waitFrames_ > 0 && --waitFrames_ > 0) return State::waiting;
-    if (stockBefore_) {
-        if (Stock(item_) < *stockBefore_) return State::dropped;
-        problem = "item " + std::to_string(item_) + " was not taken where it was dropped";
-        return State::failed;
+    if (dropped_) {
+        FireWhenReady(run);
+        return State::dropped;
     }
+    if (waitFrames_ > 0 && --waitFrames_ > 0) return State::waiting;
+    if (!stockBefore_) return Queue(run, problem);
+    dropped_ = Stock(item_) < *stockBefore_;
+    if (!dropped_) problem = "item " + std::to_string(item_) + " was not taken where it was dropped";
+    return dropped_ ? State::dropped : State::failed;
+}
+
+// A tap takes two frames and the gun a few more to answer, so a tap waits for the last one's answer.
+void ItemDrop::FireWhenReady(engine::HeadlessRunner& run) {
+    if (item_ < 7 || (waitFrames_ > 0 && --waitFrames_ > 0)) return;
+    if (ItemUser::TapReadyItemGun(run)) waitFrames_ = kFireWaitFrames;
+}
+
+// Opens the bar, or queues the touches of the drop once it is open.
+ItemDrop::State ItemDrop::Queue(engine::HeadlessRunner& run, std::string& problem) {
     const bool onRoad = item_ == 1 || item_ == 2 || item_ == 4;
     if (!GameController::instance || !GameController::instance->isUseItem || !AnyEnemyWalking() ||
         (onRoad && !AheadOfTheEnemies()))
