@@ -3,7 +3,11 @@
 #include <map>
 #include <string>
 
+#include "bots/idle_bot.h"
+#include "bots/match_session.h"
 #include "gameplay_ui/event_dispatcher.h"
+#include "match/game_controller.h"
+#include "scenes/content_dir.h"
 #include "menu_fixture.h"
 #include "progress/game_state.h"
 
@@ -88,6 +92,36 @@ TEST_F(MissionNotices, TheEventBusIsThereFromTheStartUpSceneOn) {
     EXPECT_TRUE(EventDispatcher::instance) << "made by the start-up scene";
     ASSERT_TRUE(menu.RunToMenu());
     EXPECT_TRUE(EventDispatcher::instance);
+}
+
+// A match asked for by number skips the menu, where the process's first line would have shown: no
+// line is left over the match.
+class NoLineOverTheMatch : public MatchObserver {
+public:
+    std::optional<std::string> AfterFrame() override {
+        const bool inMatch = GameController::instance && MissionLine::instance && MissionLine::instance->objBackGroundText;
+        if (inMatch && MissionLine::instance->objBackGroundText->activeInHierarchy()) return "the mission line shows over the match";
+        sawMatch = sawMatch || inMatch;
+        return std::nullopt;
+    }
+    bool sawMatch = false;
+};
+
+TEST(MissionLineInTheMatch, AMatchOpenedByNumberShowsNoLineOverIt) {
+    MatchOptions o;
+    o.map = 3;
+    o.bot = "idle";
+    o.maxSeconds = 3;
+    o.contentDir = FindContentDir();
+    o.store = std::vector<engine::PrefEntry>{{"MapMax", 5}, {"Wined", 4}, {"NumberStar1", 5}, {"NumberStar2", 5},
+                                             {"NumberStar3", 4}, {"NumberStar4", 5}};
+    MissionLine::isStartGame = true;
+    IdleBot bot;
+    NoLineOverTheMatch watch;
+    MatchObserver* observers[] = {&watch};
+    const MatchResult result = PlayMatch(o, bot, observers);
+    EXPECT_NE(result.result, "broken") << result.failure;
+    EXPECT_TRUE(watch.sawMatch);
 }
 
 }  // namespace
