@@ -46,6 +46,12 @@ void Component::StopCoroutine(RoutineHandle& handle) {
     handle = {};
 }
 
+void Component::PauseUpdates(bool paused) {
+    if (updatesPaused_ == paused) return;
+    updatesPaused_ = paused;
+    if (owner_) Engine::Get().RefreshUpdateStep(*this);
+}
+
 void Component::StopAllCoroutines() { Engine::Get().routines().StopOwnedBy(this); }
 
 }  // namespace engine

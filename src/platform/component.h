@@ -133,6 +133,11 @@ public:
     void StopCoroutine(RoutineHandle& handle);
     void StopAllCoroutines();
 
+protected:
+    // A component whose Update would do nothing for a while says so, and the update pass steps
+    // over it without a look until it says otherwise.
+    void PauseUpdates(bool paused);
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -152,6 +157,7 @@ private:
     bool started_ = false;
     bool onEnableCalled_ = false;
     bool startQueued_ = false;
+    bool updatesPaused_ = false;
     std::size_t updateIndex_ = 0;  // place in the engine's update list, once started
     std::uint64_t updateRank_ = 0;  // creation order among components with an Update
     int runningRoutines_ = 0;  // lets deactivation skip the routine list when there are none

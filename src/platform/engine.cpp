@@ -153,7 +153,20 @@ void Engine::JoinUpdates(Component& c) {
                                      [](std::uint64_t rank, const Component* o) { return rank < o->updateRank_; });
     const auto first = static_cast<std::size_t>(at - updateOrder_.begin());
     updateOrder_.insert(at, &c);
+    updateSteps_.insert(updateSteps_.begin() + static_cast<std::ptrdiff_t>(first), StepsInUpdates(c));
     for (std::size_t i = first; i < updateOrder_.size(); ++i) updateOrder_[i]->updateIndex_ = i;
+}
+
+bool Engine::StepsInUpdates(const Component& c) {
+    return c.owner_->activeInHierarchy_ && !c.owner_->destroyPending_ && !c.updatesPaused_;
+}
+
+void Engine::RefreshUpdateStep(const Component& c) {
+    if (c.started_ && c.updateRank_ != 0) updateSteps_[c.updateIndex_] = StepsInUpdates(c);
+}
+
+void Engine::RefreshUpdateSteps(const GameObject& object) {
+    for (const auto& c : object.components_) RefreshUpdateStep(*c);
 }
 
 void Engine::OnAttached(Component& c) {
@@ -201,8 +214,17 @@ void Engine::RunPendingStarts() {
 }
 
 void Engine::CompactUpdateOrder() {
-    std::erase(updateOrder_, nullptr);
-    for (std::size_t i = 0; i < updateOrder_.size(); ++i) updateOrder_[i]->updateIndex_ = i;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < updateOrder_.size(); ++i) {
+        Component* c = updateOrder_[i];
+        if (!c) continue;
+        c->updateIndex_ = kept;
+        updateOrder_[kept] = c;
+        updateSteps_[kept] = updateSteps_[i];
+        ++kept;
+    }
+    updateOrder_.resize(kept);
+    updateSteps_.resize(kept);
     updateOrderDirty_ = false;
 }
 
@@ -210,11 +232,9 @@ void Engine::RunUpdates() {
     if (updateOrderDirty_) CompactUpdateOrder();
     const std::size_t n = updateOrder_.size();
     for (std::size_t i = 0; i < n; ++i) {
+        if (!updateSteps_[i]) continue;
         Component* c = updateOrder_[i];
-        if (!c || !c->enabled) continue;
-        const GameObject* o = c->owner_;
-        if (!o->activeInHierarchy_ || o->destroyPending_) continue;
-        c->Update();
+        if (c->enabled) c->Update();
     }
 }
 
@@ -244,7 +264,10 @@ void Engine::Destroy(GameObject* object) {
     if (!object || object->destroyPending_) return;
     std::vector<GameObject*> tree;
     CollectSubtree(object, tree);
-    for (auto* o : tree) o->destroyPending_ = true;
+    for (auto* o : tree) {
+        o->destroyPending_ = true;
+        RefreshUpdateSteps(*o);
+    }
     ++g_livenessLosses;
     pendingDestroy_.push_back(object);
 }
@@ -271,7 +294,10 @@ void Engine::DestroyNow(GameObject* root) {
     root->DetachFromParent();
     for (auto* o : tree) {
         for (auto& c : o->components_) {
-            if (c->started_ && c->HasUpdate()) updateOrder_[c->updateIndex_] = nullptr;
+            if (c->started_ && c->HasUpdate()) {
+                updateOrder_[c->updateIndex_] = nullptr;
+                updateSteps_[c->updateIndex_] = 0;
+            }
             if (c->startQueued_) std::erase(pendingStart_, c.get());
         }
         lookups_->byName.Remove(o->name_, o);

@@ -111,6 +111,13 @@ private:
     // holds no template or not-yet-started component for every frame to step over.
     void JoinUpdates(Component& c);
     void CompactUpdateOrder();
+    // Whether the update pass would step this component now, apart from its enabled flag: its
+    // object active and staying, its updates not paused.
+    static bool StepsInUpdates(const Component& c);
+    // Brings the update pass's dense copy of StepsInUpdates in step for one listed component, or for
+    // the listed components of an object whose activity or destroy changed.
+    void RefreshUpdateStep(const Component& c);
+    void RefreshUpdateSteps(const GameObject& object);
     void ActivateComponent(Component& c);
     void DeactivateComponent(Component& c);
     void OnAttached(Component& c);
@@ -132,6 +139,8 @@ private:
     std::vector<std::uint32_t> freeSlots_;
     std::size_t liveObjects_ = 0;
     std::vector<Component*> updateOrder_;  // started components with an Update, in creation order
+    // By place in updateOrder_, StepsInUpdates of each: the pass skips hidden components without a look.
+    std::vector<std::uint8_t> updateSteps_;
     std::uint64_t nextUpdateRank_ = 0;
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> pendingDestroy_;

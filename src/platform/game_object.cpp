@@ -32,6 +32,7 @@ void GameObject::RefreshActive(bool parentActive) {
     const bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    engine_.RefreshUpdateSteps(*this);
     if (!now) ++g_livenessLosses;
     for (auto& c : components_) {
         if (now) {
@@ -49,7 +50,7 @@ void GameObject::RefreshPose() const {
     if (!pose_) pose_ = std::make_unique<WorldPose>();
     if (parent_) {
         const WorldPose& p = parent_->pose();
-        parent_->childPoseRead_ = true;
+        ReadParentPose();
         pose_->position = parent_->TransformPoint(localPosition_);
         pose_->rotation = p.rotation + localRotation_;
         pose_->scale = Vector3::Scale(p.scale, localScale_);
@@ -63,12 +64,34 @@ void GameObject::RefreshPose() const {
     poseValid_ = true;
 }
 
+void GameObject::ReadParentPose() const {
+    if (readsParentPose_) return;
+    readsParentPose_ = true;
+    nextReader_ = parent_->firstReader_;
+    parent_->firstReader_ = this;
+}
+
+void GameObject::LeaveParentReaders() {
+    if (!readsParentPose_) return;
+    readsParentPose_ = false;
+    const GameObject** link = &parent_->firstReader_;
+    while (*link != this) link = &(*link)->nextReader_;
+    *link = nextReader_;
+    nextReader_ = nullptr;
+}
+
 void GameObject::PoseChanged() {
-    if (!poseValid_) return;  // its descendants were dropped with it
+    if (!poseValid_) return;  // its readers were dropped with it
     poseValid_ = false;
-    if (!childPoseRead_) return;  // no child holds a pose worked out from this one
-    childPoseRead_ = false;
-    for (auto* child : children_) child->PoseChanged();
+    const GameObject* reader = firstReader_;
+    firstReader_ = nullptr;
+    while (reader) {
+        auto* child = const_cast<GameObject*>(reader);
+        reader = child->nextReader_;
+        child->nextReader_ = nullptr;
+        child->readsParentPose_ = false;
+        child->PoseChanged();
+    }
 }
 
 Vector3 GameObject::InverseTransformPoint(const Vector3& world) const {
@@ -93,6 +116,7 @@ void GameObject::SetRotation(float worldDegrees) {
 
 void GameObject::DetachFromParent() {
     if (!parent_) return;
+    LeaveParentReaders();
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     parent_ = nullptr;

@@ -129,7 +129,8 @@ private:
     GameObject(Engine& engine, std::string name);
 
     // The world pose, worked out from the parent's as the local pose composes onto it, and kept
-    // until this transform or an ancestor's changes. A valid pose implies a valid parent pose.
+    // until this transform or an ancestor's changes. A valid pose implies a valid parent pose, and
+    // a place in the parent's list of readers.
     struct WorldPose {
         Vector3 position;
         float rotation = 0;
@@ -158,8 +159,11 @@ private:
         return scaled.x == 0 && scaled.y == 0 && std::isfinite(p.rotation) && plain(p.position.x) &&
                plain(p.position.y);
     }
-    // Drops the kept pose of this object and its descendants.
+    // Drops the kept pose of this object and of the descendants that worked theirs out from it.
     void PoseChanged();
+    // Joins the parent's readers, once: the parent drops this pose when its own changes.
+    void ReadParentPose() const;
+    void LeaveParentReaders();
     // Stores a local value; the very same bits leave the kept poses as they are.
     template <class T>
     void SetLocal(T& field, const T& value) {
@@ -182,7 +186,7 @@ private:
     bool destroyPending_ = false;
     bool dontDestroyOnLoad_ = false;
     mutable bool poseValid_ = false;
-    mutable bool childPoseRead_ = false;  // a child worked out its pose since this one's last changed
+    mutable bool readsParentPose_ = false;  // listed among the parent's readers
     std::uint8_t triggerHooks_ = 0;
     Vector3 localPosition_;
     float localRotation_ = 0;
@@ -190,6 +194,10 @@ private:
     std::uint32_t hookedComponents_ = 0;  // by component index, those that define trigger callbacks
     // Made on the first read: most objects (the templates) are never read.
     mutable std::unique_ptr<WorldPose> pose_;
+    // The children that worked out their pose since this one's last changed, linked through them:
+    // a move visits those, not every child.
+    mutable const GameObject* firstReader_ = nullptr;
+    mutable const GameObject* nextReader_ = nullptr;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

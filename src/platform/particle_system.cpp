@@ -20,12 +20,16 @@ void ParticleSystem::OnDisable() { Stop(); }
 
 void ParticleSystem::Update() {
     if (selfDriven_) Step(Time::deltaTime());
+    PauseWhileIdle();
 }
+
+void ParticleSystem::PauseWhileIdle() { PauseUpdates(!selfDriven_ || (!emitting_ && particles_.empty())); }
 
 void ParticleSystem::Play() {
     if (!emitting_) time_ = 0;
     emitting_ = true;
     selfDriven_ = true;
+    PauseWhileIdle();
 }
 
 void ParticleSystem::Stop() {
@@ -33,6 +37,7 @@ void ParticleSystem::Stop() {
     selfDriven_ = false;
     particles_.clear();
     owed_ = 0;
+    PauseWhileIdle();
 }
 
 void ParticleSystem::Simulate(float dt, bool restart) {
@@ -43,6 +48,7 @@ void ParticleSystem::Simulate(float dt, bool restart) {
     }
     selfDriven_ = false;
     Step(dt);
+    PauseWhileIdle();
 }
 
 void ParticleSystem::Step(float dt) {

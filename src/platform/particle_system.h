@@ -62,6 +62,8 @@ public:
 private:
     void Step(float dt);
     void Emit(int count);
+    // Not driving itself, or with nothing to emit or age, its Update has nothing to do.
+    void PauseWhileIdle();
 
     std::vector<Particle> particles_;
     RandomSource random_;

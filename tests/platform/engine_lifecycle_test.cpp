@@ -148,6 +148,44 @@ TEST(EngineLifecycle, UpdatesGoInCreationOrderHoweverLateEachComponentStarted) {
     EXPECT_EQ(frame(), (Order{"a", "b", "g", "h"}));
 }
 
+struct Napper : UpdateLog {
+    using UpdateLog::UpdateLog;
+    void Nap(bool on) { PauseUpdates(on); }
+};
+
+// A component that paused its updates is stepped over, whether shown, hidden or shown again, and
+// takes its place in creation order again when it resumes.
+TEST(EngineLifecycle, PausedUpdatesResumeInCreationOrderThroughHidingAndShowing) {
+    HeadlessRunner run;
+    auto& e = run.engine();
+    std::vector<std::string> log;
+    std::vector<Napper*> n;
+    for (const char* label : {"a", "b", "c"}) n.push_back(e.CreateObject(label)->AddComponent<Napper>(&log, label));
+    auto frame = [&] {
+        log.clear();
+        run.RunFrame();
+        return log;
+    };
+    using Order = std::vector<std::string>;
+    n[1]->Nap(true);
+    EXPECT_EQ(frame(), (Order{"a", "c"}));
+    n[1]->gameObject()->SetActive(false);
+    n[1]->gameObject()->SetActive(true);
+    EXPECT_EQ(frame(), (Order{"a", "c"})) << "showing does not end a pause";
+    n[1]->Nap(false);
+    EXPECT_EQ(frame(), (Order{"a", "b", "c"}));
+    n[1]->gameObject()->SetActive(false);
+    n[1]->Nap(true);
+    n[1]->Nap(false);
+    EXPECT_EQ(frame(), (Order{"a", "c"})) << "resuming does not show a hidden object";
+    n[2]->Nap(true);
+    e.Destroy(n[0]->gameObject());
+    n[1]->gameObject()->SetActive(true);
+    EXPECT_EQ(frame(), (Order{"b"}));
+    n[2]->Nap(false);
+    EXPECT_EQ(frame(), (Order{"b", "c"}));
+}
+
 struct Holder : engine::Behaviour<Holder> {
     Ref<GameObject> target;
     void RemapRefs(const engine::ObjectMap& map) override { map.Remap(target); }

@@ -44,6 +44,23 @@ TEST_F(Particles, ABurstPlaysAgainEachTimeItsObjectIsShown) {
     }
 }
 
+// Faded out, a burst has nothing to do each frame; played again by hand, it emits again.
+TEST_F(Particles, AFadedBurstPlayedAgainWhileShownEmitsAgain) {
+    ParticleSystem& burst = Burst({});
+    burst.gameObject()->SetActive(true);
+    run.AdvanceSeconds(1);
+    ASSERT_TRUE(burst.particles().empty());
+    burst.Play();
+    run.RunFrames(3);
+    EXPECT_FALSE(burst.particles().empty());
+    burst.Stop();
+    burst.Simulate(0.05f, true);
+    const std::size_t simulated = burst.particles().size();
+    EXPECT_GT(simulated, 0u);
+    run.RunFrames(3);
+    EXPECT_EQ(burst.particles().size(), simulated) << "a burst driven by hand waits for the hand";
+}
+
 TEST_F(Particles, SparksStartInsideTheirBoxAndTurnToTheirEndColourAsTheyFade) {
     ParticleSystem& burst = Burst({2, 1, 0});
     burst.speed = 0;
