@@ -158,7 +158,6 @@ private:
     bool onEnableCalled_ = false;
     bool startQueued_ = false;
     bool updatesPaused_ = false;
-    std::size_t updateIndex_ = 0;  // place in the engine's update list, once started
     std::uint64_t updateRank_ = 0;  // creation order among components with an Update
     int runningRoutines_ = 0;  // lets deactivation skip the routine list when there are none
     mutable std::uint32_t typeIndex_ = 0;

@@ -149,12 +149,16 @@ void Engine::AddToUpdateOrder(Component& c) {
 void Engine::JoinUpdates(Component& c) {
     if (updateOrderDirty_) CompactUpdateOrder();
     // Usually the newest component, so it goes last and nothing moves.
-    const auto at = std::upper_bound(updateOrder_.begin(), updateOrder_.end(), c.updateRank_,
-                                     [](std::uint64_t rank, const Component* o) { return rank < o->updateRank_; });
-    const auto first = static_cast<std::size_t>(at - updateOrder_.begin());
-    updateOrder_.insert(at, &c);
-    updateSteps_.insert(updateSteps_.begin() + static_cast<std::ptrdiff_t>(first), StepsInUpdates(c));
-    for (std::size_t i = first; i < updateOrder_.size(); ++i) updateOrder_[i]->updateIndex_ = i;
+    const auto at = std::upper_bound(updateRanks_.begin(), updateRanks_.end(), c.updateRank_);
+    const auto place = at - updateRanks_.begin();
+    updateRanks_.insert(at, c.updateRank_);
+    updateOrder_.insert(updateOrder_.begin() + place, &c);
+    updateSteps_.insert(updateSteps_.begin() + place, StepsInUpdates(c));
+}
+
+std::size_t Engine::UpdatePlaceOf(const Component& c) const {
+    return static_cast<std::size_t>(std::lower_bound(updateRanks_.begin(), updateRanks_.end(), c.updateRank_) -
+                                    updateRanks_.begin());
 }
 
 bool Engine::StepsInUpdates(const Component& c) {
@@ -162,7 +166,7 @@ bool Engine::StepsInUpdates(const Component& c) {
 }
 
 void Engine::RefreshUpdateStep(const Component& c) {
-    if (c.started_ && c.updateRank_ != 0) updateSteps_[c.updateIndex_] = StepsInUpdates(c);
+    if (c.started_ && c.updateRank_ != 0) updateSteps_[UpdatePlaceOf(c)] = StepsInUpdates(c);
 }
 
 void Engine::RefreshUpdateSteps(const GameObject& object) {
@@ -216,14 +220,14 @@ void Engine::RunPendingStarts() {
 void Engine::CompactUpdateOrder() {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < updateOrder_.size(); ++i) {
-        Component* c = updateOrder_[i];
-        if (!c) continue;
-        c->updateIndex_ = kept;
-        updateOrder_[kept] = c;
+        if (!updateOrder_[i]) continue;
+        updateOrder_[kept] = updateOrder_[i];
+        updateRanks_[kept] = updateRanks_[i];
         updateSteps_[kept] = updateSteps_[i];
         ++kept;
     }
     updateOrder_.resize(kept);
+    updateRanks_.resize(kept);
     updateSteps_.resize(kept);
     updateOrderDirty_ = false;
 }
@@ -295,8 +299,9 @@ void Engine::DestroyNow(GameObject* root) {
     for (auto* o : tree) {
         for (auto& c : o->components_) {
             if (c->started_ && c->HasUpdate()) {
-                updateOrder_[c->updateIndex_] = nullptr;
-                updateSteps_[c->updateIndex_] = 0;
+                const std::size_t place = UpdatePlaceOf(*c);
+                updateOrder_[place] = nullptr;
+                updateSteps_[place] = 0;
             }
             if (c->startQueued_) std::erase(pendingStart_, c.get());
         }

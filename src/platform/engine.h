@@ -111,6 +111,8 @@ private:
     // holds no template or not-yet-started component for every frame to step over.
     void JoinUpdates(Component& c);
     void CompactUpdateOrder();
+    // A listed component's place in updateOrder_, found by its rank.
+    std::size_t UpdatePlaceOf(const Component& c) const;
     // Whether the update pass would step this component now, apart from its enabled flag: its
     // object active and staying, its updates not paused.
     static bool StepsInUpdates(const Component& c);
@@ -139,7 +141,9 @@ private:
     std::vector<std::uint32_t> freeSlots_;
     std::size_t liveObjects_ = 0;
     std::vector<Component*> updateOrder_;  // started components with an Update, in creation order
-    // By place in updateOrder_, StepsInUpdates of each: the pass skips hidden components without a look.
+    // By place in updateOrder_, the rank of each (kept for a destroyed one until the list is
+    // compacted) and its StepsInUpdates: places are found and hidden components skipped without a look.
+    std::vector<std::uint64_t> updateRanks_;
     std::vector<std::uint8_t> updateSteps_;
     std::uint64_t nextUpdateRank_ = 0;
     std::vector<Component*> pendingStart_;

@@ -68,16 +68,16 @@ void GameObject::ReadParentPose() const {
     if (readsParentPose_) return;
     readsParentPose_ = true;
     nextReader_ = parent_->firstReader_;
+    if (nextReader_) nextReader_->previousReader_ = this;
     parent_->firstReader_ = this;
 }
 
 void GameObject::LeaveParentReaders() {
     if (!readsParentPose_) return;
     readsParentPose_ = false;
-    const GameObject** link = &parent_->firstReader_;
-    while (*link != this) link = &(*link)->nextReader_;
-    *link = nextReader_;
-    nextReader_ = nullptr;
+    (previousReader_ ? previousReader_->nextReader_ : parent_->firstReader_) = nextReader_;
+    if (nextReader_) nextReader_->previousReader_ = previousReader_;
+    nextReader_ = previousReader_ = nullptr;
 }
 
 void GameObject::PoseChanged() {
@@ -88,7 +88,7 @@ void GameObject::PoseChanged() {
     while (reader) {
         auto* child = const_cast<GameObject*>(reader);
         reader = child->nextReader_;
-        child->nextReader_ = nullptr;
+        child->nextReader_ = child->previousReader_ = nullptr;
         child->readsParentPose_ = false;
         child->PoseChanged();
     }
@@ -178,10 +178,12 @@ void GameObject::SetSiblingIndex(int index) {
     s.insert(s.begin() + index, this);
 }
 
-void GameObject::NoteTriggerHooks(const Component& c) {
+void GameObject::NoteTriggerHooks(Component& c) {
     const std::uint8_t hooks = c.TriggerHooks();
+    if (hooks == 0) return;
     triggerHooks_ |= hooks;
-    if (hooks != 0 && components_.size() < 32) hookedComponents_ |= 1u << components_.size();
+    if (components_.size() < 32) hookedComponents_ |= 1u << components_.size();
+    if (hearerCount_++ == 0) firstHearer_ = &c;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {

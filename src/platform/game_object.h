@@ -121,6 +121,8 @@ public:
     std::uint8_t triggerHooks() const { return triggerHooks_; }
     // Whether the component at this index defines any trigger callback (assumed past the 32nd).
     bool MayHearTriggers(std::size_t index) const { return index >= 32 || ((hookedComponents_ >> index) & 1u) != 0; }
+    // The one component that defines trigger callbacks, or none when there are none or several.
+    Component* soleTriggerHearer() const { return hearerCount_ == 1 ? firstHearer_ : nullptr; }
     const std::vector<GameObject*>& children() const { return children_; }
 
 private:
@@ -174,7 +176,7 @@ private:
 
     void Attach(std::unique_ptr<Component> c);
     // Notes the trigger callbacks of the component about to go last in the list.
-    void NoteTriggerHooks(const Component& c);
+    void NoteTriggerHooks(Component& c);
     void RefreshActive(bool parentActive);
     void DetachFromParent();
 
@@ -192,12 +194,15 @@ private:
     float localRotation_ = 0;
     Vector3 localScale_{1, 1, 1};
     std::uint32_t hookedComponents_ = 0;  // by component index, those that define trigger callbacks
+    std::uint32_t hearerCount_ = 0;       // components that define trigger callbacks
+    Component* firstHearer_ = nullptr;    // the first of them, read where it is the only one
     // Made on the first read: most objects (the templates) are never read.
     mutable std::unique_ptr<WorldPose> pose_;
     // The children that worked out their pose since this one's last changed, linked through them:
     // a move visits those, not every child.
     mutable const GameObject* firstReader_ = nullptr;
     mutable const GameObject* nextReader_ = nullptr;
+    mutable const GameObject* previousReader_ = nullptr;  // none for the first: leaving is one step
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

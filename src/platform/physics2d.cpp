@@ -510,6 +510,11 @@ struct Physics2D::Impl {
         if (!(self.ownerHooks & HookOf(kind))) return;  // no component would hear it
         const GameObject* o = self.owner;
         Collider2D* other = bodies[toA ? p.b : p.a].collider;
+        if (Component* hearer = o->soleTriggerHearer()) {
+            // The others' callbacks are the empty ones: only this one needs a look.
+            if (still() && !o->isDestroyed() && hearer->isActiveAndEnabled()) Send(*hearer, kind, *other);
+            return;
+        }
         const auto& components = o->components();
         const std::size_t n = components.size();
         for (std::size_t i = 0; i < n; ++i) {

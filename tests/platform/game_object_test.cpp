@@ -89,4 +89,19 @@ TEST(ComponentLookup, TriggerCallbacksAreKnownPerType) {
     EXPECT_EQ(Listening().TriggerHooks(), engine::kTriggerStay);
 }
 
+// The physics hands trigger contacts straight to an object's only listener; with two it asks each.
+TEST(ComponentLookup, AnObjectKnowsItsOnlyTriggerListenerInItselfAndInItsCopies) {
+    HeadlessRunner run;
+    GameObject* o = run.engine().CreateObject("o");
+    o->AddComponent<Plain>();
+    EXPECT_EQ(o->soleTriggerHearer(), nullptr);
+    auto* first = o->AddComponent<Listening>();
+    o->AddComponent<Plain>();
+    EXPECT_EQ(o->soleTriggerHearer(), first);
+    GameObject* copy = run.engine().Instantiate(*o);
+    EXPECT_EQ(copy->soleTriggerHearer(), copy->components()[1].get());
+    o->AddComponent<Listening>();
+    EXPECT_EQ(o->soleTriggerHearer(), nullptr);
+}
+
 }  // namespace
