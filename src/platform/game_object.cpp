@@ -1,6 +1,7 @@
 #include "platform/game_object.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/collider2d.h"
 #include "platform/engine.h"
@@ -65,31 +66,35 @@ void GameObject::RefreshPose() const {
 }
 
 void GameObject::ReadParentPose() const {
-    if (readsParentPose_) return;
-    readsParentPose_ = true;
-    nextReader_ = parent_->firstReader_;
-    if (nextReader_) nextReader_->previousReader_ = this;
-    parent_->firstReader_ = this;
+    WorldPose& self = *pose_;
+    if (self.readsParent) return;
+    self.readsParent = true;
+    WorldPose& up = *parent_->pose_;
+    self.nextReader = up.firstReader;
+    if (self.nextReader) self.nextReader->pose_->previousReader = this;
+    up.firstReader = this;
 }
 
 void GameObject::LeaveParentReaders() {
-    if (!readsParentPose_) return;
-    readsParentPose_ = false;
-    (previousReader_ ? previousReader_->nextReader_ : parent_->firstReader_) = nextReader_;
-    if (nextReader_) nextReader_->previousReader_ = previousReader_;
-    nextReader_ = previousReader_ = nullptr;
+    if (!pose_ || !pose_->readsParent) return;
+    WorldPose& self = *pose_;
+    self.readsParent = false;
+    (self.previousReader ? self.previousReader->pose_->nextReader : parent_->pose_->firstReader) = self.nextReader;
+    if (self.nextReader) self.nextReader->pose_->previousReader = self.previousReader;
+    self.nextReader = self.previousReader = nullptr;
 }
 
 void GameObject::PoseChanged() {
     if (!poseValid_) return;  // its readers were dropped with it
     poseValid_ = false;
-    const GameObject* reader = firstReader_;
-    firstReader_ = nullptr;
+    const GameObject* reader = pose_->firstReader;
+    pose_->firstReader = nullptr;
     while (reader) {
         auto* child = const_cast<GameObject*>(reader);
-        reader = child->nextReader_;
-        child->nextReader_ = child->previousReader_ = nullptr;
-        child->readsParentPose_ = false;
+        WorldPose& listed = *child->pose_;
+        reader = listed.nextReader;
+        listed.nextReader = listed.previousReader = nullptr;
+        listed.readsParent = false;
         child->PoseChanged();
     }
 }
@@ -178,23 +183,26 @@ void GameObject::SetSiblingIndex(int index) {
     s.insert(s.begin() + index, this);
 }
 
-void GameObject::NoteTriggerHooks(Component& c) {
+void GameObject::NoteTriggerHooks(const Component& c) {
     const std::uint8_t hooks = c.TriggerHooks();
-    if (hooks == 0) return;
     triggerHooks_ |= hooks;
-    if (components_.size() < 32) hookedComponents_ |= 1u << components_.size();
-    if (hearerCount_++ == 0) firstHearer_ = &c;
+    if (hooks != 0 && components_.size() < 32) hookedComponents_ |= 1u << components_.size();
+}
+
+Component* GameObject::soleTriggerHearer() const {
+    if (components_.size() > 32 || std::popcount(hookedComponents_) != 1) return nullptr;
+    return components_[static_cast<std::size_t>(std::countr_zero(hookedComponents_))].get();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->owner_ = this;
-    const std::uint8_t hooksBefore = triggerHooks_;
     NoteTriggerHooks(*c);
-    if (triggerHooks_ != hooksBefore)
-        for (auto& existing : components_)
-            if (IsA<Collider2D>(*existing)) engine_.physics().OwnerHooksChanged(static_cast<Collider2D&>(*existing));
     Component& ref = *c;
     components_.push_back(std::move(c));
+    // The colliders already here keep the object's listeners for the physics.
+    if (ref.TriggerHooks() != 0)
+        for (auto& existing : components_)
+            if (IsA<Collider2D>(*existing)) engine_.physics().OwnerHooksChanged(static_cast<Collider2D&>(*existing));
     engine_.OnAttached(ref);
 }
 

@@ -122,7 +122,7 @@ public:
     // Whether the component at this index defines any trigger callback (assumed past the 32nd).
     bool MayHearTriggers(std::size_t index) const { return index >= 32 || ((hookedComponents_ >> index) & 1u) != 0; }
     // The one component that defines trigger callbacks, or none when there are none or several.
-    Component* soleTriggerHearer() const { return hearerCount_ == 1 ? firstHearer_ : nullptr; }
+    Component* soleTriggerHearer() const;
     const std::vector<GameObject*>& children() const { return children_; }
 
 private:
@@ -140,6 +140,12 @@ private:
         // By rotation and by -rotation, each worked out when first needed.
         TurnZ turn, inverseTurn;
         bool turnValid = false, inverseTurnValid = false;
+        bool readsParent = false;  // listed among the parent's readers
+        // The children that worked out their pose since this one's last changed, linked through
+        // theirs: a move visits those, not every child. Leaving the list is one step.
+        const GameObject* firstReader = nullptr;
+        const GameObject* nextReader = nullptr;
+        const GameObject* previousReader = nullptr;
     };
     const WorldPose& pose() const {
         if (!poseValid_) RefreshPose();
@@ -176,7 +182,7 @@ private:
 
     void Attach(std::unique_ptr<Component> c);
     // Notes the trigger callbacks of the component about to go last in the list.
-    void NoteTriggerHooks(Component& c);
+    void NoteTriggerHooks(const Component& c);
     void RefreshActive(bool parentActive);
     void DetachFromParent();
 
@@ -188,21 +194,13 @@ private:
     bool destroyPending_ = false;
     bool dontDestroyOnLoad_ = false;
     mutable bool poseValid_ = false;
-    mutable bool readsParentPose_ = false;  // listed among the parent's readers
     std::uint8_t triggerHooks_ = 0;
     Vector3 localPosition_;
     float localRotation_ = 0;
     Vector3 localScale_{1, 1, 1};
     std::uint32_t hookedComponents_ = 0;  // by component index, those that define trigger callbacks
-    std::uint32_t hearerCount_ = 0;       // components that define trigger callbacks
-    Component* firstHearer_ = nullptr;    // the first of them, read where it is the only one
     // Made on the first read: most objects (the templates) are never read.
     mutable std::unique_ptr<WorldPose> pose_;
-    // The children that worked out their pose since this one's last changed, linked through them:
-    // a move visits those, not every child.
-    mutable const GameObject* firstReader_ = nullptr;
-    mutable const GameObject* nextReader_ = nullptr;
-    mutable const GameObject* previousReader_ = nullptr;  // none for the first: leaving is one step
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

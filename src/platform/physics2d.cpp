@@ -107,6 +107,7 @@ struct Physics2D::Impl {
         Collider2D* collider = nullptr;
         const GameObject* owner = nullptr;
         std::uint8_t ownerHooks = 0;  // the owner's trigger callbacks, kept here to skip deaf objects
+        Component* hearer = nullptr;  // the owner's only component with trigger callbacks, if one
         std::uint64_t order = 0;
         int proxy = b2_nullNode;
         int layer = 0;  // the tree that holds the proxy
@@ -193,6 +194,7 @@ struct Physics2D::Impl {
         b.collider = &c;
         b.owner = c.gameObject();
         b.ownerHooks = b.owner->triggerHooks();
+        b.hearer = b.owner->soleTriggerHearer();
         b.order = c.creationOrder();
         return index;
     }
@@ -510,7 +512,7 @@ struct Physics2D::Impl {
         if (!(self.ownerHooks & HookOf(kind))) return;  // no component would hear it
         const GameObject* o = self.owner;
         Collider2D* other = bodies[toA ? p.b : p.a].collider;
-        if (Component* hearer = o->soleTriggerHearer()) {
+        if (Component* hearer = self.hearer) {
             // The others' callbacks are the empty ones: only this one needs a look.
             if (still() && !o->isDestroyed() && hearer->isActiveAndEnabled()) Send(*hearer, kind, *other);
             return;
@@ -653,7 +655,10 @@ void Physics2D::Start(Collider2D& collider) {
 }
 
 void Physics2D::OwnerHooksChanged(Collider2D& collider) {
-    if (collider.body_ >= 0) impl_->bodies[static_cast<std::size_t>(collider.body_)].ownerHooks = collider.gameObject()->triggerHooks();
+    if (collider.body_ < 0) return;
+    Impl::Body& b = impl_->bodies[static_cast<std::size_t>(collider.body_)];
+    b.ownerHooks = b.owner->triggerHooks();
+    b.hearer = b.owner->soleTriggerHearer();
 }
 
 void Physics2D::Stop(Collider2D& collider) {

@@ -64,7 +64,7 @@ private:
     void Unregister(Collider2D& collider);
     void Start(Collider2D& collider);
     void Stop(Collider2D& collider);
-    // The collider's object now has components with other trigger callbacks.
+    // The collider's object has a new component with trigger callbacks.
     void OwnerHooksChanged(Collider2D& collider);
 
     struct Impl;
