@@ -75,6 +75,10 @@ bool ShapesTouch(const WorldShape2D& a, const WorldShape2D& b) {
     return b.kind == Kind::Circle ? CircleTouchesBox(b, a) : BoxesTouch(a, b);
 }
 
+bool HasSize(const WorldShape2D& s) {
+    return s.kind == WorldShape2D::Kind::Circle ? s.radius >= 0 : s.halfWidth >= 0 && s.halfHeight >= 0;
+}
+
 // Creation orders are unique, so they alone order the hits of a query.
 bool EarlierHit(const std::pair<std::uint64_t, int>& x, const std::pair<std::uint64_t, int>& y) {
     return x.first < y.first;
@@ -432,13 +436,20 @@ struct Physics2D::Impl {
     }
 
     // Whether the pair's shapes touch; notes whether their tree boxes are apart. Shapes that did not
-    // change since the last test give its answer again.
+    // change since the last test give its answer again. Touching shapes of no negative size lie
+    // within tree boxes that overlap (each box holds its shape with a margin), so their boxes need
+    // no look.
     bool Test(Pair& p) const {
         const Body& a = bodies[p.a];
         const Body& b = bodies[p.b];
         if (p.tested && p.testedVersionA == a.shapeVersion && p.testedVersionB == b.shapeVersion) return p.touching;
-        p.separated = !b2TestOverlap(TreeOf(a).GetFatAABB(a.proxy), TreeOf(b).GetFatAABB(b.proxy));
-        p.touching = !p.separated && ShapesTouch(a.shape, b.shape);
+        if (HasSize(a.shape) && HasSize(b.shape) && ShapesTouch(a.shape, b.shape)) {
+            p.separated = false;
+            p.touching = true;
+        } else {
+            p.separated = !b2TestOverlap(TreeOf(a).GetFatAABB(a.proxy), TreeOf(b).GetFatAABB(b.proxy));
+            p.touching = !p.separated && ShapesTouch(a.shape, b.shape);
+        }
         p.tested = true;
         p.testedVersionA = a.shapeVersion;
         p.testedVersionB = b.shapeVersion;

@@ -120,9 +120,11 @@ void RoutineScheduler::Stop(std::uint64_t id) {
 
 void RoutineScheduler::StopOwnedBy(const Component* owner) {
     if (!owner || owner->runningRoutines_ == 0) return;
+    // The owner's count tells when the scan has found them all.
+    const auto running = static_cast<std::size_t>(owner->runningRoutines_);
     std::vector<std::uint64_t> ids;
-    for (const auto& e : routines_)
-        if (!e.gone && e.owner == owner) ids.push_back(e.id);
+    for (std::size_t i = 0; i < routines_.size() && ids.size() < running; ++i)
+        if (!routines_[i].gone && routines_[i].owner == owner) ids.push_back(routines_[i].id);
     for (auto id : ids) Stop(id);
 }
 
