@@ -8,6 +8,19 @@
 
 namespace engine {
 
+ParticleSystem::LazyRandom::LazyRandom(const LazyRandom& other)
+    : seed(other.seed), source(other.source ? std::make_unique<RandomSource>(*other.source) : nullptr) {}
+
+void ParticleSystem::LazyRandom::Seed(std::uint32_t s) {
+    seed = s;
+    source.reset();
+}
+
+float ParticleSystem::LazyRandom::Range(float min, float max) {
+    if (!source) source = std::make_unique<RandomSource>(seed);
+    return source->Range(min, max);
+}
+
 void ParticleSystem::Awake() { random_.Seed(seed); }
 
 void ParticleSystem::OnEnable() {

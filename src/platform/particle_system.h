@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -65,8 +66,21 @@ private:
     // Not driving itself, or with nothing to emit or age, its Update has nothing to do.
     void PauseWhileIdle();
 
+    // A random source made on the first draw: most systems never emit, and a source is a few
+    // kilobytes. A copy draws what the original would.
+    struct LazyRandom {
+        std::uint32_t seed = 1;
+        std::unique_ptr<RandomSource> source;
+        LazyRandom() = default;
+        LazyRandom(const LazyRandom& other);
+        LazyRandom& operator=(const LazyRandom&) = delete;
+        // Starts the draws afresh from this seed.
+        void Seed(std::uint32_t s);
+        float Range(float min, float max);
+    };
+
     std::vector<Particle> particles_;
-    RandomSource random_;
+    LazyRandom random_;
     bool emitting_ = false;
     bool selfDriven_ = false;
     float time_ = 0;
