@@ -94,6 +94,7 @@ Color ParticleSystem::ColorAt(const Particle& p) const {
 }
 
 void ParticleSystem::Emit(int count) {
+    if (count <= 0) return;
     const Vector3 centre = gameObject()->position();
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
         Vector3 origin = centre;

@@ -54,8 +54,9 @@ bool CirclesTouch(const WorldShape2D& a, const WorldShape2D& b) {
     return dx * dx + dy * dy <= r * r;
 }
 
-bool CircleTouchesBox(const WorldShape2D& circle, const WorldShape2D& box) {
-    const Vector3 local = RotateZ(circle.centre - box.centre, -box.angle);
+// `unturn` turns by -box.angle.
+bool CircleTouchesBox(const WorldShape2D& circle, const WorldShape2D& box, const TurnZ& unturn) {
+    const Vector3 local = unturn.Apply(circle.centre - box.centre);
     const float dx = std::max(std::abs(local.x) - box.halfWidth, 0.0f);
     const float dy = std::max(std::abs(local.y) - box.halfHeight, 0.0f);
     return dx * dx + dy * dy <= circle.radius * circle.radius;
@@ -69,11 +70,16 @@ bool BoxesTouch(const WorldShape2D& a, const WorldShape2D& b) {
     return b2TestOverlap(&pa, 0, &pb, 0, identity, identity);
 }
 
-bool ShapesTouch(const WorldShape2D& a, const WorldShape2D& b) {
+// With each shape's turn by -angle (used for boxes only).
+bool ShapesTouch(const WorldShape2D& a, const TurnZ& unturnA, const WorldShape2D& b, const TurnZ& unturnB) {
     using Kind = WorldShape2D::Kind;
-    if (a.kind == Kind::Circle) return b.kind == Kind::Circle ? CirclesTouch(a, b) : CircleTouchesBox(a, b);
-    return b.kind == Kind::Circle ? CircleTouchesBox(b, a) : BoxesTouch(a, b);
+    if (a.kind == Kind::Circle) return b.kind == Kind::Circle ? CirclesTouch(a, b) : CircleTouchesBox(a, b, unturnB);
+    return b.kind == Kind::Circle ? CircleTouchesBox(b, a, unturnA) : BoxesTouch(a, b);
 }
+
+TurnZ UnturnOf(const WorldShape2D& s) { return s.kind == WorldShape2D::Kind::Box ? TurnZ(-s.angle) : TurnZ(); }
+
+bool ShapesTouch(const WorldShape2D& a, const WorldShape2D& b) { return ShapesTouch(a, UnturnOf(a), b, UnturnOf(b)); }
 
 bool HasSize(const WorldShape2D& s) {
     return s.kind == WorldShape2D::Kind::Circle ? s.radius >= 0 : s.halfWidth >= 0 && s.halfHeight >= 0;
@@ -116,6 +122,7 @@ struct Physics2D::Impl {
         int proxy = b2_nullNode;
         int layer = 0;  // the tree that holds the proxy
         WorldShape2D shape;
+        TurnZ unturn;  // by -shape.angle for a box, worked out once per shape for the pair tests
         std::uint32_t shapeVersion = 0;  // changes with the shape and with the proxy's tree box
         bool moved = false;
         std::vector<int> pairs;  // the slots of its pairs, in no order
@@ -247,6 +254,7 @@ struct Physics2D::Impl {
     void CreateProxy(int index, const WorldShape2D& shape) {
         Body& b = bodies[index];
         b.shape = shape;
+        b.unturn = UnturnOf(shape);
         ++b.shapeVersion;
         b.layer = LayerOf(*b.collider);
         usedLayers |= 1u << b.layer;
@@ -338,6 +346,7 @@ struct Physics2D::Impl {
         if (shape == b.shape) return;
         const b2Vec2 displacement = PredictedStep(b.shape.centre, shape.centre);
         b.shape = shape;
+        b.unturn = UnturnOf(shape);
         ++b.shapeVersion;
         GridOf(b).Invalidate();
         if (TreeOf(b).MoveProxy(b.proxy, BoundsOf(shape), displacement)) MarkMoved(index);
@@ -443,12 +452,12 @@ struct Physics2D::Impl {
         const Body& a = bodies[p.a];
         const Body& b = bodies[p.b];
         if (p.tested && p.testedVersionA == a.shapeVersion && p.testedVersionB == b.shapeVersion) return p.touching;
-        if (HasSize(a.shape) && HasSize(b.shape) && ShapesTouch(a.shape, b.shape)) {
+        if (HasSize(a.shape) && HasSize(b.shape) && ShapesTouch(a.shape, a.unturn, b.shape, b.unturn)) {
             p.separated = false;
             p.touching = true;
         } else {
             p.separated = !b2TestOverlap(TreeOf(a).GetFatAABB(a.proxy), TreeOf(b).GetFatAABB(b.proxy));
-            p.touching = !p.separated && ShapesTouch(a.shape, b.shape);
+            p.touching = !p.separated && ShapesTouch(a.shape, a.unturn, b.shape, b.unturn);
         }
         p.tested = true;
         p.testedVersionA = a.shapeVersion;
