@@ -66,11 +66,14 @@ void ParticleSystem::Simulate(float dt, bool restart) {
 
 void ParticleSystem::Step(float dt) {
     if (dt <= 0) return;
+    // Ages and moves each particle, keeping those still alive in order, in one pass.
+    std::size_t kept = 0;
     for (Particle& p : particles_) {
         p.age += dt;
         p.position = p.position + p.velocity * dt;
+        if (!(p.age >= p.lifetime)) particles_[kept++] = p;
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    particles_.resize(kept);
     if (!emitting_) return;
     time_ += dt;
     owed_ += emissionRate * dt;

@@ -36,8 +36,8 @@ namespace detail {
 struct RoutinePromise;
 using RoutineCoroutine = std::coroutine_handle<RoutinePromise>;
 
-// Fills the promise's wait from an awaited value; defined with the scheduler.
-void BeginWait(RoutinePromise& promise, WaitState wait);
+// Fills the promise's wait from an awaited value, taking its condition; defined with the scheduler.
+void BeginWait(RoutinePromise& promise, WaitState& wait);
 // Starts an awaited child routine with the parent's owner; returns its id, 0 when it already ended.
 std::uint64_t StartChild(RoutinePromise& parent, Routine&& child);
 
@@ -46,7 +46,7 @@ struct WaitAwaiter {
     WaitState wait;
     bool ready;
     bool await_ready() const noexcept { return ready; }
-    void await_suspend(RoutineCoroutine) { BeginWait(*promise, std::move(wait)); }
+    void await_suspend(RoutineCoroutine) { BeginWait(*promise, wait); }
     void await_resume() const noexcept {}
 };
 

@@ -19,11 +19,16 @@ void RoutinePromise::unhandled_exception() noexcept {
     Log::Error("step routine ended by an error");
 }
 
-void BeginWait(RoutinePromise& promise, WaitState wait) {
+void BeginWait(RoutinePromise& promise, WaitState& wait) {
     const Engine& e = Engine::Get();
-    wait.frameIssued = e.frameCount();
-    wait.start = wait.kind == WaitState::Kind::RealSeconds ? e.realTime() : e.gameTime();
-    promise.wait = std::move(wait);
+    WaitState& w = promise.wait;
+    w.kind = wait.kind;
+    w.start = wait.kind == WaitState::Kind::RealSeconds ? e.realTime() : e.gameTime();
+    w.duration = wait.duration;
+    w.frameIssued = e.frameCount();
+    // Most waits have no condition: an empty one need not be moved over another.
+    if (wait.condition || w.condition) w.condition = std::move(wait.condition);
+    w.child = wait.child;
 }
 
 WaitAwaiter RoutinePromise::await_transform(WaitForSeconds w) {
