@@ -19,11 +19,18 @@ public:
     // Slows never take an enemy below this share of its default speed.
     static constexpr float kSlowFloor = 0.1f;
 
-    std::function<void()> checkTargetNullCallback;
+    // What each step of the walk reads comes first, together.
     float speedMove = 6;
     float speedRotation = 10;
-    float timeWaitBoat = 0;
     float hitPoints = 100;
+    bool isSlowAll = false;
+    bool isMoving = false;
+    int alarmIndex = 0;
+    int index = 0;
+    engine::Vector3 posShadow;
+    engine::Ref<engine::GameObject> objectShadow;
+    std::function<void()> checkTargetNullCallback;
+    float timeWaitBoat = 0;
     bool isBoat = false;
     int getMoney = 10;
     float timeBurn = 3;
@@ -31,15 +38,9 @@ public:
     std::vector<engine::AudioClipHandle> clipEnemyDie;
     std::vector<engine::Ref<engine::GameObject>> hitEffectStraight;
     engine::Ref<engine::GameObject> hitEffectRocket, hitEffectSlow, hitEffectBurnFire, effectWhenDie;
-    engine::Vector3 posShadow;
-    engine::Ref<engine::GameObject> objectShadow;
-    bool isSlowAll = false;
     float scaleHitPointsBarDefaultX = 1;
     float hitPointsMax = 0;
     float speedMoveDefault = 0;
-    int alarmIndex = 0;
-    int index = 0;
-    bool isMoving = false;
     engine::Ref<engine::GameObject> effectSlow;
     int hitEffectStraightIndex = 0;
     float multiplierDamageBurnFire = 15;
