@@ -32,6 +32,10 @@ constexpr int kEnemyKindMix[] = {1, 2, 3, 1, 4, 6};
 // before play) whenever it runs low.
 constexpr std::size_t kPoolSize = 600;
 constexpr std::size_t kPoolLow = 200;
+// All 2,000 enemies set off together, bunched at the roads' starts where few guns reach them. The
+// field takes about 2,500 frames to spread along the roads; from then on deaths, arrivals and
+// replacements keep it as it is, and a frame costs the same however long the bench runs.
+constexpr int kWarmUpFrames = 3000;
 
 // Three roads across the map, 2,000 enemies on their 63 paths, 200 guns of the six kinds in a fixed
 // mix around them. Enemies that die or reach the end are replaced from the pool, so 2,000 walk.
@@ -74,6 +78,14 @@ public:
     }
 
     int walking() const { return field_->childCount(); }
+    // The share of walking enemies past the middle of the map: near 0 while the field is still
+    // bunched at the starts, a tenth to a quarter once it has spread.
+    double pastMiddle() const {
+        int past = 0;
+        for (const GameObject* enemy : field_->children())
+            if (enemy->position().x > 0) ++past;
+        return static_cast<double>(past) / static_cast<double>(kEnemies);
+    }
     std::size_t releasedTotal() const { return releaseCount_; }
 
 private:
@@ -137,7 +149,7 @@ private:
 // and firing, deaths and their replacements, triggers and effects.
 void BM_StressFrame(benchmark::State& state) {
     StressMatch match;
-    for (int i = 0; i < 300; ++i)  // guns lock on, the first deaths come and go
+    for (int i = 0; i < kWarmUpFrames; ++i)
         if (match.Frame()) match.Recycle();
     const std::size_t releasedBefore = match.releasedTotal();
     std::size_t allocations = 0;
@@ -153,6 +165,7 @@ void BM_StressFrame(benchmark::State& state) {
     }
     const auto frames = static_cast<double>(state.iterations());
     state.counters["enemies"] = match.walking();
+    state.counters["pastMiddle"] = match.pastMiddle();
     state.counters["replacedPerFrame"] = static_cast<double>(match.releasedTotal() - releasedBefore) / frames;
     state.counters["allocsPerFrame"] = static_cast<double>(allocations) / frames;
 }
