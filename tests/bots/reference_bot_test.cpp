@@ -20,16 +20,25 @@
 
 namespace {
 
+// A fresh memory save whose stored map is `map` on normal, and the game run from the start-up scene.
+struct MatchFromStart {
+    explicit MatchFromStart(int map) {
+        engine::PlayerPrefs::Use(std::make_shared<engine::MemorySettingsStore>());
+        GameData::xGcoin = 1;
+        GameData::SetLevelMap(Difficulty::normal);
+        engine::PlayerPrefs::SetInt("Map", map);
+        content = LoadGameContent(FindContentDir());
+        RegisterGameScenes(run.engine(), content);
+        run.engine().scenes().LoadNow("Start");
+    }
+    GameContent content;
+    engine::HeadlessRunner run;
+};
+
 // Map 1 from the start-up scene, played only through the bot's touches.
 TEST(ReferenceBotOnMap1, BuysPlacesAndUpgradesGunsByTouchAndWinsWithStars) {
-    engine::PlayerPrefs::Use(std::make_shared<engine::MemorySettingsStore>());
-    GameData::xGcoin = 1;
-    GameData::SetLevelMap(Difficulty::normal);
-    engine::PlayerPrefs::SetInt("Map", 1);
-    const GameContent content = LoadGameContent(FindContentDir());
-    engine::HeadlessRunner run;
-    RegisterGameScenes(run.engine(), content);
-    run.engine().scenes().LoadNow("Start");
+    MatchFromStart match(1);
+    engine::HeadlessRunner& run = match.run;
     ReferenceBot bot;
     int mostGuns = 0, highestLevel = 0;
     const bool decided = run.RunUntil(
@@ -60,14 +69,8 @@ TEST(ReferenceBotOnMap1, BuysPlacesAndUpgradesGunsByTouchAndWinsWithStars) {
 // A tap that opens the shop in the frame the last enemy falls leaves the match paused before its end
 // panel; the bot closes the shop as a player would, and the win panel comes.
 TEST(ReferenceBotAtTheWin, ClosesAShopOpenedAsTheLastEnemyFellAndReachesTheEndPanel) {
-    engine::PlayerPrefs::Use(std::make_shared<engine::MemorySettingsStore>());
-    GameData::xGcoin = 1;
-    GameData::SetLevelMap(Difficulty::normal);
-    engine::PlayerPrefs::SetInt("Map", 2);
-    const GameContent content = LoadGameContent(FindContentDir());
-    engine::HeadlessRunner run;
-    RegisterGameScenes(run.engine(), content);
-    run.engine().scenes().LoadNow("Start");
+    MatchFromStart match(2);
+    engine::HeadlessRunner& run = match.run;
     ASSERT_TRUE(run.RunUntil([] { return GameController::instance && ShopController::instance; }, 600));
     run.RunFrames(30);  // the shop has settled in its closed place
     ShopController::instance->OnOffShop(true);
