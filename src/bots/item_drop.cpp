@@ -24,13 +24,11 @@ constexpr float kPlaceRadius = 0.3f;  // a gun place with a gun within this is t
 
 int Stock(int item) { return Inventory::GetNumberItem(static_cast<ItemButtons>(item - 1)); }
 
-bool Walking(const Enemy& e) { return e.gameObject()->activeInHierarchy() && !e.isDead() && e.hitPoints > 0 && e.walkPath(); }
-
 bool AnyEnemyWalking() {
     const WaveScheduler* waves = WaveScheduler::instance.get();
     if (!waves || !waves->enemyObjects) return false;
     for (engine::GameObject* o : waves->enemyObjects->children())
-        if (const Enemy* e = o->GetComponent<Enemy>(); e && Walking(*e)) return true;
+        if (const Enemy* e = o->GetComponent<Enemy>(); e && ItemUser::Walking(*e)) return true;
     return false;
 }
 
@@ -51,7 +49,7 @@ std::optional<engine::Vector3> AheadOfTheEnemies() {
     if (!waves || !waves->enemyObjects) return std::nullopt;
     for (engine::GameObject* o : waves->enemyObjects->children()) {
         const Enemy* e = o->GetComponent<Enemy>();
-        if (!e || !Walking(*e)) continue;
+        if (!e || !ItemUser::Walking(*e)) continue;
         const engine::Vector3 at = o->position(), next = e->GetPointMoveCurrent();
         const float length = engine::Vector3::Distance2D(next, at);
         const engine::Vector3 ahead = length > 0 ? at + (next - at) * (std::min(length, kAhead) / length) : at;
@@ -69,15 +67,6 @@ std::optional<engine::Vector3> FreeGunPlace() {
     for (engine::GameObject* place : places->children())
         if (engine::OverlapSphere(place->position(), kPlaceRadius, guns).empty()) return ItemUser::OnMap(place->position());
     return std::nullopt;
-}
-
-// The bar's toggle when the bar is hidden; none once it is shown.
-engine::GameObject* ClosedBarToggle() {
-    engine::GameObject* toggle = engine::Engine::Get().FindByName("ButtonItemBar");
-    ItemButton* b = toggle ? toggle->GetComponent<ItemButton>() : nullptr;
-    if (!b) return nullptr;
-    b->SetIsEnableItem();
-    return b->isEnableItem ? nullptr : toggle;
 }
 
 }  // namespace
@@ -120,7 +109,7 @@ ItemDrop::State ItemDrop::Queue(engine::HeadlessRunner& run, std::string& proble
     if (!GameController::instance || !GameController::instance->isUseItem || !AnyEnemyWalking() ||
         (onRoad && !AheadOfTheEnemies()))
         return State::waiting;
-    if (engine::GameObject* toggle = ClosedBarToggle()) {
+    if (engine::GameObject* toggle = ItemUser::BarToggle(false)) {
         if (const auto at = ScreenPointOf(*toggle)) run.Tap(*at);
         waitFrames_ = kBarSlideFrames;
         return State::waiting;

@@ -42,8 +42,6 @@ int Stock(int item) {
     return Inventory::GetNumberItem(static_cast<ItemButtons>(item - 1));
 }
 
-bool Usable(const Enemy& e) { return e.gameObject()->activeInHierarchy() && !e.isDead() && e.hitPoints > 0 && e.walkPath(); }
-
 engine::GameObject* LandGroup() {
     const WaveScheduler* waves = WaveScheduler::instance.get();
     return waves ? waves->gameObject()->parent()->Find("Land") : nullptr;
@@ -84,7 +82,7 @@ ItemUser::Group ItemUser::ThickestGroup(int& onField) {
     std::vector<engine::Vector3> at;
     if (const WaveScheduler* waves = WaveScheduler::instance.get(); waves && waves->enemyObjects)
         for (engine::GameObject* o : waves->enemyObjects->children())
-            if (const Enemy* e = o->GetComponent<Enemy>(); e && Usable(*e)) at.push_back(o->position());
+            if (const Enemy* e = o->GetComponent<Enemy>(); e && Walking(*e)) at.push_back(o->position());
     onField = static_cast<int>(at.size());
     Group best;
     for (const engine::Vector3& p : at) {
@@ -125,12 +123,22 @@ std::optional<engine::Vector3> ItemUser::FreeLand() {
     return std::nullopt;
 }
 
-bool ItemUser::OpenBar(Drop& drop) {
+bool ItemUser::Walking(const Enemy& e) {
+    return e.gameObject()->activeInHierarchy() && !e.isDead() && e.hitPoints > 0 && e.walkPath();
+}
+
+engine::GameObject* ItemUser::BarToggle(bool barOpen) {
     engine::GameObject* toggle = engine::Engine::Get().FindByName("ButtonItemBar");
     ItemButton* b = toggle ? toggle->GetComponent<ItemButton>() : nullptr;
-    if (!b) return false;
+    if (!b) return nullptr;
     b->SetIsEnableItem();
-    if (b->isEnableItem) return barWait_ <= 0;
+    return b->isEnableItem == barOpen ? toggle : nullptr;
+}
+
+bool ItemUser::OpenBar(Drop& drop) {
+    if (BarToggle(true)) return barWait_ <= 0;
+    engine::GameObject* toggle = BarToggle(false);
+    if (!toggle) return false;
     drop.from = ScreenPointOf(*toggle);
     drop.tapOnly = true;
     barWait_ = kBarSlideDecisions;
@@ -204,11 +212,8 @@ ItemUser::Drop ItemUser::Choose() {
 }
 
 bool ItemUser::CloseBar(engine::HeadlessRunner& run) {
-    engine::GameObject* toggle = engine::Engine::Get().FindByName("ButtonItemBar");
-    ItemButton* b = toggle ? toggle->GetComponent<ItemButton>() : nullptr;
-    if (!b) return false;
-    b->SetIsEnableItem();
-    const auto at = b->isEnableItem ? ScreenPointOf(*toggle) : std::nullopt;
+    engine::GameObject* toggle = BarToggle(true);
+    const auto at = toggle ? ScreenPointOf(*toggle) : std::nullopt;
     if (!at) return false;
     run.Tap(*at);
     return true;

@@ -7,6 +7,8 @@
 #include "platform/headless/headless_runner.h"
 #include "platform/math.h"
 
+class Enemy;
+
 // How the reference bot spends items: mines, bombs and the time bomb on the most crowded point of
 // the road, the air strikes on the thickest group, a sweep when the field is full, the item guns
 // on free land, and taps on the item-7 gun and the item-8 pedestal when they are ready. Every action
@@ -51,6 +53,10 @@ public:
     static std::optional<engine::Vector3> FreeLand();
     // The screen point of a point of the map.
     static std::optional<engine::Vector3> OnMap(const engine::Vector3& world);
+    // An enemy on the field that items can still reach.
+    static bool Walking(const Enemy& e);
+    // The item bar's toggle while the bar is open (barOpen) or hidden (not); none otherwise.
+    static engine::GameObject* BarToggle(bool barOpen);
 
 private:
     struct Drop {
