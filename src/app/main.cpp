@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/cli.h"
-#include "app/desktop_commands.h"
+#include "app/desktop_module.h"
 #include "platform/log.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +11,6 @@ int main(int argc, char** argv) {
     if (TakeVerboseFlag(args)) engine::Log::ToStderr();
     // With no command the game opens in its window.
     if (args.empty()) args.push_back("play");
-    if (const auto code = RunDesktopCommand(args, std::cout, std::cerr)) return *code;
+    if (const auto code = DesktopModule::Run(args, std::cout, std::cerr)) return *code;
     return RunCli(args, std::cout, std::cerr, std::cin);
 }

@@ -45,11 +45,12 @@ std::vector<std::string> ChildEnvironment(const std::map<std::string, std::strin
     return lines;
 }
 
-// Runs the roadguard program as a player does, its stdout thrown away and its stderr kept.
-Outcome Roadguard(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {}) {
+// Runs a program as a player does, its stdout thrown away and its stderr kept.
+Outcome RunProgram(const std::string& program, const std::vector<std::string>& args,
+                   const std::map<std::string, std::string>& env = {}) {
     const TempDir scratch;
     const std::string errFile = (scratch / "stderr.txt").string();
-    std::vector<std::string> words = {ROADGUARD_BINARY};
+    std::vector<std::string> words = {program};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
@@ -64,7 +65,7 @@ Outcome Roadguard(const std::vector<std::string>& args, const std::map<std::stri
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, ROADGUARD_BINARY, &actions, nullptr, argv.data(), envp.data());
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     Outcome outcome;
     if (spawned != 0) return outcome;
@@ -73,6 +74,10 @@ Outcome Roadguard(const std::vector<std::string>& args, const std::map<std::stri
     outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     outcome.err = ReadFile(errFile);
     return outcome;
+}
+
+Outcome Roadguard(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {}) {
+    return RunProgram(ROADGUARD_BINARY, args, env);
 }
 
 bool IsEmptyFolder(const fs::path& folder) { return fs::is_directory(folder) && fs::is_empty(folder); }
@@ -245,6 +250,39 @@ TEST(CommandLineRefusals, NotifyRefusesBadWordsAndAMissingSessionBus) {
         EXPECT_EQ(run.code, code) << run.err;
         EXPECT_NE(run.err.find(message), std::string::npos) << message << "\n" << run.err;
     }
+}
+
+// The window, drawing, sound and desktop notifications are a module beside the program: without it,
+// or with a broken one, the commands that need it say so and exit 1; the headless ones need none.
+TEST(CommandLineRefusals, AMissingOrBrokenDesktopModuleIsNamedAndHeadlessCommandsPlayOn) {
+    const TempDir dir;
+    const fs::path program = dir / "roadguard", module = dir / "roadguard_desktop.so", replay = dir / "match.json";
+    fs::copy_file(ROADGUARD_BINARY, program);
+    const std::pair<std::vector<std::string>, int> headless[] = {
+        {{"--version"}, 0},
+        {{"simulate", "--map", "1", "--max-seconds", "1", "--data-dir", (dir / "save").string(), "--record", replay.string()}, 3},
+        {{"replay", replay.string()}, 0},
+    };
+    const std::vector<std::string> desktop[] = {
+        {"play", "--quit-after", "1", "--data-dir", (dir / "save").string()},
+        {"screenshot", "--map", "1", "--out", (dir / "shot.png").string()},
+        {"notify", "--title", "Roadguard", "--message", "Come back"},
+        {"replay", replay.string(), "--window"},
+    };
+    for (const char* contents : {static_cast<const char*>(nullptr), "not a library"}) {
+        if (contents) std::ofstream(module) << contents;
+        for (const auto& [command, code] : headless) {
+            const Outcome run = RunProgram(program.string(), command);
+            EXPECT_EQ(run.code, code) << command[0] << ": " << run.err;
+        }
+        for (const std::vector<std::string>& command : desktop) {
+            const Outcome run = RunProgram(program.string(), command);
+            EXPECT_EQ(run.code, 1) << command[0] << ": " << run.err;
+            const std::string message = "roadguard " + command[0] + ": cannot load the desktop module: " + module.string();
+            EXPECT_NE(run.err.find(message), std::string::npos) << message << "\n" << run.err;
+        }
+    }
+    EXPECT_FALSE(fs::exists(dir / "shot.png"));
 }
 
 }  // namespace
