@@ -5,19 +5,29 @@
 
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/seed_draws.h"
 
 namespace engine {
 
 ParticleSystem::LazyRandom::LazyRandom(const LazyRandom& other)
-    : seed(other.seed), source(other.source ? std::make_unique<RandomSource>(*other.source) : nullptr) {}
+    : seed(other.seed),
+      drawn(other.drawn),
+      shared(other.shared),
+      source(other.source ? std::make_unique<RandomSource>(*other.source) : nullptr) {}
 
 void ParticleSystem::LazyRandom::Seed(std::uint32_t s) {
     seed = s;
+    drawn = 0;
+    shared = nullptr;
     source.reset();
 }
 
 float ParticleSystem::LazyRandom::Range(float min, float max) {
-    if (!source) source = std::make_unique<RandomSource>(seed);
+    if (drawn < SeedDraws::kCount) {
+        if (!shared) shared = SeedDraws::Of(seed);
+        return RandomSource::Scale(shared[drawn++], min, max);
+    }
+    if (!source) source = std::make_unique<RandomSource>(SeedDraws::After(seed));
     return source->Range(min, max);
 }
 

@@ -66,10 +66,13 @@ private:
     // Not driving itself, or with nothing to emit or age, its Update has nothing to do.
     void PauseWhileIdle();
 
-    // A random source made on the first draw: most systems never emit, and a source is a few
-    // kilobytes. A copy draws what the original would.
+    // Draws from its seed: the seed's first draws are shared by every system (SeedDraws), and most
+    // systems never get past them; a source of its own is made where they end. A copy draws what
+    // the original would.
     struct LazyRandom {
         std::uint32_t seed = 1;
+        std::uint32_t drawn = 0;
+        const std::uint32_t* shared = nullptr;
         std::unique_ptr<RandomSource> source;
         LazyRandom() = default;
         LazyRandom(const LazyRandom& other);

@@ -11,8 +11,10 @@ int RandomSource::Range(int min, int max) {
     return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(r));
 }
 
-float RandomSource::Range(float min, float max) {
-    const double unit = static_cast<double>(gen_()) / 4294967295.0;
+float RandomSource::Range(float min, float max) { return Scale(Next(), min, max); }
+
+float RandomSource::Scale(std::uint32_t draw, float min, float max) {
+    const double unit = static_cast<double>(draw) / 4294967295.0;
     return static_cast<float>(min + (static_cast<double>(max) - min) * unit);
 }
 

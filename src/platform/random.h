@@ -15,6 +15,10 @@ public:
     int Range(int min, int max);
     // Floats in [min, max].
     float Range(float min, float max);
+    // The next raw draw, which the ranges map.
+    std::uint32_t Next() { return static_cast<std::uint32_t>(gen_()); }
+    // Floats in [min, max] from one raw draw, as Range maps it.
+    static float Scale(std::uint32_t draw, float min, float max);
 
 private:
     std::mt19937 gen_;

@@ -85,4 +85,29 @@ TEST_F(Particles, SparksStartInsideTheirBoxAndTurnToTheirEndColourAsTheyFade) {
     EXPECT_FLOAT_EQ(c.a, 0.5f) << "and it fades as it goes";
 }
 
+// Each system draws its seed's numbers from the first, however far another of the same seed has
+// gone, and on past the first draws that systems share.
+TEST_F(Particles, EachSystemDrawsItsSeedsNumbersInOrderPastTheSharedOnes) {
+    constexpr int kParticles = 2400;  // two draws each (direction, speed): past the shared draws
+    for (int system = 0; system < 2; ++system) {
+        SCOPED_TRACE(system);
+        ParticleSystem& p = Burst({});
+        p.loop = true;
+        p.emissionRate = kParticles;
+        p.maxParticles = kParticles;
+        p.lifetime = 100;
+        p.gameObject()->SetActive(true);
+        p.Simulate(1, true);
+        ASSERT_EQ(p.particles().size(), static_cast<std::size_t>(kParticles));
+        engine::RandomSource own(p.seed);
+        for (int i = 0; i < kParticles; ++i) {
+            const float angle = own.Range(0.0f, 2 * 3.14159265f);
+            const float v = p.speed * own.Range(0.5f, 1.0f);
+            const Vector3& velocity = p.particles()[static_cast<std::size_t>(i)].velocity;
+            ASSERT_EQ(velocity.x, std::cos(angle) * v) << "particle " << i;
+            ASSERT_EQ(velocity.y, std::sin(angle) * v) << "particle " << i;
+        }
+    }
+}
+
 }  // namespace
