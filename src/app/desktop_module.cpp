@@ -33,11 +33,12 @@ FrameLoop WindowReplayLoop(std::ostream& err) {
     };
 }
 
-DesktopCommands::Command CommandNamed(const std::string& word) {
-    const DesktopCommands& commands = DesktopModule::Commands();
-    if (word == "play") return commands.play;
-    if (word == "screenshot") return commands.screenshot;
-    return commands.notify;
+// Where the module's table keeps the command the word names; none for the headless commands.
+DesktopCommands::Command DesktopCommands::*CommandNamed(const std::string& word) {
+    if (word == "play") return &DesktopCommands::play;
+    if (word == "screenshot") return &DesktopCommands::screenshot;
+    if (word == "notify") return &DesktopCommands::notify;
+    return nullptr;
 }
 
 }  // namespace
@@ -46,15 +47,16 @@ std::optional<int> DesktopModule::Run(const std::vector<std::string>& args, std:
     if (args.empty()) return std::nullopt;
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (args[0] == "replay") return RunReplayCommand(rest, out, err, WindowReplayLoop(err));
-    if (args[0] != "play" && args[0] != "screenshot" && args[0] != "notify") return std::nullopt;
-    DesktopCommands::Command command = nullptr;
+    const auto command = CommandNamed(args[0]);
+    if (!command) return std::nullopt;
+    const DesktopCommands* commands = nullptr;
     try {
-        command = CommandNamed(args[0]);
+        commands = &Commands();
     } catch (const std::runtime_error& e) {
         err << "roadguard " << args[0] << ": " << e.what() << '\n';
         return 1;
     }
-    return command(rest, out, err);
+    return (commands->*command)(rest, out, err);
 }
 
 const DesktopCommands& DesktopModule::Commands() {
