@@ -9,10 +9,10 @@ void EventDispatcher::Awake() { engine::KeepSingleInstance(this, instance); }
 void EventDispatcher::Register(EventID id, Listener listener) { _listeners[id].push_back(std::move(listener)); }
 
 void EventDispatcher::RegisterListener(EventID id, const std::string& name, Callback callback) {
-    Register(id, Listener{{}, nullptr, name, std::move(callback)});
+    Register(id, Listener{{}, nullptr, engine::CallKey::Named(name), std::move(callback)});
 }
 
-void EventDispatcher::Remove(EventID id, const void* receiver, const std::string& operation) {
+void EventDispatcher::Remove(EventID id, const void* receiver, const engine::CallKey& operation) {
     auto it = _listeners.find(id);
     if (it == _listeners.end()) return;
     auto& chain = it->second;
@@ -24,7 +24,9 @@ void EventDispatcher::Remove(EventID id, const void* receiver, const std::string
     }
 }
 
-void EventDispatcher::RemoveListener(EventID id, const std::string& name) { Remove(id, nullptr, name); }
+void EventDispatcher::RemoveListener(EventID id, const std::string& name) {
+    Remove(id, nullptr, engine::CallKey::Named(name));
+}
 
 void EventDispatcher::PostEvent(EventID id, const EventParam& param) {
     auto it = _listeners.find(id);

@@ -41,12 +41,12 @@ public:
     template <class C>
     void RegisterListener(EventID id, C* receiver, void (C::*fn)(const EventParam&)) {
         Register(id, Listener{engine::Ref<engine::GameObject>(receiver->gameObject()), receiver,
-                              engine::CallKeyOf(typeid(C), &fn, sizeof(fn)),
+                              engine::CallKeyOf(fn),
                               [receiver, fn](const EventParam& p) { (receiver->*fn)(p); }});
     }
     template <class C>
     void RemoveListener(EventID id, C* receiver, void (C::*fn)(const EventParam&)) {
-        Remove(id, receiver, engine::CallKeyOf(typeid(C), &fn, sizeof(fn)));
+        Remove(id, receiver, engine::CallKeyOf(fn));
     }
     // A free callback that lives as long as the dispatcher; identified by the given name.
     void RegisterListener(EventID id, const std::string& name, Callback callback);
@@ -63,11 +63,11 @@ private:
     struct Listener {
         engine::Ref<engine::GameObject> receiverObject;  // empty for free callbacks
         const void* receiver;
-        std::string operation;
+        engine::CallKey operation;
         Callback fn;
     };
     void Register(EventID id, Listener listener);
-    void Remove(EventID id, const void* receiver, const std::string& operation);
+    void Remove(EventID id, const void* receiver, const engine::CallKey& operation);
 
     std::map<EventID, std::vector<Listener>> _listeners;
     std::vector<std::function<void()>> _listenerGamePlay;

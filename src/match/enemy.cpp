@@ -195,7 +195,7 @@ void Enemy::EffectWhenHit(int hitKind) {
     effect->SetPosition(gameObject()->position() + engine::Vector3{dx, dy, 0});
     effect->SetActive(true);
     engine::Ref<engine::GameObject> shown(effect);
-    Invoke("HideHit" + std::to_string(effect->id().serial), [shown] {
+    Invoke(engine::CallKey::Named("HideHit", effect->id().serial), [shown] {
         if (shown) ShowAndHideChildren(shown.get(), false);
     }, kHitEffectSeconds);
 }

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
-#include <functional>
 #include <memory>
-#include <string>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
 
+#include "platform/bound_call.h"
+#include "platform/call_key.h"
 #include "platform/routine.h"
 
 namespace engine {
@@ -47,17 +46,6 @@ public:
 private:
     bool on_;
 };
-
-// Identifies a timed call by its operation, as the pointer-to-member it was scheduled with.
-std::string CallKeyOf(const std::type_info& type, const void* memberPointer, std::size_t size);
-
-template <class C>
-std::string CallKey(void (C::*fn)()) {
-    return CallKeyOf(typeid(C), &fn, sizeof(fn));
-}
-
-// A small number for each dynamic component type, from 1, given on first use.
-std::uint32_t TypeIndexOf(const std::type_info& type);
 
 // Behaviour attached to a GameObject. Lifecycle hooks follow the engine's documented order:
 // Awake when first active, OnEnable/OnDisable on every show/hide, Start once before the
@@ -105,27 +93,28 @@ public:
     // Timed calls in game time. They survive deactivation; cancel or destroy removes them.
     template <class C>
     void Invoke(void (C::*fn)(), float delay) {
-        Schedule(CallKey(fn), BindCall(fn), delay, -1);
+        Schedule(CallKeyOf(fn), BindCall(fn), delay, -1);
     }
     template <class C>
     void InvokeRepeating(void (C::*fn)(), float delay, float period) {
-        Schedule(CallKey(fn), BindCall(fn), delay, period);
+        Schedule(CallKeyOf(fn), BindCall(fn), delay, period);
     }
     template <class C>
     void CancelInvoke(void (C::*fn)()) {
-        Cancel(CallKey(fn));
+        Cancel(CallKeyOf(fn));
     }
     void CancelInvoke();
     template <class C>
     bool IsInvoking(void (C::*fn)()) const {
-        return Pending(CallKey(fn));
+        return Pending(CallKeyOf(fn));
     }
-    // The same for a closure, identified by a name of the caller's choosing.
-    void Invoke(const std::string& name, std::function<void()> fn, float delay) {
-        Schedule("@" + name, std::move(fn), delay, -1);
+    // The same for a small closure (a few pointers, copied as bytes), under a CallKey::Named.
+    template <class F>
+    void Invoke(const CallKey& key, const F& fn, float delay) {
+        Schedule(key, BoundCall(fn), delay, -1);
     }
-    void CancelInvoke(const std::string& name) { Cancel("@" + name); }
-    bool IsInvoking(const std::string& name) const { return Pending("@" + name); }
+    void CancelInvoke(const CallKey& key) { Cancel(key); }
+    bool IsInvoking(const CallKey& key) const { return Pending(key); }
 
     // Step routines: the first step runs at once; deactivation or destroy of the owner stops them.
     // Refused (empty handle) while the owner is inactive.
@@ -142,15 +131,16 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class RoutineScheduler;
+    friend class TimedCalls;
 
     template <class C>
-    std::function<void()> BindCall(void (C::*fn)()) {
+    BoundCall BindCall(void (C::*fn)()) {
         C* self = static_cast<C*>(this);
-        return [self, fn] { (self->*fn)(); };
+        return BoundCall([self, fn] { (self->*fn)(); });
     }
-    void Schedule(std::string key, std::function<void()> fn, float delay, float period);
-    void Cancel(const std::string& key);
-    bool Pending(const std::string& key) const;
+    void Schedule(const CallKey& key, BoundCall fn, float delay, float period);
+    void Cancel(const CallKey& key);
+    bool Pending(const CallKey& key) const;
 
     GameObject* owner_ = nullptr;
     bool awoken_ = false;
@@ -161,6 +151,7 @@ private:
     std::uint64_t updateRank_ = 0;  // creation order among components with an Update
     int runningRoutines_ = 0;  // lets deactivation skip the routine list when there are none
     mutable std::uint32_t typeIndex_ = 0;
+    std::uint32_t timedCallsEntry_ = 0;  // where the engine's timed calls keep this one's list
 };
 
 // Whether a component is a T, the cast asked once per dynamic type and then remembered, so that

@@ -2,79 +2,157 @@
 
 #include <algorithm>
 
+#include "platform/component.h"
 #include "platform/object_ref.h"
 
 namespace engine {
 
-void TimedCalls::Schedule(Component* owner, ObjectId ownerObject, std::string key, std::function<void()> fn,
-                          double due, double period) {
-    const Slot slot{due, nextSeq_++};
-    calls_.emplace(slot, Call{owner, ownerObject, std::move(key),
-                              std::make_shared<const std::function<void()>>(std::move(fn)), period});
-    Index(owner, slot);
+void TimedCalls::Schedule(Component* owner, ObjectId ownerObject, const CallKey& key, BoundCall fn, double due,
+                          double period) {
+    const std::uint32_t entry = EnterOwner(owner);
+    const std::uint32_t slot = TakeSlot();
+    Call& call = calls_[slot];
+    call.ownerObject = ownerObject;
+    call.key = key;
+    call.fn = fn;
+    call.period = period;
+    call.seq = nextSeq_++;
+    call.owner = entry;
+    call.prevOfOwner = kNone;
+    call.nextOfOwner = owners_[entry].firstCall;
+    if (call.nextOfOwner != kNone) calls_[call.nextOfOwner].prevOfOwner = slot;
+    owners_[entry].firstCall = slot;
+    ++live_;
+    Queue({due, call.seq, slot});
 }
 
-void TimedCalls::Index(const Component* owner, const Slot& slot) { byOwner_[owner].push_back(slot); }
-
-void TimedCalls::Unindex(const Component* owner, const Slot& slot) {
-    auto it = byOwner_.find(owner);
-    if (it != byOwner_.end()) std::erase(it->second, slot);
+std::uint32_t TimedCalls::EntryOf(const Component* owner) const {
+    const std::uint32_t entry = owner->timedCallsEntry_;
+    return entry < owners_.size() && owners_[entry].component == owner ? entry : 0;
 }
 
-void TimedCalls::Reindex(const Component* owner, const Slot& from, const Slot& to) {
-    auto& slots = byOwner_[owner];
-    auto it = std::find(slots.begin(), slots.end(), from);
-    if (it != slots.end()) *it = to;
+std::uint32_t TimedCalls::EnterOwner(Component* owner) {
+    if (const std::uint32_t entry = EntryOf(owner)) return entry;
+    std::uint32_t entry;
+    if (freeOwners_.empty()) {
+        entry = static_cast<std::uint32_t>(owners_.size());
+        owners_.emplace_back();
+    } else {
+        entry = freeOwners_.back();
+        freeOwners_.pop_back();
+    }
+    owners_[entry] = {owner, kNone};
+    owner->timedCallsEntry_ = entry;
+    return entry;
 }
 
-template <class Match>
-void TimedCalls::EraseOwned(const Component* owner, Match match) {
-    auto it = byOwner_.find(owner);
-    if (it == byOwner_.end()) return;
-    std::erase_if(it->second, [&](const Slot& slot) {
-        auto call = calls_.find(slot);
-        if (!match(call->second)) return false;
-        calls_.erase(call);
-        return true;
-    });
+void TimedCalls::LeaveOwner(std::uint32_t entry) {
+    owners_[entry] = {};
+    freeOwners_.push_back(entry);
 }
 
-void TimedCalls::Cancel(const Component* owner, const std::string& key) {
-    EraseOwned(owner, [&](const Call& call) { return call.key == key; });
+std::uint32_t TimedCalls::TakeSlot() {
+    if (freeSlots_.empty()) {
+        calls_.emplace_back();
+        return static_cast<std::uint32_t>(calls_.size() - 1);
+    }
+    const std::uint32_t slot = freeSlots_.back();
+    freeSlots_.pop_back();
+    return slot;
+}
+
+void TimedCalls::Release(std::uint32_t slot) {
+    Call& call = calls_[slot];
+    if (call.prevOfOwner != kNone) {
+        calls_[call.prevOfOwner].nextOfOwner = call.nextOfOwner;
+    } else {
+        owners_[call.owner].firstCall = call.nextOfOwner;
+    }
+    if (call.nextOfOwner != kNone) calls_[call.nextOfOwner].prevOfOwner = call.prevOfOwner;
+    call.seq = 0;
+    freeSlots_.push_back(slot);
+    --live_;
+}
+
+bool TimedCalls::Later(const Turn& a, const Turn& b) { return a.due > b.due || (a.due == b.due && a.seq > b.seq); }
+
+void TimedCalls::Queue(const Turn& turn) {
+    queue_.push_back(turn);
+    std::push_heap(queue_.begin(), queue_.end(), Later);
+}
+
+TimedCalls::Turn TimedCalls::Dequeue() {
+    std::pop_heap(queue_.begin(), queue_.end(), Later);
+    const Turn turn = queue_.back();
+    queue_.pop_back();
+    return turn;
+}
+
+void TimedCalls::Compact() {
+    if (stale_ <= live_ || stale_ < 64) return;
+    std::erase_if(queue_, [&](const Turn& turn) { return calls_[turn.slot].seq != turn.seq; });
+    std::make_heap(queue_.begin(), queue_.end(), Later);
+    stale_ = 0;
+}
+
+void TimedCalls::Cancel(const Component* owner, const CallKey& key) {
+    const std::uint32_t entry = EntryOf(owner);
+    if (entry == 0) return;
+    for (std::uint32_t slot = owners_[entry].firstCall; slot != kNone;) {
+        const std::uint32_t next = calls_[slot].nextOfOwner;
+        if (calls_[slot].key == key) {
+            Release(slot);
+            ++stale_;
+        }
+        slot = next;
+    }
+    Compact();
 }
 
 void TimedCalls::CancelAll(const Component* owner) {
-    EraseOwned(owner, [](const Call&) { return true; });
-    byOwner_.erase(owner);
+    const std::uint32_t entry = EntryOf(owner);
+    if (entry == 0) return;
+    while (owners_[entry].firstCall != kNone) {
+        Release(owners_[entry].firstCall);
+        ++stale_;
+    }
+    LeaveOwner(entry);
+    Compact();
 }
 
-bool TimedCalls::Pending(const Component* owner, const std::string& key) const {
-    auto it = byOwner_.find(owner);
-    if (it == byOwner_.end()) return false;
-    return std::any_of(it->second.begin(), it->second.end(),
-                       [&](const Slot& slot) { return calls_.at(slot).key == key; });
+bool TimedCalls::Pending(const Component* owner, const CallKey& key) const {
+    const std::uint32_t entry = EntryOf(owner);
+    if (entry == 0) return false;
+    for (std::uint32_t slot = owners_[entry].firstCall; slot != kNone; slot = calls_[slot].nextOfOwner)
+        if (calls_[slot].key == key) return true;
+    return false;
 }
 
 void TimedCalls::RunDue(double now) {
-    while (!calls_.empty() && calls_.begin()->first.first <= now) {
-        auto node = calls_.extract(calls_.begin());
-        Call& call = node.mapped();
-        if (!IsAlive(call.ownerObject)) {
-            Unindex(call.owner, node.key());
+    while (!queue_.empty() && queue_.front().due <= now) {
+        const Turn turn = Dequeue();
+        Call& call = calls_[turn.slot];
+        if (call.seq != turn.seq) {
+            --stale_;
             continue;
         }
+        if (!IsAlive(call.ownerObject)) {
+            const std::uint32_t entry = call.owner;
+            Release(turn.slot);
+            // The owner is gone, and its entry with it once nothing of it is left.
+            if (owners_[entry].firstCall == kNone) LeaveOwner(entry);
+            continue;
+        }
+        // A copy: the call may schedule others, which can move the slots.
+        const BoundCall fn = call.fn;
         if (call.period > 0) {
             // Re-queue before running so the call can cancel itself.
-            const Slot next{node.key().first + call.period, nextSeq_++};
-            const auto fn = call.fn;
-            Reindex(call.owner, node.key(), next);
-            node.key() = next;
-            calls_.insert(std::move(node));
-            (*fn)();
+            call.seq = nextSeq_++;
+            Queue({turn.due + call.period, call.seq, turn.slot});
         } else {
-            Unindex(call.owner, node.key());
-            (*call.fn)();
+            Release(turn.slot);
         }
+        fn();
     }
 }
 

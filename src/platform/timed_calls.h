@@ -1,14 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <map>
-#include <memory>
-#include <string>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
+#include "platform/bound_call.h"
+#include "platform/call_key.h"
 #include "platform/object_id.h"
 
 namespace engine {
@@ -19,35 +16,59 @@ class Component;
 // 0.05 s tick fires 20 times per game second whatever the frame length.
 class TimedCalls {
 public:
-    void Schedule(Component* owner, ObjectId ownerObject, std::string key, std::function<void()> fn, double due,
+    void Schedule(Component* owner, ObjectId ownerObject, const CallKey& key, BoundCall fn, double due,
                   double period);
-    void Cancel(const Component* owner, const std::string& key);
+    void Cancel(const Component* owner, const CallKey& key);
     void CancelAll(const Component* owner);
-    bool Pending(const Component* owner, const std::string& key) const;
+    bool Pending(const Component* owner, const CallKey& key) const;
     // Runs every call due at or before now, in due order (ties in scheduling order).
     void RunDue(double now);
-    std::size_t size() const { return calls_.size(); }
+    std::size_t size() const { return live_; }
 
 private:
-    struct Call {
-        Component* owner;
-        ObjectId ownerObject;
-        std::string key;
-        // Shared, so a repeating call can run from a copy while its next turn is queued.
-        std::shared_ptr<const std::function<void()>> fn;
-        double period;
-    };
-    using Slot = std::pair<double, std::uint64_t>;
-    void Index(const Component* owner, const Slot& slot);
-    // Drops a slot from its owner's list; the list stays until CancelAll, as most owners schedule again.
-    void Unindex(const Component* owner, const Slot& slot);
-    void Reindex(const Component* owner, const Slot& from, const Slot& to);
-    template <class Match>
-    void EraseOwned(const Component* owner, Match match);
+    static constexpr std::uint32_t kNone = 0xffffffffu;
 
-    std::map<Slot, Call> calls_;
-    // The slots of each owner's calls, so that cancelling does not walk every call.
-    std::unordered_map<const Component*, std::vector<Slot>> byOwner_;
+    struct Call {
+        ObjectId ownerObject;
+        CallKey key;
+        BoundCall fn;
+        double period = -1;
+        std::uint64_t seq = 0;  // the turn it waits for in the queue; 0 while the slot is free
+        std::uint32_t owner = 0;  // its owner's entry
+        std::uint32_t prevOfOwner = kNone;  // the owner's calls, linked through their slots
+        std::uint32_t nextOfOwner = kNone;
+    };
+    // A place in the queue. Cancelling leaves the turn behind; it is skipped when its slot has moved
+    // on to another turn.
+    struct Turn {
+        double due;
+        std::uint64_t seq;
+        std::uint32_t slot;
+    };
+    struct Owner {
+        const Component* component = nullptr;
+        std::uint32_t firstCall = kNone;
+    };
+
+    std::uint32_t EntryOf(const Component* owner) const;
+    std::uint32_t EnterOwner(Component* owner);
+    void LeaveOwner(std::uint32_t entry);
+    std::uint32_t TakeSlot();
+    // Frees a slot and takes it off its owner's list; a turn of it still queued goes stale.
+    void Release(std::uint32_t slot);
+    static bool Later(const Turn& a, const Turn& b);
+    void Queue(const Turn& turn);
+    Turn Dequeue();
+    // Drops stale turns once they outnumber the calls, so cancelling never makes the queue grow.
+    void Compact();
+
+    std::vector<Call> calls_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::vector<Turn> queue_;  // a binary heap, earliest (due, seq) first
+    std::vector<Owner> owners_ = std::vector<Owner>(1);  // entry 0 stands for none
+    std::vector<std::uint32_t> freeOwners_;
+    std::size_t live_ = 0;
+    std::size_t stale_ = 0;
     std::uint64_t nextSeq_ = 1;
 };
 
