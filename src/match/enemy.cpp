@@ -312,8 +312,8 @@ void Enemy::OnTriggerEnter2D(engine::Collider2D& other) {
     const std::string& name = o->name();
     if (name == kSubway) {
         if (checkTargetNullCallback) {
-            auto callback = std::move(checkTargetNullCallback);
-            checkTargetNullCallback = nullptr;
+            const engine::BoundCall callback = checkTargetNullCallback;
+            checkTargetNullCallback = {};
             callback();
         }
         gameObject()->tag = "Untagged";

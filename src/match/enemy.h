@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "platform/audio_clip.h"
@@ -29,7 +28,7 @@ public:
     int index = 0;
     engine::Vector3 posShadow;
     engine::Ref<engine::GameObject> objectShadow;
-    std::function<void()> checkTargetNullCallback;
+    engine::BoundCall checkTargetNullCallback;
     float timeWaitBoat = 0;
     bool isBoat = false;
     int getMoney = 10;

@@ -111,7 +111,7 @@ public:
     // The same for a small closure (a few pointers, copied as bytes), under a CallKey::Named.
     template <class F>
     void Invoke(const CallKey& key, const F& fn, float delay) {
-        Schedule(key, BoundCall(fn), delay, -1);
+        Schedule(key, fn, delay, -1);
     }
     void CancelInvoke(const CallKey& key) { Cancel(key); }
     bool IsInvoking(const CallKey& key) const { return Pending(key); }
@@ -136,7 +136,7 @@ private:
     template <class C>
     BoundCall BindCall(void (C::*fn)()) {
         C* self = static_cast<C*>(this);
-        return BoundCall([self, fn] { (self->*fn)(); });
+        return [self, fn] { (self->*fn)(); };
     }
     void Schedule(const CallKey& key, BoundCall fn, float delay, float period);
     void Cancel(const CallKey& key);
