@@ -81,8 +81,10 @@ void LightningGun::MainBolt() {
 void LightningGun::SearchForks() {
     listEnemy.clear();
     engine::GameObject* target = targetToFire.get();
-    const auto found = engine::Engine::Get().physics().OverlapCircleAll(
-        target->position(), boltForkRadius[static_cast<std::size_t>(levelIndex)], layerEnemy);
+    // One search list for every gun: the guns search one at a time.
+    static std::vector<engine::Collider2D*> found;
+    engine::Engine::Get().physics().OverlapCircleAll(
+        target->position(), boltForkRadius[static_cast<std::size_t>(levelIndex)], layerEnemy, found);
     listEnemy.assign(found.begin(), found.end());
     if (listEnemy.size() <= 1) {
         ClearForks();

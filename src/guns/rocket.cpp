@@ -56,7 +56,9 @@ void Rocket::TargetNull() { targetObject.Reset(); }
 
 engine::GameObject* Rocket::ChooseTargetNearest(const engine::Vector3& objectOrigin) {
     isSmoothRotateTarget = true;
-    const auto found = engine::Engine::Get().physics().OverlapCircleAll(objectOrigin, kRetargetRadius, nameLayerEnemy);
+    // One search list for every rocket: they search one at a time.
+    static std::vector<engine::Collider2D*> found;
+    engine::Engine::Get().physics().OverlapCircleAll(objectOrigin, kRetargetRadius, nameLayerEnemy, found);
     engine::GameObject* best = nullptr;
     float bestDistance = 0;
     for (engine::Collider2D* collider : found) {

@@ -114,10 +114,10 @@ GameObject* Engine::CopyTree(const GameObject& original, GameObject* parent, Obj
 GameObject* Engine::CopyDetached(const GameObject& original, GameObject* parent) {
     ObjectMap map;
     GameObject* root = CopyTree(original, nullptr, map);
-    std::vector<GameObject*> tree;
-    CollectSubtree(root, tree);
+    std::vector<GameObject*> tree = SubtreeOf(root);
     for (auto* o : tree)
         for (auto& c : o->components_) c->RemapRefs(map);
+    subtreeRoom_ = std::move(tree);
     if (parent) {
         root->parent_ = parent;
         parent->children_.push_back(root);
@@ -203,8 +203,9 @@ void Engine::DeactivateComponent(Component& c) {
 }
 
 void Engine::RunPendingStarts() {
+    std::vector<Component*> batch = std::move(startRoom_);
     while (!pendingStart_.empty()) {
-        std::vector<Component*> batch;
+        batch.clear();
         batch.swap(pendingStart_);
         for (Component* c : batch) {
             c->startQueued_ = false;
@@ -215,6 +216,7 @@ void Engine::RunPendingStarts() {
             c->Start();
         }
     }
+    startRoom_ = std::move(batch);
 }
 
 void Engine::CompactUpdateOrder() {
@@ -266,14 +268,21 @@ void Engine::Step(double unscaledDeltaTime) {
 
 void Engine::Destroy(GameObject* object) {
     if (!object || object->destroyPending_) return;
-    std::vector<GameObject*> tree;
-    CollectSubtree(object, tree);
+    std::vector<GameObject*> tree = SubtreeOf(object);
     for (auto* o : tree) {
         o->destroyPending_ = true;
         RefreshUpdateSteps(*o);
     }
+    subtreeRoom_ = std::move(tree);
     ++g_livenessLosses;
     pendingDestroy_.push_back(object);
+}
+
+std::vector<GameObject*> Engine::SubtreeOf(GameObject* root) {
+    std::vector<GameObject*> tree = std::move(subtreeRoom_);
+    tree.clear();
+    CollectSubtree(root, tree);
+    return tree;
 }
 
 void Engine::CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {
@@ -282,8 +291,7 @@ void Engine::CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {
 }
 
 void Engine::DestroyNow(GameObject* root) {
-    std::vector<GameObject*> tree;
-    CollectSubtree(root, tree);
+    std::vector<GameObject*> tree = SubtreeOf(root);
     for (auto* o : tree) {
         for (auto& c : o->components_) {
             routines_.StopOwnedBy(c.get());
@@ -313,14 +321,17 @@ void Engine::DestroyNow(GameObject* root) {
     }
     updateOrderDirty_ = true;
     for (auto* o : tree) slots_[o->id_.index].object.reset();
+    subtreeRoom_ = std::move(tree);
 }
 
 void Engine::PurgeDestroyed() {
+    std::vector<GameObject*> batch = std::move(destroyRoom_);
     while (!pendingDestroy_.empty()) {
-        std::vector<GameObject*> batch;
+        batch.clear();
         batch.swap(pendingDestroy_);
         for (auto* o : batch) DestroyNow(o);
     }
+    destroyRoom_ = std::move(batch);
 }
 
 void Engine::DontDestroyOnLoad(GameObject* object) {

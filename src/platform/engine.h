@@ -127,6 +127,8 @@ private:
     void RunUpdates();
     void PurgeDestroyed();
     void DestroyNow(GameObject* object);
+    // The object and all below it, in a list that reuses the room of the last one given back.
+    std::vector<GameObject*> SubtreeOf(GameObject* root);
     void CollectSubtree(GameObject* object, std::vector<GameObject*>& out);
     template <class F>
     void ForEachActiveComponent(F f);
@@ -148,6 +150,11 @@ private:
     std::uint64_t nextUpdateRank_ = 0;
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> pendingDestroy_;
+    // Lists worked through and given back, so the next one reuses their room. Taken, never shared,
+    // so a callback that starts the same work over simply makes a list of its own.
+    std::vector<Component*> startRoom_;
+    std::vector<GameObject*> destroyRoom_;
+    std::vector<GameObject*> subtreeRoom_;
     bool updateOrderDirty_ = false;
     struct Lookups;
     std::unique_ptr<Lookups> lookups_;

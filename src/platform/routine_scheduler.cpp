@@ -127,10 +127,12 @@ void RoutineScheduler::StopOwnedBy(const Component* owner) {
     if (!owner || owner->runningRoutines_ == 0) return;
     // The owner's count tells when the scan has found them all.
     const auto running = static_cast<std::size_t>(owner->runningRoutines_);
-    std::vector<std::uint64_t> ids;
+    std::vector<std::uint64_t> ids = std::move(stopRoom_);
+    ids.clear();
     for (std::size_t i = 0; i < routines_.size() && ids.size() < running; ++i)
         if (!routines_[i].gone && routines_[i].owner == owner) ids.push_back(routines_[i].id);
     for (auto id : ids) Stop(id);
+    stopRoom_ = std::move(ids);
 }
 
 bool RoutineScheduler::Running(std::uint64_t id) const {

@@ -46,6 +46,7 @@ private:
     void Compact();
 
     std::vector<Entry> routines_;
+    std::vector<std::uint64_t> stopRoom_;  // StopOwnedBy's last list, given back for its room
     std::size_t live_ = 0;
     std::uint64_t nextId_ = 1;
 };
