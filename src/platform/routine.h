@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -54,6 +55,10 @@ struct RoutinePromise {
     WaitState wait;
     bool done = false;
     std::uint64_t id = 0;
+
+    // Routines start and end all the time: their frames are kept for reuse, by size.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
 
     Routine get_return_object();
     std::suspend_always initial_suspend() noexcept { return {}; }

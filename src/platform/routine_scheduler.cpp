@@ -1,6 +1,7 @@
 #include "platform/routine_scheduler.h"
 
 #include <algorithm>
+#include <new>
 #include <vector>
 
 #include "platform/engine.h"
@@ -11,6 +12,46 @@
 namespace engine {
 
 namespace detail {
+
+namespace {
+constexpr std::size_t kFrameGrain = 64;
+constexpr std::size_t kKeptSizes = 32;  // frames up to 2 KB are kept; larger ones are rare
+struct FreeFrame {
+    FreeFrame* next;
+};
+// By size in grains, the frames given back. Under AddressSanitizer none are kept, so that it still
+// sees a frame used after its end.
+thread_local FreeFrame* t_freeFrames[kKeptSizes] = {};
+
+std::size_t GrainsOf(std::size_t size) { return (size + kFrameGrain - 1) / kFrameGrain; }
+
+bool KeepsFrames() {
+#if defined(__SANITIZE_ADDRESS__)
+    return false;
+#else
+    return true;
+#endif
+}
+}  // namespace
+
+void* RoutinePromise::operator new(std::size_t size) {
+    const std::size_t grains = GrainsOf(size);
+    if (!KeepsFrames() || grains >= kKeptSizes) return ::operator new(size);
+    if (FreeFrame* frame = t_freeFrames[grains]) {
+        t_freeFrames[grains] = frame->next;
+        return frame;
+    }
+    return ::operator new(grains * kFrameGrain);
+}
+
+void RoutinePromise::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t grains = GrainsOf(size);
+    if (!KeepsFrames() || grains >= kKeptSizes) {
+        ::operator delete(frame);
+        return;
+    }
+    t_freeFrames[grains] = ::new (frame) FreeFrame{t_freeFrames[grains]};
+}
 
 Routine RoutinePromise::get_return_object() { return Routine(RoutineCoroutine::from_promise(*this)); }
 
