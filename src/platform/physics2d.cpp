@@ -163,6 +163,7 @@ struct Physics2D::Impl {
     // step wait in newPairs. Slots freed since then wait in freedPairs, out of reuse until the
     // next step drops them from the order.
     std::vector<int> orderedPairs, newPairs, freedPairs, freePairs, mergedPairs;
+    std::vector<Pair> takenRoom;  // the last pairs taken from a body, given back for their room
     std::vector<Event> events;
     int queryBody = -1;
     int queryLayer = 0;
@@ -211,7 +212,7 @@ struct Physics2D::Impl {
     }
 
     void Unregister(int index) {
-        TakePairsOf(index);
+        takenRoom = TakePairsOf(index);
         DestroyProxy(index);
         Body& b = bodies[index];
         b.collider = nullptr;
@@ -287,11 +288,13 @@ struct Physics2D::Impl {
             for (bool sideA : {true, false})
                 if (p.told & SideBit(sideA)) Deliver(p, sideA, Contact::Exit, false);
         }
+        takenRoom = std::move(ended);
     }
 
     // Removes and returns the pairs of one body, oldest first.
     std::vector<Pair> TakePairsOf(int index) {
-        std::vector<Pair> taken;
+        std::vector<Pair> taken = std::move(takenRoom);
+        taken.clear();
         while (!bodies[index].pairs.empty()) {
             const int slot = bodies[index].pairs.back();
             taken.push_back(pairs[static_cast<std::size_t>(slot)]);
