@@ -74,15 +74,13 @@ void TimedCalls::Release(std::uint32_t slot) {
     --live_;
 }
 
-bool TimedCalls::Later(const Turn& a, const Turn& b) { return a.due > b.due || (a.due == b.due && a.seq > b.seq); }
-
 void TimedCalls::Queue(const Turn& turn) {
     queue_.push_back(turn);
-    std::push_heap(queue_.begin(), queue_.end(), Later);
+    std::push_heap(queue_.begin(), queue_.end(), Later{});
 }
 
 TimedCalls::Turn TimedCalls::Dequeue() {
-    std::pop_heap(queue_.begin(), queue_.end(), Later);
+    std::pop_heap(queue_.begin(), queue_.end(), Later{});
     const Turn turn = queue_.back();
     queue_.pop_back();
     return turn;
@@ -91,7 +89,7 @@ TimedCalls::Turn TimedCalls::Dequeue() {
 void TimedCalls::Compact() {
     if (stale_ <= live_ || stale_ < 64) return;
     std::erase_if(queue_, [&](const Turn& turn) { return calls_[turn.slot].seq != turn.seq; });
-    std::make_heap(queue_.begin(), queue_.end(), Later);
+    std::make_heap(queue_.begin(), queue_.end(), Later{});
     stale_ = 0;
 }
 

@@ -56,7 +56,12 @@ private:
     std::uint32_t TakeSlot();
     // Frees a slot and takes it off its owner's list; a turn of it still queued goes stale.
     void Release(std::uint32_t slot);
-    static bool Later(const Turn& a, const Turn& b);
+    // The heap's order, as a type so that the heap's steps compare inline.
+    struct Later {
+        bool operator()(const Turn& a, const Turn& b) const {
+            return a.due > b.due || (a.due == b.due && a.seq > b.seq);
+        }
+    };
     void Queue(const Turn& turn);
     Turn Dequeue();
     // Drops stale turns once they outnumber the calls, so cancelling never makes the queue grow.
