@@ -142,7 +142,7 @@ private:
     void Cancel(const CallKey& key);
     bool Pending(const CallKey& key) const;
 
-    GameObject* owner_ = nullptr;
+    // The small fields first, so that they fill the room after `enabled`.
     bool awoken_ = false;
     bool started_ = false;
     bool onEnableCalled_ = false;
@@ -152,6 +152,7 @@ private:
     int runningRoutines_ = 0;  // lets deactivation skip the routine list when there are none
     mutable std::uint32_t typeIndex_ = 0;
     std::uint32_t timedCallsEntry_ = 0;  // where the engine's timed calls keep this one's list
+    GameObject* owner_ = nullptr;
 };
 
 // Whether a component is a T, the cast asked once per dynamic type and then remembered, so that
