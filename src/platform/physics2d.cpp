@@ -119,6 +119,9 @@ struct Physics2D::Impl {
         std::uint8_t ownerHooks = 0;  // the owner's trigger callbacks, kept here to skip deaf objects
         Component* hearer = nullptr;  // the owner's only component with trigger callbacks, if one
         std::uint64_t order = 0;
+        // The liveness losses counted when the collider was last seen live: while no loss came
+        // since, it still is, and its collider and object need no look.
+        mutable std::uint64_t liveAtLosses = kNotSeenLive;
         int proxy = b2_nullNode;
         int layer = 0;  // the tree that holds the proxy
         WorldShape2D shape;
@@ -175,6 +178,14 @@ struct Physics2D::Impl {
     std::uint64_t enabledAgainAtSync = 0;
 
     static constexpr std::uint8_t SideBit(bool sideA) { return sideA ? 1 : 2; }
+    static constexpr std::uint64_t kNotSeenLive = ~std::uint64_t{0};
+
+    static bool Live(const Body& b) {
+        if (b.liveAtLosses == g_livenessLosses) return true;
+        if (!b.collider->isLive()) return false;
+        b.liveAtLosses = g_livenessLosses;
+        return true;
+    }
 
     int BodyOf(int layer, int proxy) const {
         return static_cast<int>(reinterpret_cast<std::uintptr_t>(trees[static_cast<std::size_t>(layer)].GetUserData(proxy)));
@@ -331,6 +342,7 @@ struct Physics2D::Impl {
         } else if (g_livenessLosses != lossesBefore && !c->isLive()) {
             Stop(index);
         } else {
+            bodies[static_cast<std::size_t>(index)].liveAtLosses = g_livenessLosses;
             Follow(index, c->WorldShape());
         }
     }
@@ -476,8 +488,8 @@ struct Physics2D::Impl {
     }
 
     bool BothLive(const Pair& p) const {
-        return Holds(p.a, p.orderA) && Holds(p.b, p.orderB) && (lossesAtSync == g_livenessLosses ||
-               (bodies[p.a].collider->isLive() && bodies[p.b].collider->isLive()));
+        return Holds(p.a, p.orderA) && Holds(p.b, p.orderB) &&
+               (lossesAtSync == g_livenessLosses || (Live(bodies[p.a]) && Live(bodies[p.b])));
     }
 
     void Dispatch() {
@@ -496,7 +508,7 @@ struct Physics2D::Impl {
             if (!p || !BothLive(*p)) return;
             p->told |= SideBit(sideA);
             const Pair pair = *p;  // the callbacks may end the pair
-            Deliver(pair, sideA, Contact::Enter, true);
+            DeliverToLive(pair, sideA, Contact::Enter);
         }
     }
 
@@ -505,7 +517,7 @@ struct Physics2D::Impl {
             Pair* p = Find(e);
             if (!p || !BothLive(*p)) return;
             const Pair pair = *p;
-            if (pair.told & SideBit(sideA)) Deliver(pair, sideA, Contact::Stay, true);
+            if (pair.told & SideBit(sideA)) DeliverToLive(pair, sideA, Contact::Stay);
         }
     }
 
@@ -526,25 +538,33 @@ struct Physics2D::Impl {
     // One callback to every active component of one side's object, about the other side's collider.
     // Stops as soon as a collider of the pair is gone or, when `whileLive`, no longer live.
     void Deliver(const Pair& p, bool toA, Contact kind, bool whileLive) {
-        auto still = [&] {
-            if (!whileLive) return Holds(p.a, p.orderA) && Holds(p.b, p.orderB);
-            return BothLive(p);
-        };
-        if (!still()) return;
+        if (!Still(p, whileLive)) return;
+        DeliverHeld(p, toA, kind, whileLive);
+    }
+
+    // Deliver for a pair just found both live, with no callback since.
+    void DeliverToLive(const Pair& p, bool toA, Contact kind) { DeliverHeld(p, toA, kind, true); }
+
+    bool Still(const Pair& p, bool whileLive) const {
+        return whileLive ? BothLive(p) : Holds(p.a, p.orderA) && Holds(p.b, p.orderB);
+    }
+
+    // Deliver once the pair was seen to hold.
+    void DeliverHeld(const Pair& p, bool toA, Contact kind, bool whileLive) {
         const Body& self = bodies[toA ? p.a : p.b];
         if (!(self.ownerHooks & HookOf(kind))) return;  // no component would hear it
         const GameObject* o = self.owner;
         Collider2D* other = bodies[toA ? p.b : p.a].collider;
         if (Component* hearer = self.hearer) {
             // The others' callbacks are the empty ones: only this one needs a look.
-            if (still() && !o->isDestroyed() && hearer->isActiveAndEnabled()) Send(*hearer, kind, *other);
+            if (!o->isDestroyed() && hearer->isActiveAndEnabled()) Send(*hearer, kind, *other);
             return;
         }
         const auto& components = o->components();
         const std::size_t n = components.size();
         for (std::size_t i = 0; i < n; ++i) {
             if (!o->MayHearTriggers(i)) continue;
-            if (!still() || o->isDestroyed()) return;
+            if (!Still(p, whileLive) || o->isDestroyed()) return;
             Component& c = *components[i];
             if (c.isActiveAndEnabled()) Send(c, kind, *other);
         }
@@ -597,7 +617,7 @@ struct Physics2D::Impl {
         auto consider = [&](const WorldShape2D& shape, int index) {
             if (!ShapesTouch(circle, shape)) return;
             const Body& b = bodies[static_cast<std::size_t>(index)];
-            if (b.collider->isLive() && mask.Contains(b.collider->gameObject()->layer))
+            if (Live(b) && mask.Contains(b.owner->layer))
                 hits.emplace_back(b.order, index);
         };
         for (std::uint32_t layers = usedLayers & mask.value; layers != 0; layers &= layers - 1)
