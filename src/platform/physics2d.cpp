@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 
 #include "platform/collider2d.h"
 #include "platform/game_object.h"
@@ -165,7 +164,8 @@ struct Physics2D::Impl {
     // The used slots in callback order, (older order, newer order); pairs added since the last
     // step wait in newPairs. Slots freed since then wait in freedPairs, out of reuse until the
     // next step drops them from the order.
-    std::vector<int> orderedPairs, newPairs, freedPairs, freePairs, mergedPairs;
+    std::vector<int> orderedPairs, newPairs, freedPairs, freePairs;
+    std::vector<std::size_t> endedAt;  // places in orderedPairs of the slots freed since the last step
     std::vector<Pair> takenRoom;  // the last pairs taken from a body, given back for their room
     std::vector<Event> events;
     int queryBody = -1;
@@ -405,25 +405,69 @@ struct Physics2D::Impl {
         newPairs.push_back(slot);
     }
 
-    bool CallsBefore(int x, int y) const {
-        const Pair& p = pairs[static_cast<std::size_t>(x)];
-        const Pair& q = pairs[static_cast<std::size_t>(y)];
-        return std::pair(p.orderA, p.orderB) < std::pair(q.orderA, q.orderB);
+    using CallKey = std::pair<std::uint64_t, std::uint64_t>;
+    CallKey KeyOf(int slot) const {
+        const Pair& p = pairs[static_cast<std::size_t>(slot)];
+        return {p.orderA, p.orderB};
+    }
+    // The place in orderedPairs[0, end) where the pair with this key is or would go.
+    std::size_t PlaceOf(const CallKey& key, std::size_t end) const {
+        const auto first = orderedPairs.begin();
+        return static_cast<std::size_t>(
+            std::lower_bound(first, first + static_cast<std::ptrdiff_t>(end), key,
+                             [this](int slot, const CallKey& k) { return KeyOf(slot) < k; }) -
+            first);
     }
 
-    // Brings the new pairs into the callback order and drops the ended ones from it.
+    // Brings the new pairs into the callback order and drops the ended ones from it. The order
+    // holds each key once, and a freed slot keeps its key until it is reused after this, so both
+    // are placed by binary search: the pairs in between are not looked at.
     void OrderPairs() {
-        auto ended = [this](int slot) { return !pairs[static_cast<std::size_t>(slot)].used; };
-        std::erase_if(orderedPairs, ended);
-        std::erase_if(newPairs, ended);
-        std::sort(newPairs.begin(), newPairs.end(), [this](int x, int y) { return CallsBefore(x, y); });
-        mergedPairs.clear();
-        std::merge(orderedPairs.begin(), orderedPairs.end(), newPairs.begin(), newPairs.end(),
-                   std::back_inserter(mergedPairs), [this](int x, int y) { return CallsBefore(x, y); });
-        orderedPairs.swap(mergedPairs);
-        newPairs.clear();
+        DropEndedPairs();
+        InsertNewPairs();
         freePairs.insert(freePairs.end(), freedPairs.begin(), freedPairs.end());
         freedPairs.clear();
+    }
+
+    void DropEndedPairs() {
+        endedAt.clear();
+        for (const int slot : freedPairs) {
+            const std::size_t at = PlaceOf(KeyOf(slot), orderedPairs.size());
+            if (at < orderedPairs.size() && orderedPairs[at] == slot) endedAt.push_back(at);
+        }
+        if (endedAt.empty()) return;
+        std::sort(endedAt.begin(), endedAt.end());
+        std::size_t kept = endedAt.front();
+        auto ended = endedAt.begin();
+        for (std::size_t i = endedAt.front(); i < orderedPairs.size(); ++i) {
+            if (ended != endedAt.end() && *ended == i) {
+                ++ended;
+                continue;
+            }
+            orderedPairs[kept++] = orderedPairs[i];
+        }
+        orderedPairs.resize(kept);
+    }
+
+    // Fills the order from its end: each new pair, latest first, goes below the ordered ones
+    // that call after it.
+    void InsertNewPairs() {
+        std::erase_if(newPairs, [this](int slot) { return !pairs[static_cast<std::size_t>(slot)].used; });
+        if (newPairs.empty()) return;
+        std::sort(newPairs.begin(), newPairs.end(), [this](int x, int y) { return KeyOf(x) < KeyOf(y); });
+        std::size_t below = orderedPairs.size();
+        orderedPairs.resize(below + newPairs.size());
+        std::size_t top = orderedPairs.size();
+        for (auto slot = newPairs.rbegin(); slot != newPairs.rend(); ++slot) {
+            const std::size_t at = PlaceOf(KeyOf(*slot), below);
+            const auto first = orderedPairs.begin();
+            std::move_backward(first + static_cast<std::ptrdiff_t>(at), first + static_cast<std::ptrdiff_t>(below),
+                               first + static_cast<std::ptrdiff_t>(top));
+            top -= below - at;
+            below = at;
+            orderedPairs[--top] = *slot;
+        }
+        newPairs.clear();
     }
 
     void FindNewPairs() {
@@ -467,9 +511,9 @@ struct Physics2D::Impl {
         const Body& a = bodies[p.a];
         const Body& b = bodies[p.b];
         if (p.tested && p.testedVersionA == a.shapeVersion && p.testedVersionB == b.shapeVersion) return p.touching;
-        if (HasSize(a.shape) && HasSize(b.shape) && ShapesTouch(a.shape, a.unturn, b.shape, b.unturn)) {
-            p.separated = false;
-            p.touching = true;
+        if (HasSize(a.shape) && HasSize(b.shape)) {
+            p.touching = ShapesTouch(a.shape, a.unturn, b.shape, b.unturn);
+            p.separated = !p.touching && !b2TestOverlap(TreeOf(a).GetFatAABB(a.proxy), TreeOf(b).GetFatAABB(b.proxy));
         } else {
             p.separated = !b2TestOverlap(TreeOf(a).GetFatAABB(a.proxy), TreeOf(b).GetFatAABB(b.proxy));
             p.touching = !p.separated && ShapesTouch(a.shape, a.unturn, b.shape, b.unturn);

@@ -258,6 +258,51 @@ TEST(Physics2DPairs, TriggerPairsTouchByShape) {
     }
 }
 
+// Triggers that jump about so that pairs start and end every frame, many at once: each frame's
+// callbacks are exactly those of the touching pairs, pair by pair in creation order.
+TEST_F(Physics2DTest, ChurningPairsKeepTheirCallbackOrder) {
+    engine::RandomSource random{5};
+    constexpr int kCount = 40;
+    std::vector<GameObject*> circles;
+    std::vector<float> radii;
+    // Quarter steps and eighth radii keep the touching sums exact, edges included.
+    auto somewhere = [&] {
+        return Vector3{0.25f * static_cast<float>(random.Range(0, 32)), 0.25f * static_cast<float>(random.Range(0, 16))};
+    };
+    for (int i = 0; i < kCount; ++i) {
+        radii.push_back(0.125f * static_cast<float>(random.Range(1, 6)));
+        circles.push_back(Circle("c" + std::to_string(i), somewhere(), radii.back()));
+        Listen(circles.back());
+    }
+    auto touching = [&](int i, int j) {
+        const Vector3 a = circles[static_cast<std::size_t>(i)]->position();
+        const Vector3 b = circles[static_cast<std::size_t>(j)]->position();
+        const float r = radii[static_cast<std::size_t>(i)] + radii[static_cast<std::size_t>(j)];
+        return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) <= r * r;
+    };
+    std::vector<std::vector<bool>> heard(kCount, std::vector<bool>(kCount, false));
+    for (int frame = 0; frame < 30; ++frame) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        for (GameObject* c : circles)
+            if (random.Range(0, 3) == 0) c->SetPosition(random.Range(0, 8) == 0 ? Vector3{40, 40} : somewhere());
+        run.RunFrame();
+        Names expected;
+        for (int i = 0; i < kCount; ++i) {
+            for (int j = i + 1; j < kCount; ++j) {
+                const bool now = touching(i, j);
+                const bool before = heard[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+                if (!now && !before) continue;
+                const char* kind = now ? (before ? "stay" : "enter") : "exit";
+                const std::string a = "c" + std::to_string(i), b = "c" + std::to_string(j);
+                expected.push_back(a + ":" + kind + ":" + b);
+                expected.push_back(b + ":" + kind + ":" + a);
+                heard[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = now;
+            }
+        }
+        ASSERT_EQ(TakeLog(), expected);
+    }
+}
+
 TEST_F(Physics2DTest, MovingThroughATriggerEntersStaysAndExits) {
     GameObject* zone = Circle("zone", {0, 0}, 1);
     GameObject* car = Circle("car", {-2, 0}, 0.25f, false);
