@@ -23,6 +23,8 @@ namespace {
 // object put on the field, a teleport) is not a walk, so the stretch is bounded.
 constexpr float kMaxPredictedStep = 0.25f;
 constexpr int kLayerCount = 32;
+// The pairs are laid out in callback order again once more than one in this many joined it.
+constexpr std::size_t kLayOutShare = 2;
 
 b2Vec2 ToB2(const Vector3& v) { return {v.x, v.y}; }
 
@@ -125,7 +127,6 @@ struct Physics2D::Impl {
         int layer = 0;  // the tree that holds the proxy
         WorldShape2D shape;
         TurnZ unturn;  // by -shape.angle for a box, worked out once per shape for the pair tests
-        std::uint32_t shapeVersion = 0;  // changes with the shape and with the proxy's tree box
         bool moved = false;
         std::vector<int> pairs;  // the slots of its pairs, in no order
     };
@@ -158,6 +159,9 @@ struct Physics2D::Impl {
     std::uint32_t usedLayers = 0;
     std::vector<Body> bodies;
     std::vector<std::uint8_t> hasProxy;  // by body: a dense copy of `proxy != b2_nullNode` for the sync
+    // By body, a number that changes with its shape and with its proxy's tree box: kept apart
+    // from the bodies, so that the pairs whose shapes stayed are passed over in a small array.
+    std::vector<std::uint32_t> shapeVersions;
     std::vector<int> freeBodies;
     std::vector<int> moveBuffer;
     std::vector<Pair> pairs;  // slots, the free ones listed in freePairs
@@ -167,6 +171,9 @@ struct Physics2D::Impl {
     std::vector<int> orderedPairs, newPairs, freedPairs, freePairs;
     std::vector<std::size_t> endedAt;  // places in orderedPairs of the slots freed since the last step
     std::vector<Pair> takenRoom;  // the last pairs taken from a body, given back for their room
+    // Pairs joined the order since the slots were last laid out in it, and the room to lay them out.
+    std::size_t joinedSinceLayOut = 0;
+    std::vector<Pair> laidOut;
     std::vector<Event> events;
     int queryBody = -1;
     int queryLayer = 0;
@@ -209,11 +216,13 @@ struct Physics2D::Impl {
             index = static_cast<int>(bodies.size());
             bodies.emplace_back();
             hasProxy.push_back(0);
+            shapeVersions.push_back(0);
         }
         Body& b = bodies[index];
         std::vector<int> keep = std::move(b.pairs);  // empty, but keeps its room
         b = Body{};
         b.pairs = std::move(keep);
+        shapeVersions[static_cast<std::size_t>(index)] = 0;
         b.collider = &c;
         b.owner = c.gameObject();
         b.ownerHooks = b.owner->triggerHooks();
@@ -267,7 +276,7 @@ struct Physics2D::Impl {
         Body& b = bodies[index];
         b.shape = shape;
         b.unturn = UnturnOf(shape);
-        ++b.shapeVersion;
+        ++shapeVersions[static_cast<std::size_t>(index)];
         b.layer = LayerOf(*b.collider);
         usedLayers |= 1u << b.layer;
         b.proxy = TreeOf(b).CreateProxy(BoundsOf(shape), reinterpret_cast<void*>(static_cast<std::uintptr_t>(index)));
@@ -362,7 +371,7 @@ struct Physics2D::Impl {
         const b2Vec2 displacement = PredictedStep(b.shape.centre, shape.centre);
         b.shape = shape;
         b.unturn = UnturnOf(shape);
-        ++b.shapeVersion;
+        ++shapeVersions[static_cast<std::size_t>(index)];
         GridOf(b).Invalidate();
         if (TreeOf(b).MoveProxy(b.proxy, BoundsOf(shape), displacement)) MarkMoved(index);
     }
@@ -427,6 +436,29 @@ struct Physics2D::Impl {
         InsertNewPairs();
         freePairs.insert(freePairs.end(), freedPairs.begin(), freedPairs.end());
         freedPairs.clear();
+        if (joinedSinceLayOut * kLayOutShare > orderedPairs.size()) LayOutPairs();
+    }
+
+    // Moves the pairs into slots in callback order, so that a step reads them front to back. The
+    // order changes slowly, so this waits until a share of the pairs joined since the last time.
+    void LayOutPairs() {
+        laidOut.clear();
+        for (const int slot : orderedPairs) laidOut.push_back(pairs[static_cast<std::size_t>(slot)]);
+        for (const Pair& p : laidOut) {
+            bodies[p.a].pairs.clear();
+            bodies[p.b].pairs.clear();
+        }
+        for (std::size_t i = 0; i < laidOut.size(); ++i) {
+            const int slot = static_cast<int>(i);
+            bodies[laidOut[i].a].pairs.push_back(slot);
+            bodies[laidOut[i].b].pairs.push_back(slot);
+            orderedPairs[i] = slot;
+        }
+        freePairs.clear();
+        for (std::size_t slot = pairs.size(); slot-- > laidOut.size();) freePairs.push_back(static_cast<int>(slot));
+        laidOut.resize(pairs.size());
+        pairs.swap(laidOut);
+        joinedSinceLayOut = 0;
     }
 
     void DropEndedPairs() {
@@ -467,6 +499,7 @@ struct Physics2D::Impl {
             below = at;
             orderedPairs[--top] = *slot;
         }
+        joinedSinceLayOut += newPairs.size();
         newPairs.clear();
     }
 
@@ -508,9 +541,11 @@ struct Physics2D::Impl {
     // within tree boxes that overlap (each box holds its shape with a margin), so their boxes need
     // no look.
     bool Test(Pair& p) const {
+        const std::uint32_t versionA = shapeVersions[static_cast<std::size_t>(p.a)];
+        const std::uint32_t versionB = shapeVersions[static_cast<std::size_t>(p.b)];
+        if (p.tested && p.testedVersionA == versionA && p.testedVersionB == versionB) return p.touching;
         const Body& a = bodies[p.a];
         const Body& b = bodies[p.b];
-        if (p.tested && p.testedVersionA == a.shapeVersion && p.testedVersionB == b.shapeVersion) return p.touching;
         if (HasSize(a.shape) && HasSize(b.shape)) {
             p.touching = ShapesTouch(a.shape, a.unturn, b.shape, b.unturn);
             p.separated = !p.touching && !b2TestOverlap(TreeOf(a).GetFatAABB(a.proxy), TreeOf(b).GetFatAABB(b.proxy));
@@ -519,8 +554,8 @@ struct Physics2D::Impl {
             p.touching = !p.separated && ShapesTouch(a.shape, a.unturn, b.shape, b.unturn);
         }
         p.tested = true;
-        p.testedVersionA = a.shapeVersion;
-        p.testedVersionB = b.shapeVersion;
+        p.testedVersionA = versionA;
+        p.testedVersionB = versionB;
         return p.touching;
     }
 
