@@ -114,11 +114,9 @@ void Send(Component& c, Contact kind, Collider2D& other) {
 
 struct Physics2D::Impl {
     // One registered collider. Only live colliders have a proxy in the tree.
-    struct Body {
+    // The sync, the pair tests and the liveness checks read only the first cache line.
+    struct alignas(64) Body {
         Collider2D* collider = nullptr;
-        const GameObject* owner = nullptr;
-        std::uint8_t ownerHooks = 0;  // the owner's trigger callbacks, kept here to skip deaf objects
-        Component* hearer = nullptr;  // the owner's only component with trigger callbacks, if one
         std::uint64_t order = 0;
         // The liveness losses counted when the collider was last seen live: while no loss came
         // since, it still is, and its collider and object need no look.
@@ -126,7 +124,10 @@ struct Physics2D::Impl {
         int proxy = b2_nullNode;
         int layer = 0;  // the tree that holds the proxy
         WorldShape2D shape;
+        const GameObject* owner = nullptr;
+        Component* hearer = nullptr;  // the owner's only component with trigger callbacks, if one
         TurnZ unturn;  // by -shape.angle for a box, worked out once per shape for the pair tests
+        std::uint8_t ownerHooks = 0;  // the owner's trigger callbacks, kept here to skip deaf objects
         bool moved = false;
         std::vector<int> pairs;  // the slots of its pairs, in no order
     };
@@ -370,7 +371,7 @@ struct Physics2D::Impl {
         if (shape == b.shape) return;
         const b2Vec2 displacement = PredictedStep(b.shape.centre, shape.centre);
         b.shape = shape;
-        b.unturn = UnturnOf(shape);
+        if (shape.kind == WorldShape2D::Kind::Box) b.unturn = UnturnOf(shape);  // a circle's stays as made
         ++shapeVersions[static_cast<std::size_t>(index)];
         GridOf(b).Invalidate();
         if (TreeOf(b).MoveProxy(b.proxy, BoundsOf(shape), displacement)) MarkMoved(index);
