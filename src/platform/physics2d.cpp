@@ -19,8 +19,11 @@ namespace engine {
 
 namespace {
 
-// The tree stretches a moved box ahead by a multiple of the displacement. A jump (a pooled
+// The tree stretches a moved box ahead by a multiple of the step it is given. Walkers move on
+// alternate frames, so it is given two steps: a box then lasts twice as many moves before it
+// goes back into the tree, and only grows ahead, where the walker is going. A jump (a pooled
 // object put on the field, a teleport) is not a walk, so the stretch is bounded.
+constexpr float kStepsAhead = 2;
 constexpr float kMaxPredictedStep = 0.25f;
 constexpr int kLayerCount = 32;
 // The pairs are laid out in callback order again once more than one in this many joined it.
@@ -29,8 +32,8 @@ constexpr std::size_t kLayOutShare = 2;
 b2Vec2 ToB2(const Vector3& v) { return {v.x, v.y}; }
 
 b2Vec2 PredictedStep(const Vector3& from, const Vector3& to) {
-    return {std::clamp(to.x - from.x, -kMaxPredictedStep, kMaxPredictedStep),
-            std::clamp(to.y - from.y, -kMaxPredictedStep, kMaxPredictedStep)};
+    return {std::clamp(kStepsAhead * (to.x - from.x), -kMaxPredictedStep, kMaxPredictedStep),
+            std::clamp(kStepsAhead * (to.y - from.y), -kMaxPredictedStep, kMaxPredictedStep)};
 }
 
 b2AABB BoundsOf(const WorldShape2D& s) {
