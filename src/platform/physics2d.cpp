@@ -83,8 +83,6 @@ bool ShapesTouch(const WorldShape2D& a, const TurnZ& unturnA, const WorldShape2D
 
 TurnZ UnturnOf(const WorldShape2D& s) { return s.kind == WorldShape2D::Kind::Box ? TurnZ(-s.angle) : TurnZ(); }
 
-bool ShapesTouch(const WorldShape2D& a, const WorldShape2D& b) { return ShapesTouch(a, UnturnOf(a), b, UnturnOf(b)); }
-
 bool HasSize(const WorldShape2D& s) {
     return s.kind == WorldShape2D::Kind::Circle ? s.radius >= 0 : s.halfWidth >= 0 && s.halfHeight >= 0;
 }
@@ -125,12 +123,12 @@ struct Physics2D::Impl {
         // since, it still is, and its collider and object need no look.
         mutable std::uint64_t liveAtLosses = kNotSeenLive;
         int proxy = b2_nullNode;
-        int layer = 0;  // the tree that holds the proxy
+        std::uint8_t layer = 0;  // the tree that holds the proxy
+        std::uint8_t ownerHooks = 0;  // the owner's trigger callbacks, kept here to skip deaf objects
         WorldShape2D shape;
         const GameObject* owner = nullptr;
         Component* hearer = nullptr;  // the owner's only component with trigger callbacks, if one
         TurnZ unturn;  // by -shape.angle for a box, worked out once per shape for the pair tests
-        std::uint8_t ownerHooks = 0;  // the owner's trigger callbacks, kept here to skip deaf objects
         bool moved = false;
         std::vector<int> pairs;  // the slots of its pairs, in no order
     };
@@ -281,7 +279,7 @@ struct Physics2D::Impl {
         b.shape = shape;
         b.unturn = UnturnOf(shape);
         ++shapeVersions[static_cast<std::size_t>(index)];
-        b.layer = LayerOf(*b.collider);
+        b.layer = static_cast<std::uint8_t>(LayerOf(*b.collider));
         usedLayers |= 1u << b.layer;
         b.proxy = TreeOf(b).CreateProxy(BoundsOf(shape), reinterpret_cast<void*>(static_cast<std::uintptr_t>(index)));
         hasProxy[static_cast<std::size_t>(index)] = 1;
@@ -697,9 +695,12 @@ struct Physics2D::Impl {
         WorldShape2D circle;
         circle.centre = centre;
         circle.radius = radius;
+        // The shapes offered are the bodies' own, so a box's turn is the one its body keeps.
         auto consider = [&](const WorldShape2D& shape, int index) {
-            if (!ShapesTouch(circle, shape)) return;
             const Body& b = bodies[static_cast<std::size_t>(index)];
+            const bool touches = shape.kind == WorldShape2D::Kind::Circle ? CirclesTouch(circle, shape)
+                                                                          : CircleTouchesBox(circle, shape, b.unturn);
+            if (!touches) return;
             if (Live(b) && mask.Contains(b.owner->layer))
                 hits.emplace_back(b.order, index);
         };
