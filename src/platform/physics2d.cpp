@@ -593,12 +593,17 @@ struct Physics2D::Impl {
         }
     }
 
+    // A side that would hear nothing is not checked: no callback runs between its check and the
+    // other side's, so the other side's check alone gives the same outcome.
     void DispatchStay(const Event& e) {
         for (bool sideA : {true, false}) {
             Pair* p = Find(e);
-            if (!p || !BothLive(*p)) return;
+            if (!p) return;
+            const bool hears = (p->told & SideBit(sideA)) && (bodies[sideA ? p->a : p->b].ownerHooks & kTriggerStay);
+            if (!hears) continue;
+            if (!BothLive(*p)) return;
             const Pair pair = *p;
-            if (pair.told & SideBit(sideA)) DeliverToLive(pair, sideA, Contact::Stay);
+            DeliverToLive(pair, sideA, Contact::Stay);
         }
     }
 
