@@ -24,7 +24,7 @@ using engine::Vector3;
 
 namespace {
 
-// Writes "label:kind:other" for each trigger callback; an optional reaction runs on enter.
+// Writes "label:kind:other" for each trigger callback; optional reactions run on enter and on stay.
 class ContactLog : public engine::Behaviour<ContactLog> {
 public:
     ContactLog(std::vector<std::string>* log, std::string label) : log_(log), label_(std::move(label)) {}
@@ -33,10 +33,14 @@ public:
         Note("enter", other);
         if (onEnter) onEnter(other);
     }
-    void OnTriggerStay2D(Collider2D& other) override { Note("stay", other); }
+    void OnTriggerStay2D(Collider2D& other) override {
+        Note("stay", other);
+        if (onStay) onStay(other);
+    }
     void OnTriggerExit2D(Collider2D& other) override { Note("exit", other); }
 
     std::function<void(Collider2D&)> onEnter;
+    std::function<void(Collider2D&)> onStay;
 
 private:
     void Note(const char* kind, Collider2D& other) {
@@ -393,6 +397,34 @@ TEST(Physics2DStop, AColliderThatStopsEndsItsPairsWithAnExit) {
         EXPECT_EQ(w.TakeLog(), c.exitAtOnce ? Names{} : Names{"zone:exit:car"});
         w.run.RunFrames(2);
         EXPECT_TRUE(w.TakeLog().empty());
+    }
+}
+
+// A collider stopped by an earlier pair's callback hears nothing more that step, also in a later
+// pair whose other side is deaf.
+TEST(Physics2DStop, AColliderStoppedMidStepHearsNoLaterStay) {
+    enum class How { Disable, Destroy };
+    for (How how : {How::Disable, How::Destroy}) {
+        SCOPED_TRACE(how == How::Disable ? "enabled flag cleared" : "destroyed");
+        World w;
+        GameObject* killer = w.Circle("killer", {0, 0}, 1);
+        w.Circle("wall", {0, 0}, 1, false);
+        GameObject* car = w.Circle("car", {0, 0}, 0.5f);
+        w.Listen(car);
+        w.Listen(killer);
+        w.run.RunFrame();
+        ASSERT_EQ(w.TakeLog(), (Names{"killer:enter:wall", "killer:enter:car", "car:enter:killer", "car:enter:wall"}));
+        auto* stay = killer->AddComponent<ContactLog>(&w.log, "killer-hook");
+        stay->onStay = [&](Collider2D& other) {
+            if (other.gameObject() != car) return;
+            if (how == How::Disable) car->GetComponent<Collider2D>()->enabled = false;
+            if (how == How::Destroy) w.run.engine().Destroy(car);
+        };
+        w.run.RunFrame();
+        const Names log = w.TakeLog();
+        const Names firstStays(log.begin(), log.begin() + 4);
+        EXPECT_EQ(firstStays, (Names{"killer:stay:wall", "killer-hook:stay:wall", "killer:stay:car", "killer-hook:stay:car"}));
+        for (const std::string& entry : log) EXPECT_NE(entry.rfind("car:stay", 0), 0u) << entry;
     }
 }
 
