@@ -109,9 +109,11 @@ engine::Routine Enemy::Walk(float timeDelay, float testDevice) {
         if (objectShadow) objectShadow->SetPosition(gameObject()->position() - posShadow);
         index = i;
         const int k = StepOf(testDevice);
+        // Every step ends with a short settling wait after the step's own.
+        constexpr engine::WaitForSeconds settle{0.001f};
         if (speedMove * engine::Time::timeScale() == 0 || isSlowAll) {
             i -= k;
-            co_await engine::WaitForFrame{};
+            co_await engine::WaitThen{engine::WaitForFrame{}, settle};
         } else {
             gameObject()->SetPosition((*positions_)[static_cast<std::size_t>(i)]);
             TurnToward((*rotationsZ_)[static_cast<std::size_t>(i)] - 90);
@@ -120,12 +122,11 @@ engine::Routine Enemy::Walk(float timeDelay, float testDevice) {
                 if (GameController::instance) GameController::instance->Alarm();
             }
             if (std::fabs(speedMove - s0) < 0.01f) {
-                co_await engine::WaitForFrame{};
+                co_await engine::WaitThen{engine::WaitForFrame{}, settle};
             } else {
-                co_await engine::WaitForSeconds{0.09f / (speedMove * engine::Time::timeScale())};
+                co_await engine::WaitThen{engine::WaitForSeconds{0.09f / (speedMove * engine::Time::timeScale())}, settle};
             }
         }
-        co_await engine::WaitForSeconds{0.001f};
         i = std::max(0, i + std::max(1, StepOf(testDevice)));
     }
 }

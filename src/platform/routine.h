@@ -6,14 +6,19 @@
 #include <functional>
 #include <utility>
 
+#include "platform/math.h"
+
 namespace engine {
 
 // What a suspended routine waits for. Checked once per frame in the routine phase.
 struct WaitState {
     enum class Kind { None, GameSeconds, RealSeconds, Frame, Until, Child };
     Kind kind = Kind::None;
+    // A game-time wait of thenDuration follows this one before the routine resumes.
+    bool then = false;
     double start = 0;
     double duration = 0;
+    double thenDuration = 0;
     std::uint64_t frameIssued = 0;
     std::function<bool()> condition;
     std::uint64_t child = 0;
@@ -30,6 +35,13 @@ struct WaitForFrame {};  // the next frame, frozen or not
 struct WaitUntil {
     std::function<bool()> condition;
 };
+// Two waits in a row with nothing done between them, as `co_await first; co_await second;` would
+// be: the second starts when the first ends, and the routine resumes once, after both.
+template <class First>
+struct WaitThen {
+    First first;
+    WaitForSeconds second;
+};
 
 class Routine;
 
@@ -37,17 +49,17 @@ namespace detail {
 struct RoutinePromise;
 using RoutineCoroutine = std::coroutine_handle<RoutinePromise>;
 
-// Fills the promise's wait from an awaited value, taking its condition; defined with the scheduler.
-void BeginWait(RoutinePromise& promise, WaitState& wait);
+// Sets the promise's wait from now; the condition and what follows are the caller's to fill.
+// Defined with the scheduler.
+WaitState& BeginWait(RoutinePromise& promise, WaitState::Kind kind, double duration);
 // Starts an awaited child routine with the parent's owner; returns its id, 0 when it already ended.
 std::uint64_t StartChild(RoutinePromise& parent, Routine&& child);
 
+// The wait is in the promise by the time this is asked whether to suspend, so it holds nothing.
 struct WaitAwaiter {
-    RoutinePromise* promise;
-    WaitState wait;
     bool ready;
     bool await_ready() const noexcept { return ready; }
-    void await_suspend(RoutineCoroutine) { BeginWait(*promise, wait); }
+    void await_suspend(RoutineCoroutine) const noexcept {}
     void await_resume() const noexcept {}
 };
 
@@ -69,11 +81,25 @@ struct RoutinePromise {
     void return_void() noexcept {}
     void unhandled_exception() noexcept;
 
-    WaitAwaiter await_transform(WaitForSeconds w);
+    // Inline, so that a constant wait's length is worked out by the compiler.
+    WaitAwaiter await_transform(WaitForSeconds w) {
+        BeginWait(*this, WaitState::Kind::GameSeconds, SecondsOf(w.seconds));
+        return {false};
+    }
     WaitAwaiter await_transform(WaitForRealSeconds w);
-    WaitAwaiter await_transform(WaitForFrame w);
+    WaitAwaiter await_transform(WaitForFrame) {
+        BeginWait(*this, WaitState::Kind::Frame, 0);
+        return {false};
+    }
     WaitAwaiter await_transform(WaitUntil w);
     WaitAwaiter await_transform(Routine&& child);
+    template <class First>
+    WaitAwaiter await_transform(WaitThen<First> w) {
+        if (await_transform(std::move(w.first)).ready) return await_transform(w.second);
+        wait.then = true;
+        wait.thenDuration = SecondsOf(w.second.seconds);
+        return {false};
+    }
 };
 }  // namespace detail
 

@@ -60,38 +60,41 @@ void RoutinePromise::unhandled_exception() noexcept {
     Log::Error("step routine ended by an error");
 }
 
-void BeginWait(RoutinePromise& promise, WaitState& wait) {
+namespace {
+WaitState& Begin(WaitState& w, WaitState::Kind kind, double duration) {
     const Engine& e = Engine::Get();
-    WaitState& w = promise.wait;
-    w.kind = wait.kind;
-    w.start = wait.kind == WaitState::Kind::RealSeconds ? e.realTime() : e.gameTime();
-    w.duration = wait.duration;
+    w.kind = kind;
+    w.then = false;
+    w.start = kind == WaitState::Kind::RealSeconds ? e.realTime() : e.gameTime();
+    w.duration = duration;
     w.frameIssued = e.frameCount();
-    // Most waits have no condition: an empty one need not be moved over another.
-    if (wait.condition || w.condition) w.condition = std::move(wait.condition);
-    w.child = wait.child;
+    // Most waits have no condition: an empty one need not be cleared.
+    if (w.condition) w.condition = nullptr;
+    w.child = 0;
+    return w;
 }
+}  // namespace
 
-WaitAwaiter RoutinePromise::await_transform(WaitForSeconds w) {
-    return {this, {WaitState::Kind::GameSeconds, 0, SecondsOf(w.seconds), 0, {}, 0}, false};
+WaitState& BeginWait(RoutinePromise& promise, WaitState::Kind kind, double duration) {
+    return Begin(promise.wait, kind, duration);
 }
 
 WaitAwaiter RoutinePromise::await_transform(WaitForRealSeconds w) {
-    return {this, {WaitState::Kind::RealSeconds, 0, SecondsOf(w.seconds), 0, {}, 0}, w.seconds <= 0};
-}
-
-WaitAwaiter RoutinePromise::await_transform(WaitForFrame) {
-    return {this, {WaitState::Kind::Frame, 0, 0, 0, {}, 0}, false};
+    const bool ready = w.seconds <= 0;
+    if (!ready) BeginWait(*this, WaitState::Kind::RealSeconds, SecondsOf(w.seconds));
+    return {ready};
 }
 
 WaitAwaiter RoutinePromise::await_transform(WaitUntil w) {
     const bool ready = w.condition();
-    return {this, {WaitState::Kind::Until, 0, 0, 0, std::move(w.condition), 0}, ready};
+    if (!ready) BeginWait(*this, WaitState::Kind::Until, 0).condition = std::move(w.condition);
+    return {ready};
 }
 
 WaitAwaiter RoutinePromise::await_transform(Routine&& child) {
     const std::uint64_t childId = StartChild(*this, std::move(child));
-    return {this, {WaitState::Kind::Child, 0, 0, 0, {}, childId}, childId == 0};
+    if (childId != 0) BeginWait(*this, WaitState::Kind::Child, 0).child = childId;
+    return {childId == 0};
 }
 
 std::uint64_t StartChild(RoutinePromise& parent, Routine&& child) {
@@ -219,7 +222,14 @@ void RoutineScheduler::ResumeReady(double gameTime, double realTime, std::uint64
             Remove(e);
             continue;
         }
-        if (Ready(e.handle.promise().wait, gameTime, realTime, frame, timeScale)) Step(i);
+        WaitState& w = e.handle.promise().wait;
+        if (!Ready(w, gameTime, realTime, frame, timeScale)) continue;
+        // The routine would only start the wait that follows: start it without resuming.
+        if (w.then) {
+            detail::Begin(w, WaitState::Kind::GameSeconds, w.thenDuration);
+        } else {
+            Step(i);
+        }
     }
     Compact();
 }

@@ -51,6 +51,53 @@ struct Stepper : engine::Behaviour<Stepper> {
     }
 };
 
+// Notes the frames at which a wait followed by a game-time wait ends: awaited one after the
+// other, and chained.
+struct Resumes : engine::Behaviour<Resumes> {
+    std::vector<std::uint64_t> inTurn, chained;
+
+    template <class First>
+    Routine InTurn(First first, float seconds) {
+        for (;;) {
+            co_await First(first);
+            co_await engine::WaitForSeconds{seconds};
+            inTurn.push_back(engine::Time::frameCount());
+        }
+    }
+    template <class First>
+    Routine Chained(First first, float seconds) {
+        for (;;) {
+            co_await engine::WaitThen{First(first), engine::WaitForSeconds{seconds}};
+            chained.push_back(engine::Time::frameCount());
+        }
+    }
+};
+
+// Runs both ways side by side through frames at full speed, frozen and slowed.
+template <class First>
+void ExpectChainedResumesAsInTurn(First first, float seconds) {
+    HeadlessRunner run;
+    auto* r = run.engine().CreateObject("r")->AddComponent<Resumes>();
+    r->StartCoroutine(r->InTurn(first, seconds));
+    r->StartCoroutine(r->Chained(first, seconds));
+    for (float scale : {1.0f, 0.0f, 0.5f, 1.0f}) {
+        run.engine().SetTimeScale(scale);
+        run.RunFrames(25);
+    }
+    EXPECT_FALSE(r->inTurn.empty());
+    EXPECT_EQ(r->chained, r->inTurn);
+}
+
+TEST(Routines, ChainedWaitsResumeOnTheFramesTwoWaitsInTurnWould) {
+    ExpectChainedResumesAsInTurn(engine::WaitForFrame{}, 0.001f);
+    ExpectChainedResumesAsInTurn(engine::WaitForFrame{}, 0.1f);
+    ExpectChainedResumesAsInTurn(engine::WaitForSeconds{0.05f}, 0.001f);
+    ExpectChainedResumesAsInTurn(engine::WaitForSeconds{0}, 0);
+    ExpectChainedResumesAsInTurn(engine::WaitForRealSeconds{0.04f}, 0.02f);
+    ExpectChainedResumesAsInTurn(engine::WaitForRealSeconds{0}, 0.03f);  // the first is over at once
+    ExpectChainedResumesAsInTurn(engine::WaitUntil{[] { return engine::Time::frameCount() % 3 == 0; }}, 0.001f);
+}
+
 class RepeatingCall : public ::testing::TestWithParam<double> {};
 
 TEST_P(RepeatingCall, FiresTwentyTimesPerGameSecondAtAnyFrameRate) {
