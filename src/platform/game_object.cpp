@@ -9,6 +9,10 @@
 
 namespace engine {
 
+namespace {
+std::uint64_t g_nextPoseSerial = 1;
+}  // namespace
+
 GameObject::GameObject(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
@@ -62,6 +66,7 @@ void GameObject::RefreshPose() const {
     }
     pose_->turnValid = false;
     pose_->inverseTurnValid = false;
+    pose_->serial = g_nextPoseSerial++;
     poseValid_ = true;
 }
 

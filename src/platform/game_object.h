@@ -77,6 +77,10 @@ public:
         return p.position + turn().Apply(scaled);
     }
     Vector3 InverseTransformPoint(const Vector3& world) const;
+    // A number given to the world pose each time it is worked out: while the pose is kept with the
+    // same number, nothing that places this object has changed.
+    std::uint64_t poseSerial() const { return pose().serial; }
+    bool PoseKeptSince(std::uint64_t serial) const { return poseValid_ && pose_->serial == serial; }
 
     GameObject* parent() const { return parent_; }
     // Keeps the world pose unless worldPositionStays is false. The child goes last.
@@ -134,6 +138,7 @@ private:
     // until this transform or an ancestor's changes. A valid pose implies a valid parent pose, and
     // a place in the parent's list of readers.
     struct WorldPose {
+        std::uint64_t serial = 0;  // unique to this working out, process-wide
         Vector3 position;
         float rotation = 0;
         Vector3 scale;
