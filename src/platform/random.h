@@ -21,7 +21,11 @@ public:
     static float Scale(std::uint32_t draw, float min, float max);
 
 private:
-    std::mt19937 gen_;
+    // The standard 32-bit Mersenne Twister, std::mt19937, with its state in 32-bit words: the same
+    // numbers from half the memory (std::mt19937 keeps 64-bit words here).
+    using Generator = std::mersenne_twister_engine<std::uint32_t, 32, 624, 397, 31, 0x9908b0dfU, 11, 0xffffffffU, 7,
+                                                   0x9d2c5680U, 15, 0xefc60000U, 18, 1812433253U>;
+    Generator gen_;
 };
 
 // The engine's source, as the game reads it.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/format.h"
 #include "platform/random.h"
 
@@ -31,6 +33,15 @@ TEST(RandomSource, KnownSequenceForSeedOne) {
     std::vector<int> got;
     for (int i = 0; i < 5; ++i) got.push_back(r.Range(0, 100));
     EXPECT_EQ(got, (std::vector<int>{41, 99, 72, 93, 0}));
+}
+
+TEST(RandomSource, DrawsTheStandardMersenneTwisterAcrossStateRefills) {
+    // The standard's check value: the 10,000th number from the default seed 5489 is 4123659995. Over
+    // the widest range an int draw is that number minus one, from INT_MIN.
+    engine::RandomSource r(5489);
+    for (int i = 0; i < 9999; ++i) r.Range(0, 1);
+    EXPECT_EQ(r.Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()),
+              std::numeric_limits<int>::min() + (4123659995 - 1));
 }
 
 TEST(Format, RoundHalfEven) {
