@@ -64,8 +64,7 @@ void GameObject::RefreshPose() const {
         pose_->rotation = localRotation_;
         pose_->scale = localScale_;
     }
-    pose_->turnValid = false;
-    pose_->inverseTurnValid = false;
+    pose_->turnsValid = false;
     pose_->serial = g_nextPoseSerial++;
     poseValid_ = true;
 }
@@ -104,12 +103,16 @@ void GameObject::PoseChanged() {
     }
 }
 
+void GameObject::WorkOutTurns() const {
+    WorldPose& p = *pose_;
+    p.turn = TurnZ(p.rotation);
+    p.inverseTurn = std::isfinite(p.rotation) ? p.turn.Inverse() : TurnZ(-p.rotation);
+    p.turnsValid = true;
+}
+
 Vector3 GameObject::InverseTransformPoint(const Vector3& world) const {
     const WorldPose& p = pose();
-    if (!p.inverseTurnValid) {
-        pose_->inverseTurn = TurnZ(-p.rotation);
-        pose_->inverseTurnValid = true;
-    }
+    if (!p.turnsValid) WorkOutTurns();
     const Vector3 r = p.inverseTurn.Apply(world - p.position);
     const Vector3 s = p.scale;
     auto div = [](float v, float k) { return k == 0 ? 0.0f : v / k; };

@@ -142,9 +142,9 @@ private:
         Vector3 position;
         float rotation = 0;
         Vector3 scale;
-        // By rotation and by -rotation, each worked out when first needed.
+        // By rotation and by -rotation, worked out together when first needed.
         TurnZ turn, inverseTurn;
-        bool turnValid = false, inverseTurnValid = false;
+        bool turnsValid = false;
         bool readsParent = false;  // listed among the parent's readers
         // The children that worked out their pose since this one's last changed, linked through
         // theirs: a move visits those, not every child. Leaving the list is one step.
@@ -158,13 +158,11 @@ private:
     }
     const TurnZ& turn() const {
         const WorldPose& p = pose();
-        if (!p.turnValid) {
-            pose_->turn = TurnZ(p.rotation);
-            pose_->turnValid = true;
-        }
+        if (!p.turnsValid) WorkOutTurns();
         return p.turn;
     }
     void RefreshPose() const;
+    void WorkOutTurns() const;
     // A point on the axis (a collider's usual offset) turns into a signed zero, and adding a zero to
     // a finite, non-zero coordinate gives that coordinate to the bit: no turn to work out.
     static bool TurnAddsNothing(const WorldPose& p, const Vector3& scaled) {

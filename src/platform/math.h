@@ -49,6 +49,14 @@ struct TurnZ {
         s = std::sin(r);
     }
     Vector3 Apply(const Vector3& v) const { return {v.x * c - v.y * s, v.x * s + v.y * c, v.z}; }
+    // The turn back, as TurnZ(-degrees) gives it for a finite angle: the cosine and sine taken are
+    // even and odd to the bit (checked over every finite float).
+    TurnZ Inverse() const {
+        TurnZ back;
+        back.c = c;
+        back.s = -s;
+        return back;
+    }
 };
 
 // Rotates v about the screen normal by degrees.

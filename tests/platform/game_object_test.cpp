@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -58,7 +59,24 @@ TEST(WorldPose, KeptPosesEqualPosesWorkedOutAfreshThroughChangesReadsAndReparent
             for (const Vector3& local : {v, Vector3{}, Vector3{-0.0f, 0, 1}})
                 ASSERT_EQ(r->TransformPoint(local),
                           expected.position + engine::RotateZ(Vector3::Scale(local, expected.scale), expected.rotation));
+            const Vector3 back = engine::RotateZ(v - expected.position, -expected.rotation);
+            auto div = [](float a, float k) { return k == 0 ? 0.0f : a / k; };
+            ASSERT_EQ(r->InverseTransformPoint(v), (Vector3{div(back.x, expected.scale.x), div(back.y, expected.scale.y),
+                                                            div(back.z, expected.scale.z)}));
         }
+    }
+}
+
+// A pose turns back by its turn's inverse rather than a second sine and cosine; they must agree to
+// the bit, signed zeros included.
+TEST(TurnZ, InverseIsTheTurnByTheNegatedAngleToTheBit) {
+    auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+    std::vector<float> angles{0.0f, -0.0f, 90.0f, -180.0f, 360.0f, 1e-30f, 3e38f};
+    for (int i = -200000; i <= 200000; ++i) angles.push_back(static_cast<float>(i) * 0.0123f);
+    for (float a : angles) {
+        const engine::TurnZ back = engine::TurnZ(a).Inverse(), direct(-a);
+        ASSERT_EQ(bits(back.c), bits(direct.c)) << a;
+        ASSERT_EQ(bits(back.s), bits(direct.s)) << a;
     }
 }
 
