@@ -84,7 +84,7 @@ int Enemy::StepOf(float testDevice) const {
 void Enemy::TurnToward(float degrees) {
     const float t = std::clamp(engine::Time::deltaTime() * speedRotation, 0.0f, 1.0f);
     const float current = gameObject()->rotation();
-    const float diff = std::remainder(degrees - current, 360.0f);
+    const float diff = engine::RemainderOfTurn(degrees - current);
     gameObject()->SetRotation(current + diff * t);
 }
 

@@ -59,6 +59,17 @@ struct TurnZ {
     }
 };
 
+// std::remainder(degrees, 360.0f) to the bit (checked over every float), worked out inline below
+// 2^24 degrees: the nearest whole number of turns, halves to even, comes exactly from a double
+// quotient, and the remainder is exact in any format.
+inline float RemainderOfTurn(float degrees) {
+    if (!(std::fabs(degrees) < 16777216.0f)) return std::remainder(degrees, 360.0f);
+    constexpr double kToNearest = 6755399441055744.0;  // 1.5 * 2^52: adding it rounds to a whole number
+    const double turns = (static_cast<double>(degrees) / 360.0 + kToNearest) - kToNearest;
+    const float r = static_cast<float>(static_cast<double>(degrees) - turns * 360.0);
+    return r == 0 ? std::copysign(0.0f, degrees) : r;  // a zero remainder takes the sign of what was divided
+}
+
 // Rotates v about the screen normal by degrees.
 inline Vector3 RotateZ(const Vector3& v, float degrees) { return TurnZ(degrees).Apply(v); }
 

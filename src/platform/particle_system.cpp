@@ -78,10 +78,14 @@ void ParticleSystem::Step(float dt) {
     if (dt <= 0) return;
     // Ages and moves each particle, keeping those still alive in order, in one pass.
     std::size_t kept = 0;
-    for (Particle& p : particles_) {
+    for (std::size_t i = 0; i < particles_.size(); ++i) {
+        Particle& p = particles_[i];
         p.age += dt;
         p.position = p.position + p.velocity * dt;
-        if (!(p.age >= p.lifetime)) particles_[kept++] = p;
+        if (p.age >= p.lifetime) continue;
+        // Until the first cull every particle stays where it is.
+        if (kept != i) particles_[kept] = p;
+        ++kept;
     }
     particles_.resize(kept);
     if (!emitting_) return;

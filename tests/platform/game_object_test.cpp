@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "platform/box_collider2d.h"
@@ -78,6 +80,17 @@ TEST(TurnZ, InverseIsTheTurnByTheNegatedAngleToTheBit) {
         ASSERT_EQ(bits(back.c), bits(direct.c)) << a;
         ASSERT_EQ(bits(back.s), bits(direct.s)) << a;
     }
+}
+
+TEST(RemainderOfTurn, IsTheLibraryRemainderToTheBit) {
+    auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+    // Halves go to the even number of turns; a zero keeps the sign of what was divided.
+    std::vector<float> angles{0.0f,      -0.0f,     180.0f,    -180.0f,    540.0f,   -540.0f,  900.0f,
+                              360.0f,    -360.0f,   720.0f,    1e-45f,     -1e-45f,  179.99998f, 16777215.0f,
+                              16777216.0f, -3e38f,  std::numeric_limits<float>::infinity(),
+                              std::numeric_limits<float>::quiet_NaN()};
+    for (int i = -300000; i <= 300000; ++i) angles.push_back(static_cast<float>(i) * 0.0371f);
+    for (float a : angles) ASSERT_EQ(bits(engine::RemainderOfTurn(a)), bits(std::remainder(a, 360.0f))) << a;
 }
 
 struct Plain : engine::Behaviour<Plain> {};
