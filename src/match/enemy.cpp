@@ -25,6 +25,8 @@ constexpr float kSlowWithoutGun = 0.86f;
 constexpr float kFreezeSeconds = 8.6f;
 constexpr float kHitEffectSeconds = 45;
 constexpr float kDeathEffectSeconds = 0.8f;
+// Every step of the walk ends with this short wait after the step's own.
+constexpr engine::WaitForSeconds kSettle{0.001f};
 
 // Names of the things an enemy reacts to; as views they compare by length first, and most names an
 // enemy touches differ in length from all of them.
@@ -109,11 +111,9 @@ engine::Routine Enemy::Walk(float timeDelay, float testDevice) {
         if (objectShadow) objectShadow->SetPosition(gameObject()->position() - posShadow);
         index = i;
         const int k = StepOf(testDevice);
-        // Every step ends with a short settling wait after the step's own.
-        constexpr engine::WaitForSeconds settle{0.001f};
         if (speedMove * engine::Time::timeScale() == 0 || isSlowAll) {
             i -= k;
-            co_await engine::WaitThen{engine::WaitForFrame{}, settle};
+            co_await engine::WaitThen{engine::WaitForFrame{}, kSettle};
         } else {
             gameObject()->SetPosition((*positions_)[static_cast<std::size_t>(i)]);
             TurnToward((*rotationsZ_)[static_cast<std::size_t>(i)] - 90);
@@ -122,9 +122,9 @@ engine::Routine Enemy::Walk(float timeDelay, float testDevice) {
                 if (GameController::instance) GameController::instance->Alarm();
             }
             if (std::fabs(speedMove - s0) < 0.01f) {
-                co_await engine::WaitThen{engine::WaitForFrame{}, settle};
+                co_await engine::WaitThen{engine::WaitForFrame{}, kSettle};
             } else {
-                co_await engine::WaitThen{engine::WaitForSeconds{0.09f / (speedMove * engine::Time::timeScale())}, settle};
+                co_await engine::WaitThen{engine::WaitForSeconds{0.09f / (speedMove * engine::Time::timeScale())}, kSettle};
             }
         }
         i = std::max(0, i + std::max(1, StepOf(testDevice)));
