@@ -67,7 +67,11 @@ public:
     void SetLocalScale(const Vector3& s) { SetLocal(localScale_, s); }
     Vector3 position() const { return pose().position; }
     void SetPosition(const Vector3& world);
-    float rotation() const { return pose().rotation; }
+    // Worked out without keeping the pose when none is kept: turning reads this between moves.
+    float rotation() const {
+        if (poseValid_) return pose_->rotation;
+        return parent_ ? parent_->rotation() + localRotation_ : localRotation_;
+    }
     void SetRotation(float worldDegrees);
     Vector3 lossyScale() const { return pose().scale; }
     Vector3 TransformPoint(const Vector3& local) const {
