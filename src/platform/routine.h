@@ -13,15 +13,16 @@ namespace engine {
 // What a suspended routine waits for. Checked once per frame in the routine phase.
 struct WaitState {
     enum class Kind { None, GameSeconds, RealSeconds, Frame, Until, Child };
+    // What the check reads comes first, together.
     Kind kind = Kind::None;
     // A game-time wait of thenDuration follows this one before the routine resumes.
     bool then = false;
+    std::uint64_t frameIssued = 0;
     double start = 0;
     double duration = 0;
     double thenDuration = 0;
-    std::uint64_t frameIssued = 0;
-    std::function<bool()> condition;
     std::uint64_t child = 0;
+    std::function<bool()> condition;
 };
 
 // Waits a routine can co_await.
