@@ -55,6 +55,7 @@ TEST(WorldPose, KeptPosesEqualPosesWorkedOutAfreshThroughChangesReadsAndReparent
         for (int reads = 0; reads < 3; ++reads) {
             const GameObject* r = pick();
             const Pose expected = FromLocals(*r);
+            ASSERT_EQ(r->rotation(), expected.rotation) << "step " << step << ", read before any other";
             ASSERT_EQ(r->position(), expected.position) << "step " << step;
             ASSERT_EQ(r->rotation(), expected.rotation) << "step " << step;
             ASSERT_EQ(r->lossyScale(), expected.scale) << "step " << step;
