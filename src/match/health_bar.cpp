@@ -19,7 +19,9 @@ void HealthBar::Update() {
         SameBits(bar->localRotation(), placedRotation_) && SameBits(height, placedHeight_))
         return;
     const engine::Vector3 at = enemy->position();
-    bar->SetPosition({at.x, at.y + height, bar->position().z});
+    // The bar's own height in the world, as its pose would give it, without keeping a pose for it.
+    const float z = enemy->TransformPoint(bar->localPosition()).z;
+    bar->SetPosition({at.x, at.y + height, z});
     bar->SetRotation(0);
     enemyPose_ = enemy->poseSerial();
     placedAt_ = bar->localPosition();
