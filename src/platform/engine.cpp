@@ -16,7 +16,6 @@ struct Engine::Lookups {
 };
 
 namespace {
-Engine* g_current = nullptr;
 std::uint64_t g_nextSerial = 1;  // process-wide: ids of one engine never resolve in another
 constexpr double kTimeEpsilon = 1e-9;
 }  // namespace
@@ -27,20 +26,20 @@ Engine::Engine(EngineConfig config)
       scenes_(*this),
       physics_(std::make_unique<Physics2D>()),
       rays_(std::make_unique<RayWorld>()),
-      previous_(g_current) {
-    g_current = this;
+      previous_(detail::g_currentEngine) {
+    detail::g_currentEngine = this;
     PublishSerials();
 }
 
 void Engine::PublishSerials() const {
-    if (g_current == this) detail::g_liveSerials = {serials_.data(), serials_.size()};
+    if (detail::g_currentEngine == this) detail::g_liveSerials = {serials_.data(), serials_.size()};
 }
 
 Engine::~Engine() {
     // Routine frames go before the components they belong to.
     routines_.Clear();
     slots_.clear();
-    g_current = previous_;
+    detail::g_currentEngine = previous_;
     if (previous_) {
         previous_->PublishSerials();
     } else {
@@ -48,12 +47,7 @@ Engine::~Engine() {
     }
 }
 
-Engine* Engine::Current() { return g_current; }
-
-Engine& Engine::Get() {
-    if (!g_current) throw std::logic_error("no engine is running");
-    return *g_current;
-}
+void Engine::NoEngine() { throw std::logic_error("no engine is running"); }
 
 GameObject* Engine::NewObject(std::string name) {
     std::uint32_t index;

@@ -17,6 +17,12 @@ namespace engine {
 
 class Physics2D;
 class RayWorld;
+class Engine;
+
+namespace detail {
+// The current engine, read inline by the static facades on every call.
+inline Engine* g_currentEngine = nullptr;
+}  // namespace detail
 
 struct EngineConfig {
     std::uint32_t seed = 1;
@@ -47,8 +53,11 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine* Current();
-    static Engine& Get();
+    static Engine* Current() { return detail::g_currentEngine; }
+    static Engine& Get() {
+        if (!detail::g_currentEngine) NoEngine();
+        return *detail::g_currentEngine;
+    }
 
     // Objects. A new object is active and a root unless a parent is given.
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
@@ -98,6 +107,9 @@ private:
     friend class GameObject;
     friend class ObjectTag;
     friend class Component;
+
+    // Out of line: the facades' inline check stays a load and a branch.
+    [[noreturn]] static void NoEngine();
 
     struct Slot {
         std::unique_ptr<GameObject> object;
