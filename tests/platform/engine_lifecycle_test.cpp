@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/headless/headless_runner.h"
 #include "platform/object_ref.h"
 #include "support/recorder.h"
@@ -9,6 +11,20 @@ using engine::HeadlessRunner;
 using engine::Ref;
 
 namespace {
+
+TEST(EngineLifecycle, TheEngineMadeLastIsCurrentUntilItGoesAndNoneIsAnError) {
+    EXPECT_EQ(engine::Engine::Current(), nullptr);
+    EXPECT_THROW(engine::Engine::Get(), std::logic_error);
+    {
+        engine::Engine outer;
+        {
+            engine::Engine inner;
+            EXPECT_EQ(&engine::Engine::Get(), &inner);
+        }
+        EXPECT_EQ(&engine::Engine::Get(), &outer);
+    }
+    EXPECT_THROW(engine::Time::frameCount(), std::logic_error);
+}
 
 TEST(EngineLifecycle, AwakeAndOnEnableAtCreationStartBeforeFirstUpdate) {
     HeadlessRunner run;
