@@ -10,6 +10,10 @@
 // One enemy vehicle: walks its path's points, costs a health point at the base, takes damage,
 // pays its reward on death and reacts to the special objects it touches.
 class Enemy : public engine::Behaviour<Enemy> {
+    // The path's lists (owned by the road network), first with what each step of the walk reads.
+    const std::vector<engine::Vector3>* positions_ = nullptr;
+    const std::vector<float>* rotationsZ_ = nullptr;
+
 public:
     static constexpr int kLayerEnemy = 8;
     static constexpr int kLayerDead = 12;
@@ -18,7 +22,7 @@ public:
     // Slows never take an enemy below this share of its default speed.
     static constexpr float kSlowFloor = 0.1f;
 
-    // What each step of the walk reads comes first, together.
+    // What each step of the walk reads comes first, together, after the path.
     float speedMove = 6;
     float speedRotation = 10;
     float hitPoints = 100;
@@ -89,7 +93,5 @@ private:
     void SlowBy(float amount);
     engine::Routine HideLater(engine::GameObject* effect, float seconds);
 
-    const std::vector<engine::Vector3>* positions_ = nullptr;
-    const std::vector<float>* rotationsZ_ = nullptr;
     engine::RoutineHandle burnEffect_;
 };
