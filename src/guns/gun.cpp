@@ -71,7 +71,7 @@ float Normalized(float degrees) {
 
 // At most `maxStep` degrees from `current` toward `goal`, along the shorter way round.
 float MoveTowardsAngle(float current, float goal, float maxStep) {
-    const float diff = std::remainder(goal - current, 360.0f);
+    const float diff = engine::RemainderOfTurn(goal - current);
     if (std::fabs(diff) <= maxStep) return current + diff;
     return current + std::copysign(maxStep, diff);
 }

@@ -90,7 +90,7 @@ void Rocket::MoveToTarget(engine::GameObject* target) {
         return;
     }
     const float t = std::clamp(engine::Time::deltaTime() * speedRotation, 0.0f, 1.0f);
-    const float diff = std::remainder(a - self->rotation(), 360.0f);
+    const float diff = engine::RemainderOfTurn(a - self->rotation());
     self->SetRotation(self->rotation() + diff * t);
     if (std::fabs(diff * (1 - t)) < kOnBearing) isSmoothRotateTarget = false;
 }

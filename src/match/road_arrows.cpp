@@ -65,7 +65,7 @@ void RoadArrows::TurnToward(float degrees) {
     engine::GameObject* self = gameObject();
     const float t = std::clamp(engine::Time::deltaTime() * speedRotation, 0.0f, 1.0f);
     const float current = self->rotation();
-    self->SetRotation(current + std::remainder(degrees - current, 360.0f) * t);
+    self->SetRotation(current + engine::RemainderOfTurn(degrees - current) * t);
 }
 
 void RoadArrows::ShowPicture(bool shown) {
