@@ -107,7 +107,8 @@ std::optional<engine::Vector3> ItemUser::FreeLand() {
         const engine::GameObject* area = piece->Find("Area");
         const auto* box = area ? area->GetComponent<engine::BoxCollider2D>() : nullptr;
         if (!box) continue;
-        const int nx = static_cast<int>(box->size.x / (2 * kGridStep)), ny = static_cast<int>(box->size.y / (2 * kGridStep));
+        const engine::Vector3& size = box->size;
+        const int nx = static_cast<int>(size.x / (2 * kGridStep)), ny = static_cast<int>(size.y / (2 * kGridStep));
         for (int ring = 0; ring <= std::max(nx, ny); ++ring)
             for (int i = -std::min(ring, nx); i <= std::min(ring, nx); ++i)
                 for (int j = -std::min(ring, ny); j <= std::min(ring, ny); ++j) {

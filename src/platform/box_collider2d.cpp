@@ -12,8 +12,9 @@ WorldShape2D BoxCollider2D::WorldShape() const {
     WorldShape2D s;
     s.kind = WorldShape2D::Kind::Box;
     s.centre = o.TransformPoint(offset);
-    s.halfWidth = 0.5f * std::abs(size.x * scale.x);
-    s.halfHeight = 0.5f * std::abs(size.y * scale.y);
+    const Vector3& extent = size;
+    s.halfWidth = 0.5f * std::abs(extent.x * scale.x);
+    s.halfHeight = 0.5f * std::abs(extent.y * scale.y);
     s.angle = o.rotation();
     return s;
 }

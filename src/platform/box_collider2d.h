@@ -7,7 +7,7 @@ namespace engine {
 // A box of `size` centred on the object's point `offset`, scaled and turned with the object.
 class BoxCollider2D : public Behaviour<BoxCollider2D, Collider2D> {
 public:
-    Vector3 size{1, 1};
+    ShapeSetting<Vector3> size = Vector3{1, 1};
 
     WorldShape2D WorldShape() const override;
 };

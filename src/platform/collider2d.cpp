@@ -9,10 +9,12 @@ namespace {
 std::uint64_t g_nextOrder = 1;
 }  // namespace
 
-Collider2D::Collider2D() : order_(g_nextOrder++) {}
+Collider2D::Collider2D() : order_(g_nextOrder++) { enabled.MarkCollider(); }
 
 Collider2D::Collider2D(const Collider2D& other)
-    : Component(other), isTrigger(other.isTrigger), offset(other.offset), order_(g_nextOrder++) {}
+    : Component(other), isTrigger(other.isTrigger), offset(other.offset), order_(g_nextOrder++) {
+    enabled.MarkCollider();
+}
 
 Collider2D::~Collider2D() {
     if (physics_) physics_->Unregister(*this);

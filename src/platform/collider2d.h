@@ -22,6 +22,26 @@ struct WorldShape2D {
     bool operator==(const WorldShape2D&) const = default;
 };
 
+// A collider setting that shapes its area, read as its value. Setting one is counted, so that the
+// physics looks at every collider at its next sync (see g_colliderChanges).
+template <class T>
+class ShapeSetting {
+public:
+    ShapeSetting(const T& value = T{}) : value_(value) {}
+    ShapeSetting(const ShapeSetting&) = default;
+    ShapeSetting& operator=(const T& value) {
+        value_ = value;
+        ++g_colliderChanges;
+        return *this;
+    }
+    ShapeSetting& operator=(const ShapeSetting& other) { return *this = other.value_; }
+    operator const T&() const { return value_; }
+    const T& get() const { return value_; }
+
+private:
+    T value_;
+};
+
 // A 2D collision area on its object's layer that follows the object's world pose
 // (position, scale, rotation about z). It takes part in overlap queries and trigger
 // contacts while it is live: enabled, on an active object, not being destroyed.
@@ -34,7 +54,7 @@ public:
     ~Collider2D() override;
 
     bool isTrigger = false;
-    Vector3 offset;
+    ShapeSetting<Vector3> offset;
 
     std::uint64_t creationOrder() const { return order_; }
     bool isLive() const {

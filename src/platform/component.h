@@ -29,6 +29,9 @@ enum TriggerHook : std::uint8_t {
 inline std::uint64_t g_livenessLosses = 0;
 // Counts components enabled again: the one change that can make a collider live with no callback.
 inline std::uint64_t g_enabledAgain = 0;
+// Counts changes to colliders' own settings (enabled flag, shape sizes, offset). While none came,
+// the physics syncs only the colliders whose objects told it of a change.
+inline std::uint64_t g_colliderChanges = 0;
 
 // A component's enabled flag, read and set as a bool; changes are counted for the physics.
 class EnabledFlag {
@@ -36,15 +39,21 @@ public:
     EnabledFlag(bool on = true) : on_(on) {}
     EnabledFlag(const EnabledFlag&) = default;
     EnabledFlag& operator=(bool on) {
-        if (on_ != on) ++(on ? g_enabledAgain : g_livenessLosses);
+        if (on_ != on) {
+            ++(on ? g_enabledAgain : g_livenessLosses);
+            if (ofCollider_) ++g_colliderChanges;
+        }
         on_ = on;
         return *this;
     }
     EnabledFlag& operator=(const EnabledFlag& other) { return *this = other.on_; }
     operator bool() const { return on_; }
+    // The flag belongs to a collider: its changes count among g_colliderChanges too.
+    void MarkCollider() { ofCollider_ = true; }
 
 private:
     bool on_;
+    bool ofCollider_ = false;
 };
 
 // Behaviour attached to a GameObject. Lifecycle hooks follow the engine's documented order:

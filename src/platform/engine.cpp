@@ -265,6 +265,7 @@ void Engine::Destroy(GameObject* object) {
     std::vector<GameObject*> tree = SubtreeOf(object);
     for (auto* o : tree) {
         o->destroyPending_ = true;
+        o->TellColliders();
         RefreshUpdateSteps(*o);
     }
     subtreeRoom_ = std::move(tree);

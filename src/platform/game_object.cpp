@@ -38,7 +38,10 @@ void GameObject::RefreshActive(bool parentActive) {
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     engine_.RefreshUpdateSteps(*this);
-    if (!now) ++g_livenessLosses;
+    if (!now) {
+        ++g_livenessLosses;
+        TellColliders();
+    }
     for (auto& c : components_) {
         if (now) {
             engine_.ActivateComponent(*c);
@@ -91,6 +94,7 @@ void GameObject::LeaveParentReaders() {
 void GameObject::PoseChanged() {
     if (!poseValid_) return;  // its readers were dropped with it
     poseValid_ = false;
+    TellColliders();
     const GameObject* reader = pose_->firstReader;
     pose_->firstReader = nullptr;
     while (reader) {
@@ -102,6 +106,8 @@ void GameObject::PoseChanged() {
         child->PoseChanged();
     }
 }
+
+void GameObject::TellPhysics() const { engine_.physics().OwnerChanged(firstCollider_); }
 
 void GameObject::WorkOutTurns() const {
     WorldPose& p = *pose_;

@@ -39,6 +39,22 @@ private:
     Tag tag_ = "Untagged";
 };
 
+// An object's layer field: reads as an int; assigning one tells the physics, whose colliders on
+// the object then move to that layer's tree.
+class ObjectLayer {
+public:
+    explicit ObjectLayer(GameObject& owner) : owner_(owner) {}
+    ObjectLayer(const ObjectLayer&) = delete;
+    ObjectLayer& operator=(const ObjectLayer& other) { return *this = other.layer_; }
+    ObjectLayer& operator=(int layer);
+
+    operator int() const { return layer_; }
+
+private:
+    GameObject& owner_;
+    int layer_ = 0;
+};
+
 // A node of the scene tree: name, tag, layer, active flag, transform, components.
 // Owned by the engine; destroy is deferred to the end of the frame.
 class GameObject {
@@ -51,7 +67,7 @@ public:
     const std::string& name() const { return name_; }
     void SetName(std::string name);
     ObjectTag tag{*this};
-    int layer = 0;
+    ObjectLayer layer{*this};
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -136,6 +152,8 @@ public:
 private:
     friend class Engine;
     friend class ObjectTag;
+    friend class ObjectLayer;
+    friend class Physics2D;
     GameObject(Engine& engine, std::string name);
 
     // The world pose, worked out from the parent's as the local pose composes onto it, and kept
@@ -176,6 +194,11 @@ private:
     }
     // Drops the kept pose of this object and of the descendants that worked theirs out from it.
     void PoseChanged();
+    // Tells the physics that what places this object's colliders, or keeps them live, changed.
+    void TellColliders() const {
+        if (firstCollider_ >= 0) TellPhysics();
+    }
+    void TellPhysics() const;
     // Joins the parent's readers, once: the parent drops this pose when its own changes.
     void ReadParentPose() const;
     void LeaveParentReaders();
@@ -206,11 +229,19 @@ private:
     float localRotation_ = 0;
     Vector3 localScale_{1, 1, 1};
     std::uint32_t hookedComponents_ = 0;  // by component index, those that define trigger callbacks
+    int firstCollider_ = -1;  // the physics' mark for this object's colliders, while it has some
     // Made on the first read: most objects (the templates) are never read.
     mutable std::unique_ptr<WorldPose> pose_;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };
+
+inline ObjectLayer& ObjectLayer::operator=(int layer) {
+    if (layer == layer_) return *this;
+    layer_ = layer;
+    owner_.TellColliders();
+    return *this;
+}
 
 }  // namespace engine

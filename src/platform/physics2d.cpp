@@ -126,7 +126,7 @@ struct Physics2D::Impl {
         std::uint8_t layer = 0;  // the tree that holds the proxy
         std::uint8_t ownerHooks = 0;  // the owner's trigger callbacks, kept here to skip deaf objects
         WorldShape2D shape;
-        const GameObject* owner = nullptr;
+        GameObject* owner = nullptr;
         Component* hearer = nullptr;  // the owner's only component with trigger callbacks, if one
         TurnZ unturn;  // by -shape.angle for a box, worked out once per shape for the pair tests
         bool moved = false;
@@ -165,6 +165,11 @@ struct Physics2D::Impl {
     // from the bodies, so that the pairs whose shapes stayed are passed over in a small array.
     std::vector<std::uint32_t> shapeVersions;
     std::vector<int> freeBodies;
+    // By body, the next body of the same object (-1 after its last): an object's change reaches
+    // its colliders through this list.
+    std::vector<int> nextOfOwner;
+    // By body, one bit: its object told of a change since the body was last synced.
+    std::vector<std::uint64_t> changed;
     std::vector<int> moveBuffer;
     std::vector<Pair> pairs;  // slots, the free ones listed in freePairs
     // The used slots in callback order, (older order, newer order); pairs added since the last
@@ -185,12 +190,17 @@ struct Physics2D::Impl {
     // Likewise, while no component was enabled again since, no collider without a proxy is live:
     // the others got theirs when enabled (Start).
     std::uint64_t enabledAgainAtSync = 0;
+    // The colliders' own changes counted when the last sync began (see Sync).
+    std::uint64_t colliderChangesAtSync = 0;
+    // The liveness losses counted when the last sync ended, if none came during it: while none
+    // came since, every collider with a proxy is live.
+    std::uint64_t allLiveAt = kNotSeenLive;
 
     static constexpr std::uint8_t SideBit(bool sideA) { return sideA ? 1 : 2; }
     static constexpr std::uint64_t kNotSeenLive = ~std::uint64_t{0};
 
-    static bool Live(const Body& b) {
-        if (b.liveAtLosses == g_livenessLosses) return true;
+    bool Live(const Body& b) const {
+        if (b.liveAtLosses == g_livenessLosses || allLiveAt == g_livenessLosses) return true;
         if (!b.collider->isLive()) return false;
         b.liveAtLosses = g_livenessLosses;
         return true;
@@ -202,7 +212,9 @@ struct Physics2D::Impl {
     b2DynamicTree& TreeOf(const Body& b) { return trees[static_cast<std::size_t>(b.layer)]; }
     const b2DynamicTree& TreeOf(const Body& b) const { return trees[static_cast<std::size_t>(b.layer)]; }
     ShapeGrid& GridOf(const Body& b) const { return grids[static_cast<std::size_t>(b.layer)]; }
-    static int LayerOf(const Collider2D& c) { return std::clamp(c.gameObject()->layer, 0, kLayerCount - 1); }
+    static int LayerOf(const Collider2D& c) {
+        return std::clamp(static_cast<int>(c.gameObject()->layer), 0, kLayerCount - 1);
+    }
     bool Ignored(int x, int y) const { return (ignored[static_cast<std::size_t>(x)] >> y) & 1u; }
     bool Holds(int body, std::uint64_t order) const {
         return body >= 0 && static_cast<std::size_t>(body) < bodies.size() && bodies[body].collider &&
@@ -219,6 +231,8 @@ struct Physics2D::Impl {
             bodies.emplace_back();
             hasProxy.push_back(0);
             shapeVersions.push_back(0);
+            nextOfOwner.push_back(-1);
+            if (bodies.size() > 64 * changed.size()) changed.push_back(0);
         }
         Body& b = bodies[index];
         std::vector<int> keep = std::move(b.pairs);  // empty, but keeps its room
@@ -230,6 +244,8 @@ struct Physics2D::Impl {
         b.ownerHooks = b.owner->triggerHooks();
         b.hearer = b.owner->soleTriggerHearer();
         b.order = c.creationOrder();
+        nextOfOwner[static_cast<std::size_t>(index)] = b.owner->firstCollider_;
+        b.owner->firstCollider_ = index;
         return index;
     }
 
@@ -237,6 +253,10 @@ struct Physics2D::Impl {
         takenRoom = TakePairsOf(index);
         DestroyProxy(index);
         Body& b = bodies[index];
+        int* link = &b.owner->firstCollider_;
+        while (*link != index) link = &nextOfOwner[static_cast<std::size_t>(*link)];
+        *link = nextOfOwner[static_cast<std::size_t>(index)];
+        Unmark(index);
         b.collider = nullptr;
         b.owner = nullptr;
         b.order = 0;
@@ -328,20 +348,67 @@ struct Physics2D::Impl {
         return taken;
     }
 
-    // Colliders are asked whether they are live only when a change since the last sync may have
-    // made them so or not; the counters are read again for each, as callbacks may change them.
+    void OwnerChanged(int first) {
+        for (int i = first; i >= 0; i = nextOfOwner[static_cast<std::size_t>(i)])
+            changed[static_cast<std::size_t>(i) / 64] |= std::uint64_t{1} << (i % 64);
+    }
+
+    void Unmark(int index) { changed[static_cast<std::size_t>(index) / 64] &= ~(std::uint64_t{1} << (index % 64)); }
+
+    // The first body at or after `from` whose object told of a change, or bodies.size().
+    std::size_t NextChanged(std::size_t from) const {
+        for (std::size_t word = from / 64; word < changed.size(); ++word) {
+            std::uint64_t bits = changed[word];
+            if (word == from / 64) bits &= ~std::uint64_t{0} << (from % 64);
+            if (bits != 0) return word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+        }
+        return bodies.size();
+    }
+
+    // Brings the bodies, in index order, to their colliders' poses, and stops the colliders no longer
+    // live. A collider whose object told of no change, while no collider's own setting changed,
+    // has the shape and layer it had and is still live (its object tells of deactivation and
+    // destroy), so the bodies of the objects that told are the only ones to look at. A callback
+    // that changes a collider's setting mid-way makes the rest of the sync look at every body.
     void Sync() {
         const std::uint64_t losses = lossesAtSync;
         const std::uint64_t enabledAgain = enabledAgainAtSync;
+        const std::uint64_t colliderChanges = colliderChangesAtSync;
         lossesAtSync = g_livenessLosses;
         enabledAgainAtSync = g_enabledAgain;
-        for (std::size_t i = 0; i < hasProxy.size(); ++i) {
+        colliderChangesAtSync = g_colliderChanges;
+        allLiveAt = kNotSeenLive;
+        if (g_colliderChanges != colliderChanges) {
+            SyncEvery(0, losses, enabledAgain);
+        } else {
+            SyncChanged(losses, enabledAgain);
+        }
+        if (g_livenessLosses == lossesAtSync) allLiveAt = lossesAtSync;
+    }
+
+    void SyncChanged(std::uint64_t losses, std::uint64_t enabledAgain) {
+        for (std::size_t i = NextChanged(0); i < bodies.size(); i = NextChanged(i + 1)) {
+            Unmark(static_cast<int>(i));
+            if (!hasProxy[i]) continue;
+            SyncBody(static_cast<int>(i), losses);
+            if (g_colliderChanges != colliderChangesAtSync) {
+                SyncEvery(i + 1, losses, enabledAgain);
+                return;
+            }
+        }
+    }
+
+    // Colliders are asked whether they are live only when a change since the last sync may have
+    // made them so or not; the counters are read again for each, as callbacks may change them.
+    void SyncEvery(std::size_t from, std::uint64_t losses, std::uint64_t enabledAgain) {
+        for (std::size_t i = from; i < hasProxy.size(); ++i) {
             if (!hasProxy[i] && g_enabledAgain == enabledAgain) {
                 // Only bodies with proxies need a look: skip to the next one.
                 const void* next = std::memchr(hasProxy.data() + i, 1, hasProxy.size() - i);
                 if (!next) break;
                 i = static_cast<std::size_t>(static_cast<const std::uint8_t*>(next) - hasProxy.data());
             }
+            Unmark(static_cast<int>(i));
             SyncBody(static_cast<int>(i), losses);
         }
     }
@@ -792,6 +859,8 @@ void Physics2D::OwnerHooksChanged(Collider2D& collider) {
     b.ownerHooks = b.owner->triggerHooks();
     b.hearer = b.owner->soleTriggerHearer();
 }
+
+void Physics2D::OwnerChanged(int firstBody) { impl_->OwnerChanged(firstBody); }
 
 void Physics2D::Stop(Collider2D& collider) {
     if (collider.body_ >= 0) impl_->Stop(collider.body_);

@@ -66,6 +66,9 @@ private:
     void Stop(Collider2D& collider);
     // The collider's object has a new component with trigger callbacks.
     void OwnerHooksChanged(Collider2D& collider);
+    // Something that places the colliders of an object, or keeps them live, changed; `firstBody`
+    // is the object's mark (GameObject::firstCollider_).
+    void OwnerChanged(int firstBody);
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

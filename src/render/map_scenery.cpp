@@ -90,7 +90,8 @@ void MapScenery::CollectUnder(const engine::GameObject& object, Scene& into) con
     if (object.layer == landLayer)
         if (const auto* box = object.GetComponent<engine::BoxCollider2D>()) {
             const Vector3 s = object.lossyScale();
-            into.land.push_back({object.position(), object.rotation(), box->size.x * s.x, box->size.y * s.y});
+            const Vector3& size = box->size;
+            into.land.push_back({object.position(), object.rotation(), size.x * s.x, size.y * s.y});
         }
     for (const engine::GameObject* child : object.children()) CollectUnder(*child, into);
 }

@@ -208,6 +208,59 @@ TEST_F(Physics2DTest, ParentScaleAndTouchingEdgesCount) {
     EXPECT_TRUE(Query({1.6f, 0}, 0.5f).empty());
 }
 
+// The collider sits on a child, under a parent and a grandparent at the origin; each case changes
+// one thing that places it without touching the child's own transform.
+TEST_F(Physics2DTest, StillCollidersFollowWhatPlacesThemFromTheNextFrame) {
+    const int enemy = LayerMask::NameToLayer("Enemy");
+    const int slow = LayerMask::NameToLayer("Slow");
+    struct FollowCase {
+        const char* what;
+        bool box;
+        std::function<void(GameObject& grandparent, GameObject& parent, GameObject& child)> change;
+        Vector3 probe;
+        LayerMask mask;
+        bool leavesTheOrigin;
+    };
+    const FollowCase cases[] = {
+        {"its parent moves", false, [](GameObject&, GameObject& p, GameObject&) { p.SetPosition({3, 0}); },
+         {3, 0}, LayerMask::Everything(), true},
+        {"its grandparent moves", false, [](GameObject& g, GameObject&, GameObject&) { g.SetPosition({0, -4}); },
+         {0, -4}, LayerMask::Everything(), true},
+        {"its parent turns", true, [](GameObject&, GameObject& p, GameObject&) { p.SetRotation(90); },
+         {0, 1.9f}, LayerMask::Everything(), false},
+        {"its parent grows", false, [](GameObject&, GameObject& p, GameObject&) { p.SetLocalScale({3, 3, 1}); },
+         {1.4f, 0}, LayerMask::Everything(), false},
+        {"its layer changes", false, [&](GameObject&, GameObject&, GameObject& c) { c.layer = slow; }, {0, 0},
+         LayerMask::GetMask("Slow"), false},
+        {"its radius is set", false,
+         [](GameObject&, GameObject&, GameObject& c) { c.GetComponent<CircleCollider2D>()->radius = 2; }, {1.9f, 0},
+         LayerMask::Everything(), false},
+        {"its box is resized", true,
+         [](GameObject&, GameObject&, GameObject& c) { c.GetComponent<BoxCollider2D>()->size = Vector3{1, 6}; },
+         {0, 2.9f}, LayerMask::Everything(), false},
+        {"its offset is set", false,
+         [](GameObject&, GameObject&, GameObject& c) { c.GetComponent<Collider2D>()->offset = Vector3{0, 5}; },
+         {0, 5}, LayerMask::Everything(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* grandparent = run.engine().CreateObject("grandparent");
+        GameObject* parent = run.engine().CreateObject("parent", grandparent);
+        GameObject* child = c.box ? Box("child", {}, {4, 0.5f}, true, enemy) : Circle("child", {}, 0.5f, true, enemy);
+        child->SetParent(parent, false);
+        // A few frames with no change at all first: the one change must be seen on its own.
+        for (int i = 0; i < 3; ++i) run.RunFrame();
+        ASSERT_EQ(Query({0, 0}, 0.01f), (Names{"child"}));
+        ASSERT_TRUE(Query(c.probe, 0.01f, c.mask).empty());
+        c.change(*grandparent, *parent, *child);
+        run.RunFrame();
+        EXPECT_EQ(Query(c.probe, 0.01f, c.mask), (Names{"child"}));
+        EXPECT_EQ(Query({0, 0}, 0.01f).empty(), c.leavesTheOrigin);
+        run.engine().Destroy(grandparent);
+        run.RunFrame();
+    }
+}
+
 TEST(Physics2DPairs, TriggerPairsTouchByShape) {
     struct PairCase {
         const char* what;
@@ -373,17 +426,25 @@ TEST(Physics2DStop, AColliderThatStopsEndsItsPairsWithAnExit) {
         const char* what;
         How how;
         bool exitAtOnce;
+        bool wokeDisabled = false;  // enabled only after its object woke, so it had no OnEnable
     };
     const StopCase cases[] = {
         {"deactivated: at once", How::Deactivate, true},
         {"enabled flag cleared: at the next frame", How::Disable, false},
         {"destroyed: before it goes", How::Destroy, false},
+        {"deactivated with no OnEnable heard: at the next frame", How::Deactivate, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         World w;
         w.Listen(w.Circle("zone", {0, 0}, 1));
-        GameObject* car = w.Circle("car", {0, 0}, 0.5f, false);
+        GameObject* car = w.run.engine().CreateObject("car");
+        car->SetActive(false);
+        auto* collider = car->AddComponent<CircleCollider2D>();
+        collider->radius = 0.5f;
+        collider->enabled = !c.wokeDisabled;
+        car->SetActive(true);
+        collider->enabled = true;
         w.run.RunFrame();
         ASSERT_EQ(w.TakeLog(), (Names{"zone:enter:car"}));
 

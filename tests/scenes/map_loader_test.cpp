@@ -224,7 +224,7 @@ TEST(MapLoader, TunnelsBecomeSubwayTriggerBoxesOnTheDefaultLayer) {
         ASSERT_NE(box, nullptr);
         EXPECT_TRUE(box->isTrigger);
     }
-    EXPECT_FLOAT_EQ(group->GetChild(0)->GetComponent<engine::BoxCollider2D>()->size.x, 0.6f);
+    EXPECT_FLOAT_EQ(group->GetChild(0)->GetComponent<engine::BoxCollider2D>()->size.get().x, 0.6f);
     ExpectNear(group->GetChild(0)->localPosition(), map.tunnels[0].centre);
 
     const MapData plain = LoadMap(Write(dir, "maps/plain.tmj", MapText(Road(""))));
