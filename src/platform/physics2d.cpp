@@ -144,9 +144,10 @@ struct Physics2D::Impl {
         bool touching = false;
         std::uint32_t testedVersionA = 0, testedVersionB = 0;
     };
+    // A step's callbacks for one pair. Slots freed in a step are reused only once the next step
+    // has ordered its pairs, so while the slot is in use it holds that pair.
     struct Event {
-        std::uint64_t orderA, orderB;
-        int pair;  // its slot; the orders tell whether the slot still holds that pair
+        int pair;  // its slot
         Contact kind;
     };
 
@@ -538,14 +539,15 @@ struct Physics2D::Impl {
         }
         if (endedAt.empty()) return;
         std::sort(endedAt.begin(), endedAt.end());
+        // The runs between ended places close up, a block at a time.
+        const auto first = orderedPairs.begin();
         std::size_t kept = endedAt.front();
-        auto ended = endedAt.begin();
-        for (std::size_t i = endedAt.front(); i < orderedPairs.size(); ++i) {
-            if (ended != endedAt.end() && *ended == i) {
-                ++ended;
-                continue;
-            }
-            orderedPairs[kept++] = orderedPairs[i];
+        for (std::size_t k = 0; k < endedAt.size(); ++k) {
+            const std::size_t from = endedAt[k] + 1;
+            const std::size_t to = k + 1 < endedAt.size() ? endedAt[k + 1] : orderedPairs.size();
+            std::copy(first + static_cast<std::ptrdiff_t>(from), first + static_cast<std::ptrdiff_t>(to),
+                      first + static_cast<std::ptrdiff_t>(kept));
+            kept += to - from;
         }
         orderedPairs.resize(kept);
     }
@@ -596,9 +598,9 @@ struct Physics2D::Impl {
             Pair& p = pairs[static_cast<std::size_t>(slot)];
             const bool touching = Test(p);
             if (touching) {
-                events.push_back({p.orderA, p.orderB, slot, p.told ? Contact::Stay : Contact::Enter});
+                events.push_back({slot, p.told ? Contact::Stay : Contact::Enter});
             } else if (p.told) {
-                events.push_back({p.orderA, p.orderB, slot, Contact::Exit});
+                events.push_back({slot, Contact::Exit});
             } else if (p.separated) {
                 ErasePair(slot);
             }
@@ -631,8 +633,7 @@ struct Physics2D::Impl {
     // The pair an event was made for, if it still exists.
     Pair* Find(const Event& e) {
         Pair& p = pairs[static_cast<std::size_t>(e.pair)];
-        if (!p.used || p.orderA != e.orderA || p.orderB != e.orderB) return nullptr;
-        return &p;
+        return p.used ? &p : nullptr;
     }
 
     bool BothLive(const Pair& p) const {
