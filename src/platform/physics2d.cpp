@@ -196,11 +196,17 @@ struct Physics2D::Impl {
     // The liveness losses counted when the last sync ended, if none came during it: while none
     // came since, every collider with a proxy is live.
     std::uint64_t allLiveAt = kNotSeenLive;
+    bool liveByMarks = false;  // no sync under way, and one was made (see Live)
 
     static constexpr std::uint8_t SideBit(bool sideA) { return sideA ? 1 : 2; }
     static constexpr std::uint64_t kNotSeenLive = ~std::uint64_t{0};
 
-    bool Live(const Body& b) const {
+    // Once a sync is over, while no collider's own setting changed since it began, a collider with
+    // a proxy is live unless its object told of a change since: the sync stopped the others, and
+    // objects tell of deactivation and destroy.
+    bool Live(int index) const {
+        if (liveByMarks && g_colliderChanges == colliderChangesAtSync && !Marked(index)) return true;
+        const Body& b = bodies[static_cast<std::size_t>(index)];
         if (b.liveAtLosses == g_livenessLosses || allLiveAt == g_livenessLosses) return true;
         if (!b.collider->isLive()) return false;
         b.liveAtLosses = g_livenessLosses;
@@ -354,6 +360,9 @@ struct Physics2D::Impl {
             changed[static_cast<std::size_t>(i) / 64] |= std::uint64_t{1} << (i % 64);
     }
 
+    bool Marked(int index) const {
+        return (changed[static_cast<std::size_t>(index) / 64] >> (index % 64)) & 1u;
+    }
     void Unmark(int index) { changed[static_cast<std::size_t>(index) / 64] &= ~(std::uint64_t{1} << (index % 64)); }
 
     // The first body at or after `from` whose object told of a change, or bodies.size().
@@ -379,12 +388,14 @@ struct Physics2D::Impl {
         enabledAgainAtSync = g_enabledAgain;
         colliderChangesAtSync = g_colliderChanges;
         allLiveAt = kNotSeenLive;
+        liveByMarks = false;
         if (g_colliderChanges != colliderChanges) {
             SyncEvery(0, losses, enabledAgain);
         } else {
             SyncChanged(losses, enabledAgain);
         }
         if (g_livenessLosses == lossesAtSync) allLiveAt = lossesAtSync;
+        liveByMarks = true;
     }
 
     void SyncChanged(std::uint64_t losses, std::uint64_t enabledAgain) {
@@ -636,9 +647,10 @@ struct Physics2D::Impl {
         return p.used ? &p : nullptr;
     }
 
-    bool BothLive(const Pair& p) const {
-        return Holds(p.a, p.orderA) && Holds(p.b, p.orderB) &&
-               (lossesAtSync == g_livenessLosses || (Live(bodies[p.a]) && Live(bodies[p.b])));
+    bool BothLive(const Pair& p) const { return Holds(p.a, p.orderA) && Holds(p.b, p.orderB) && BothLiveInUse(p); }
+    // For a pair in use: its two bodies are registered, as a body's pairs go when it does.
+    bool BothLiveInUse(const Pair& p) const {
+        return lossesAtSync == g_livenessLosses || (Live(p.a) && Live(p.b));
     }
 
     void Dispatch() {
@@ -654,7 +666,7 @@ struct Physics2D::Impl {
     void DispatchEnter(const Event& e) {
         for (bool sideA : {true, false}) {
             Pair* p = Find(e);
-            if (!p || !BothLive(*p)) return;
+            if (!p || !BothLiveInUse(*p)) return;
             p->told |= SideBit(sideA);
             const Pair pair = *p;  // the callbacks may end the pair
             DeliverToLive(pair, sideA, Contact::Enter);
@@ -669,7 +681,7 @@ struct Physics2D::Impl {
             if (!p) return;
             const bool hears = (p->told & SideBit(sideA)) && (bodies[sideA ? p->a : p->b].ownerHooks & kTriggerStay);
             if (!hears) continue;
-            if (!BothLive(*p)) return;
+            if (!BothLiveInUse(*p)) return;
             const Pair pair = *p;
             DeliverToLive(pair, sideA, Contact::Stay);
         }
@@ -678,7 +690,7 @@ struct Physics2D::Impl {
     void DispatchExit(const Event& e) {
         Pair* p = Find(e);
         // A collider that stopped mid-step keeps its pairs until its own stop ends them.
-        if (!p || !BothLive(*p)) return;
+        if (!p || !BothLiveInUse(*p)) return;
         const Pair ended = *p;
         if (p->separated) {
             ErasePair(e.pair);
@@ -774,7 +786,7 @@ struct Physics2D::Impl {
             const bool touches = shape.kind == WorldShape2D::Kind::Circle ? CirclesTouch(circle, shape)
                                                                           : CircleTouchesBox(circle, shape, b.unturn);
             if (!touches) return;
-            if (Live(b) && mask.Contains(b.owner->layer))
+            if (Live(index) && mask.Contains(b.owner->layer))
                 hits.emplace_back(b.order, index);
         };
         for (std::uint32_t layers = usedLayers & mask.value; layers != 0; layers &= layers - 1)

@@ -24,7 +24,7 @@ using engine::Vector3;
 
 namespace {
 
-// Writes "label:kind:other" for each trigger callback; optional reactions run on enter and on stay.
+// Writes "label:kind:other" for each trigger callback; optional reactions run after each.
 class ContactLog : public engine::Behaviour<ContactLog> {
 public:
     ContactLog(std::vector<std::string>* log, std::string label) : log_(log), label_(std::move(label)) {}
@@ -37,10 +37,14 @@ public:
         Note("stay", other);
         if (onStay) onStay(other);
     }
-    void OnTriggerExit2D(Collider2D& other) override { Note("exit", other); }
+    void OnTriggerExit2D(Collider2D& other) override {
+        Note("exit", other);
+        if (onExit) onExit(other);
+    }
 
     std::function<void(Collider2D&)> onEnter;
     std::function<void(Collider2D&)> onStay;
+    std::function<void(Collider2D&)> onExit;
 
 private:
     void Note(const char* kind, Collider2D& other) {
@@ -459,6 +463,26 @@ TEST(Physics2DStop, AColliderThatStopsEndsItsPairsWithAnExit) {
         w.run.RunFrames(2);
         EXPECT_TRUE(w.TakeLog().empty());
     }
+}
+
+// The sync stops colliders in turn, and the exits it sends may query: a collider whose enabled flag
+// was cleared, and that the sync has not reached yet, is already out of the results.
+TEST(Physics2DStop, QueriesFromExitsDuringTheSyncSkipCollidersStillToStop) {
+    World w;
+    ContactLog* zone = w.Listen(w.Circle("zone", {0, 0}, 1));
+    GameObject* first = w.Circle("first", {0, 0}, 0.5f, false);
+    GameObject* second = w.Circle("second", {0, 0}, 0.5f, false);
+    w.run.RunFrames(2);
+    std::vector<std::string> seen;
+    zone->onExit = [&](Collider2D& other) {
+        if (other.gameObject() == first) seen = w.Query({0, 0}, 0.1f);
+    };
+    first->GetComponent<Collider2D>()->enabled = false;
+    second->GetComponent<Collider2D>()->enabled = false;
+    w.TakeLog();
+    w.run.RunFrame();
+    EXPECT_EQ(w.TakeLog(), (Names{"zone:exit:first", "zone:exit:second"}));
+    EXPECT_EQ(seen, (Names{"zone"}));
 }
 
 // A collider stopped by an earlier pair's callback hears nothing more that step, also in a later
