@@ -142,6 +142,9 @@ struct Physics2D::Impl {
         // The last overlap test, good while both shape versions are still the ones it saw.
         bool tested = false;
         bool touching = false;
+        // Whether the tree boxes were apart, when known: good while neither box changed.
+        bool boxesKnown = false;
+        bool boxesApart = false;
         std::uint32_t testedVersionA = 0, testedVersionB = 0;
     };
     // A step's callbacks for one pair. Slots freed in a step are reused only once the next step
@@ -165,6 +168,11 @@ struct Physics2D::Impl {
     // By body, a number that changes with its shape and with its proxy's tree box: kept apart
     // from the bodies, so that the pairs whose shapes stayed are passed over in a small array.
     std::vector<std::uint32_t> shapeVersions;
+    // By body, whether its tree box changed since the last step's events were collected, and the
+    // bodies so marked. A box change comes with a new shape version, so a pair whose boxes changed
+    // is tested again in the next collection, which then sees the mark.
+    std::vector<std::uint8_t> boxMoved;
+    std::vector<int> boxesMoved;
     std::vector<int> freeBodies;
     // By body, the next body of the same object (-1 after its last): an object's change reaches
     // its colliders through this list.
@@ -238,6 +246,7 @@ struct Physics2D::Impl {
             bodies.emplace_back();
             hasProxy.push_back(0);
             shapeVersions.push_back(0);
+            boxMoved.push_back(0);
             nextOfOwner.push_back(-1);
             if (bodies.size() > 64 * changed.size()) changed.push_back(0);
         }
@@ -301,6 +310,13 @@ struct Physics2D::Impl {
         moveBuffer.push_back(index);
     }
 
+    void MarkBoxMoved(int index) {
+        std::uint8_t& mark = boxMoved[static_cast<std::size_t>(index)];
+        if (mark) return;
+        mark = 1;
+        boxesMoved.push_back(index);
+    }
+
     void CreateProxy(int index, const WorldShape2D& shape) {
         Body& b = bodies[index];
         b.shape = shape;
@@ -309,6 +325,7 @@ struct Physics2D::Impl {
         b.layer = static_cast<std::uint8_t>(LayerOf(*b.collider));
         usedLayers |= 1u << b.layer;
         b.proxy = TreeOf(b).CreateProxy(BoundsOf(shape), reinterpret_cast<void*>(static_cast<std::uintptr_t>(index)));
+        MarkBoxMoved(index);
         hasProxy[static_cast<std::size_t>(index)] = 1;
         GridOf(b).Add({shape, index});
         MarkMoved(index);
@@ -454,7 +471,10 @@ struct Physics2D::Impl {
         if (shape.kind == WorldShape2D::Kind::Box) b.unturn = UnturnOf(shape);  // a circle's stays as made
         ++shapeVersions[static_cast<std::size_t>(index)];
         GridOf(b).Invalidate();
-        if (TreeOf(b).MoveProxy(b.proxy, BoundsOf(shape), displacement)) MarkMoved(index);
+        if (TreeOf(b).MoveProxy(b.proxy, BoundsOf(shape), displacement)) {
+            MarkBoxMoved(index);
+            MarkMoved(index);
+        }
     }
 
     // Tree callback while finding new pairs for `queryBody`.
@@ -616,6 +636,8 @@ struct Physics2D::Impl {
                 ErasePair(slot);
             }
         }
+        for (const int index : boxesMoved) boxMoved[static_cast<std::size_t>(index)] = 0;
+        boxesMoved.clear();
     }
 
     // Whether the pair's shapes touch; notes whether their tree boxes are apart. Shapes that did not
@@ -628,17 +650,28 @@ struct Physics2D::Impl {
         if (p.tested && p.testedVersionA == versionA && p.testedVersionB == versionB) return p.touching;
         const Body& a = bodies[p.a];
         const Body& b = bodies[p.b];
+        if (p.boxesKnown && (boxMoved[static_cast<std::size_t>(p.a)] || boxMoved[static_cast<std::size_t>(p.b)]))
+            p.boxesKnown = false;
         if (HasSize(a.shape) && HasSize(b.shape)) {
             p.touching = ShapesTouch(a.shape, a.unturn, b.shape, b.unturn);
-            p.separated = !p.touching && !b2TestOverlap(TreeOf(a).GetFatAABB(a.proxy), TreeOf(b).GetFatAABB(b.proxy));
+            p.separated = !p.touching && BoxesApart(p, a, b);
         } else {
-            p.separated = !b2TestOverlap(TreeOf(a).GetFatAABB(a.proxy), TreeOf(b).GetFatAABB(b.proxy));
+            p.separated = BoxesApart(p, a, b);
             p.touching = !p.separated && ShapesTouch(a.shape, a.unturn, b.shape, b.unturn);
         }
         p.tested = true;
         p.testedVersionA = versionA;
         p.testedVersionB = versionB;
         return p.touching;
+    }
+
+    // Whether the pair's tree boxes are apart, looked at only when not known.
+    bool BoxesApart(Pair& p, const Body& a, const Body& b) const {
+        if (!p.boxesKnown) {
+            p.boxesApart = !b2TestOverlap(TreeOf(a).GetFatAABB(a.proxy), TreeOf(b).GetFatAABB(b.proxy));
+            p.boxesKnown = true;
+        }
+        return p.boxesApart;
     }
 
     // The pair an event was made for, if it still exists.
