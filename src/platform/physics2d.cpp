@@ -124,6 +124,7 @@ struct Physics2D::Impl {
         mutable std::uint64_t liveAtLosses = kNotSeenLive;
         int proxy = b2_nullNode;
         std::uint8_t layer = 0;  // the tree that holds the proxy
+        bool layerIsOwners = false;  // the owner's layer was `layer` when the proxy went there
         std::uint8_t ownerHooks = 0;  // the owner's trigger callbacks, kept here to skip deaf objects
         WorldShape2D shape;
         GameObject* owner = nullptr;
@@ -323,6 +324,7 @@ struct Physics2D::Impl {
         b.unturn = UnturnOf(shape);
         ++shapeVersions[static_cast<std::size_t>(index)];
         b.layer = static_cast<std::uint8_t>(LayerOf(*b.collider));
+        b.layerIsOwners = b.owner->layer == b.layer;
         usedLayers |= 1u << b.layer;
         b.proxy = TreeOf(b).CreateProxy(BoundsOf(shape), reinterpret_cast<void*>(static_cast<std::uintptr_t>(index)));
         MarkBoxMoved(index);
@@ -819,11 +821,19 @@ struct Physics2D::Impl {
             const bool touches = shape.kind == WorldShape2D::Kind::Circle ? CirclesTouch(circle, shape)
                                                                           : CircleTouchesBox(circle, shape, b.unturn);
             if (!touches) return;
-            if (Live(index) && mask.Contains(b.owner->layer))
+            if (Live(index) && mask.Contains(LayerNow(index)))
                 hits.emplace_back(b.order, index);
         };
         for (std::uint32_t layers = usedLayers & mask.value; layers != 0; layers &= layers - 1)
             ForEachNear(std::countr_zero(layers), circle, consider);
+    }
+
+    // The owner's layer. Once a sync is over, a layer change marks the body (see Live), so an unmarked
+    // body's tree is its owner's layer, unless that was out of the trees' range.
+    int LayerNow(int index) const {
+        const Body& b = bodies[static_cast<std::size_t>(index)];
+        if (liveByMarks && b.layerIsOwners && !Marked(index)) return b.layer;
+        return b.owner->layer;
     }
 
     Collider2D* ColliderOf(const std::pair<std::uint64_t, int>& hit) const {

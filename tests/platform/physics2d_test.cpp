@@ -147,6 +147,21 @@ TEST_F(Physics2DTest, QueriesFollowLayerFlagsAndActivationAtOnce) {
     EXPECT_EQ(Query({3, 0}, 0.1f, enemies), (Names{"copy"})) << "found where it was made, at once";
 }
 
+TEST_F(Physics2DTest, QueriesSeeAColliderLeaveItsLayerAtOnceAndJoinTheNextFromTheNextFrame) {
+    const LayerMask enemies = LayerMask::GetMask("Enemy");
+    const LayerMask slows = LayerMask::GetMask("Slow");
+    GameObject* a = Circle("a", {0, 0}, 0.5f, true, LayerMask::NameToLayer("Enemy"));
+    run.RunFrames(2);
+    a->layer = LayerMask::NameToLayer("Slow");
+    EXPECT_TRUE(Query({0, 0}, 0.1f, enemies).empty());
+    EXPECT_TRUE(Query({0, 0}, 0.1f, slows).empty());
+    run.RunFrame();
+    EXPECT_EQ(Query({0, 0}, 0.1f, slows), (Names{"a"}));
+    a->layer = 40;  // no layer a mask holds
+    run.RunFrames(2);
+    EXPECT_TRUE(Query({0, 0}, 0.1f).empty());
+}
+
 TEST_F(Physics2DTest, QueriesSeeMovesFromTheNextFrameAlsoWhileFrozen) {
     GameObject* a = Circle("a", {0, 0}, 0.5f);
     run.engine().SetTimeScale(0);
