@@ -177,6 +177,28 @@ TEST_F(TimedCallsTest, ManyCancelledCallsLeaveTheOthersInDueOrder) {
     EXPECT_EQ(run.engine().timers().size(), 0u);
 }
 
+TEST_F(TimedCallsTest, CallsSecondsAheadTakeTheirTurnsAmongTheNearOnes) {
+    a->InvokeRepeating(&Caller::First, 1, 1);
+    b->Invoke(&Caller::First, 6);
+    b->Invoke(&Caller::Second, 6);
+    a->Invoke(&Caller::Second, 8);
+    run.AdvanceSeconds(3.1);
+    a->CancelInvoke(&Caller::Second);
+    run.AdvanceSeconds(3.0);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a:first", "a:first", "a:first", "a:first", "a:first", "b:first",
+                                               "b:second", "a:first"}))
+        << "b's calls, queued first, go before the repeat due with them";
+    a->CancelInvoke();
+    g_log.clear();
+    run.AdvanceSeconds(3.0);
+    EXPECT_TRUE(g_log.empty()) << "a's cancelled call at 8 s stays cancelled";
+    b->Invoke(&Caller::Second, 40);
+    run.AdvanceSeconds(39.9);
+    EXPECT_TRUE(g_log.empty());
+    run.AdvanceSeconds(0.2);
+    EXPECT_EQ(g_log, std::vector<std::string>{"b:second"});
+}
+
 TEST_F(TimedCallsTest, AnOwnerThatCancelledEverythingKeepsNoneOfTheNextOwnersCalls) {
     a->Invoke(&Caller::First, 0.25f);
     a->CancelInvoke();
