@@ -158,7 +158,7 @@ private:
     bool startQueued_ = false;
     bool updatesPaused_ = false;
     std::uint64_t updateRank_ = 0;  // creation order among components with an Update
-    int runningRoutines_ = 0;  // lets deactivation skip the routine list when there are none
+    std::uint32_t routinesEntry_ = 0;  // where the engine's routines keep this one's list
     mutable std::uint32_t typeIndex_ = 0;
     std::uint32_t timedCallsEntry_ = 0;  // where the engine's timed calls keep this one's list
     GameObject* owner_ = nullptr;

@@ -111,7 +111,30 @@ void RoutineScheduler::Clear() {
     for (auto& e : routines_)
         if (!e.gone) e.handle.destroy();
     routines_.clear();
+    owners_.resize(1);
+    freeOwners_.clear();
     live_ = 0;
+}
+
+std::uint32_t RoutineScheduler::EntryOf(const Component* owner) const {
+    const std::uint32_t entry = owner->routinesEntry_;
+    return entry < owners_.size() && owners_[entry].component == owner ? entry : 0;
+}
+
+std::uint32_t RoutineScheduler::EnterOwner(Component* owner) {
+    if (const std::uint32_t entry = EntryOf(owner)) return entry;
+    std::uint32_t entry;
+    if (freeOwners_.empty()) {
+        entry = static_cast<std::uint32_t>(owners_.size());
+        owners_.emplace_back();
+    } else {
+        entry = freeOwners_.back();
+        freeOwners_.pop_back();
+    }
+    // A reused entry keeps the room of its list.
+    owners_[entry].component = owner;
+    owner->routinesEntry_ = entry;
+    return entry;
 }
 
 RoutineScheduler::Entry* RoutineScheduler::Find(std::uint64_t id) {
@@ -130,9 +153,10 @@ std::uint64_t RoutineScheduler::Start(Component* owner, ObjectId ownerObject, Ro
     const std::uint64_t id = nextId_++;
     h.promise().id = id;
     const std::size_t index = routines_.size();
-    routines_.push_back(Entry{id, owner, ownerObject, h});
+    const std::uint32_t entry = owner ? EnterOwner(owner) : 0;
+    if (entry) owners_[entry].ids.push_back(id);
+    routines_.push_back(Entry{id, owner, ownerObject, h, entry});
     ++live_;
-    if (owner) ++owner->runningRoutines_;
     Step(index);
     return routines_[index].gone ? 0 : id;
 }
@@ -153,7 +177,14 @@ void RoutineScheduler::Remove(Entry& e) {
     e.handle.destroy();
     e.gone = true;
     --live_;
-    if (e.owner) --e.owner->runningRoutines_;
+    if (e.ownerEntry) {
+        Owner& owner = owners_[e.ownerEntry];
+        owner.ids.erase(std::find(owner.ids.begin(), owner.ids.end(), e.id));
+        if (owner.ids.empty()) {
+            owner.component = nullptr;
+            freeOwners_.push_back(e.ownerEntry);
+        }
+    }
     if (child) Stop(child);
 }
 
@@ -168,13 +199,11 @@ void RoutineScheduler::Stop(std::uint64_t id) {
 }
 
 void RoutineScheduler::StopOwnedBy(const Component* owner) {
-    if (!owner || owner->runningRoutines_ == 0) return;
-    // The owner's count tells when the scan has found them all.
-    const auto running = static_cast<std::size_t>(owner->runningRoutines_);
+    const std::uint32_t entry = owner ? EntryOf(owner) : 0;
+    if (entry == 0) return;
+    // A copy: stopping takes the ids off the owner's list.
     std::vector<std::uint64_t> ids = std::move(stopRoom_);
-    ids.clear();
-    for (std::size_t i = 0; i < routines_.size() && ids.size() < running; ++i)
-        if (!routines_[i].gone && routines_[i].owner == owner) ids.push_back(routines_[i].id);
+    ids = owners_[entry].ids;
     for (auto id : ids) Stop(id);
     stopRoom_ = std::move(ids);
 }

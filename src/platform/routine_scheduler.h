@@ -32,10 +32,19 @@ private:
         Component* owner;
         ObjectId ownerObject;
         detail::RoutineCoroutine handle;
+        std::uint32_t ownerEntry = 0;  // 0 when it has no owner
         bool stopped = false;
         bool running = false;
         bool gone = false;  // removed; dropped from the list at the next compaction
     };
+    // The ids of an owner's routines, in start order.
+    struct Owner {
+        const Component* component = nullptr;
+        std::vector<std::uint64_t> ids;
+    };
+
+    std::uint32_t EntryOf(const Component* owner) const;
+    std::uint32_t EnterOwner(Component* owner);
     bool Ready(const WaitState& w, double gameTime, double realTime, std::uint64_t frame, float timeScale) const;
     // The live entry of an id, or none. Entries are kept in start order, so ids are sorted.
     Entry* Find(std::uint64_t id);
@@ -46,6 +55,8 @@ private:
     void Compact();
 
     std::vector<Entry> routines_;
+    std::vector<Owner> owners_ = std::vector<Owner>(1);  // entry 0 stands for none
+    std::vector<std::uint32_t> freeOwners_;
     std::vector<std::uint64_t> stopRoom_;  // StopOwnedBy's last list, given back for its room
     std::size_t live_ = 0;
     std::uint64_t nextId_ = 1;

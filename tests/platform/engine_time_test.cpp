@@ -235,6 +235,23 @@ TEST(Routines, StopByHandleAlsoStopsTheAwaitedChild) {
     EXPECT_EQ(run.engine().routines().size(), 0u);
 }
 
+TEST(Routines, StoppingAllOfAnOwnersRoutinesLeavesOtherOwnersRunning) {
+    HeadlessRunner run;
+    auto* a = run.engine().CreateObject("a")->AddComponent<Stepper>();
+    auto* b = run.engine().CreateObject("b")->AddComponent<Stepper>();
+    a->StartCoroutine(a->Frames(5));
+    b->StartCoroutine(b->Frames(5));
+    a->StartCoroutine(a->Parent());
+    a->StopAllCoroutines();
+    EXPECT_EQ(run.engine().routines().size(), 1u) << "a's two, and the child its parent waited for, are gone";
+    a->StartCoroutine(a->Frames(1));
+    b->StopAllCoroutines();
+    run.RunFrames(3);
+    EXPECT_EQ(a->steps, (std::vector<std::string>{"frame", "child", "frame", "done"}));
+    EXPECT_EQ(b->steps, std::vector<std::string>{"frame"});
+    EXPECT_EQ(run.engine().routines().size(), 0u);
+}
+
 TEST(Clocks, GameTimeFollowsTheScaleAndRealTimeDoesNot) {
     HeadlessRunner run;
     run.engine().SetTimeScale(2);
