@@ -31,6 +31,25 @@ float ParticleSystem::LazyRandom::Range(float min, float max) {
     return source->Range(min, max);
 }
 
+namespace {
+// The longest frame the room allows for: a particle lives on through the frame in which it dies.
+constexpr float kFrameAllowance = 0.05f;
+}  // namespace
+
+std::unique_ptr<Component> ParticleSystem::Clone() const {
+    std::unique_ptr<Component> copy = Behaviour::Clone();
+    static_cast<ParticleSystem&>(*copy).particles_.reserve(Room());
+    return copy;
+}
+
+std::size_t ParticleSystem::Room() const {
+    // Emitting stops after duration when not looping, and each particle is gone after lifetime.
+    const float span = loop ? lifetime : std::min(lifetime, duration);
+    const float alive = std::ceil(emissionRate * (span + kFrameAllowance)) + 1;
+    if (!(alive > 0) || maxParticles <= 0) return 0;
+    return static_cast<std::size_t>(std::min(alive, static_cast<float>(maxParticles)));
+}
+
 void ParticleSystem::Awake() { random_.Seed(seed); }
 
 void ParticleSystem::OnEnable() {

@@ -40,6 +40,9 @@ public:
     bool playOnAwake = true;
     std::uint32_t seed = 1;
 
+    // A copy starts with room for as many particles as its settings keep alive at once, so that its
+    // first bursts do not grow the list in the middle of a match.
+    std::unique_ptr<Component> Clone() const override;
     void Awake() override;
     // Shown again, it plays again from nothing (when it plays on awake); hidden, it holds nothing.
     void OnEnable() override;
@@ -61,6 +64,7 @@ public:
     Color ColorAt(const Particle& p) const;
 
 private:
+    std::size_t Room() const;
     void Step(float dt);
     void Emit(int count);
     // Not driving itself, or with nothing to emit or age, its Update has nothing to do.

@@ -85,6 +85,25 @@ TEST_F(Particles, SparksStartInsideTheirBoxAndTurnToTheirEndColourAsTheyFade) {
     EXPECT_FLOAT_EQ(c.a, 0.5f) << "and it fades as it goes";
 }
 
+TEST_F(Particles, ACopyPlaysItsBurstAsTheOriginalDoes) {
+    ParticleSystem& original = Burst({1, 2, 0});
+    original.speed = 3;
+    original.seed = 7;
+    engine::GameObject* copyObject = run.engine().Instantiate(*original.gameObject());
+    auto* copy = copyObject->GetComponent<ParticleSystem>();
+    ASSERT_NE(copy, nullptr);
+    for (ParticleSystem* p : {&original, copy}) {
+        p->gameObject()->SetActive(true);
+        for (int i = 0; i < 5; ++i) p->Simulate(0.05f, i == 0);
+    }
+    ASSERT_EQ(copy->particles().size(), original.particles().size());
+    ASSERT_FALSE(copy->particles().empty());
+    for (std::size_t i = 0; i < copy->particles().size(); ++i) {
+        EXPECT_EQ(copy->particles()[i].position, original.particles()[i].position) << "particle " << i;
+        EXPECT_EQ(copy->particles()[i].velocity, original.particles()[i].velocity) << "particle " << i;
+    }
+}
+
 // Each system draws its seed's numbers from the first, however far another of the same seed has
 // gone, and on past the first draws that systems share.
 TEST_F(Particles, EachSystemDrawsItsSeedsNumbersInOrderPastTheSharedOnes) {
