@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -95,18 +97,9 @@ void ParticleSystem::Simulate(float dt, bool restart) {
 
 void ParticleSystem::Step(float dt) {
     if (dt <= 0) return;
-    // Ages and moves each particle, keeping those still alive in order, in one pass.
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < particles_.size(); ++i) {
-        Particle& p = particles_[i];
-        p.age += dt;
-        p.position = p.position + p.velocity * dt;
-        if (p.age >= p.lifetime) continue;
-        // Until the first cull every particle stays where it is.
-        if (kept != i) particles_[kept] = p;
-        ++kept;
-    }
-    particles_.resize(kept);
+    Age(dt);
+    // Those still alive keep their order.
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
     if (!emitting_) return;
     time_ += dt;
     owed_ += emissionRate * dt;
@@ -114,6 +107,26 @@ void ParticleSystem::Step(float dt) {
     owed_ -= static_cast<float>(due);
     Emit(due);
     if (!loop && time_ >= duration) emitting_ = false;
+}
+
+void ParticleSystem::Age(float dt) {
+    // The same sums as position + velocity * dt and age + dt, four lanes at a time.
+    using Lanes = float __attribute__((vector_size(16)));
+    static_assert(offsetof(Particle, age) == 12 && offsetof(Particle, velocity) == 16 &&
+                  offsetof(Particle, lifetime) == 28 && sizeof(Particle) == 32);
+    const Lanes dts = {dt, dt, dt, dt};
+    Particle* p = particles_.data();
+    for (Particle* const end = p + particles_.size(); p != end; ++p) {
+        Lanes moving;
+        Lanes speeds;
+        auto* bytes = reinterpret_cast<unsigned char*>(p);
+        std::memcpy(&moving, bytes, sizeof moving);
+        std::memcpy(&speeds, bytes + offsetof(Particle, velocity), sizeof speeds);
+        Lanes step = speeds * dts;
+        step[3] = dt;
+        moving += step;
+        std::memcpy(bytes, &moving, sizeof moving);
+    }
 }
 
 Color ParticleSystem::ColorAt(const Particle& p) const {
@@ -138,7 +151,7 @@ void ParticleSystem::Emit(int count) {
         if (emitExtents.y > 0) origin.y += random_.Range(-emitExtents.y, emitExtents.y);
         const float angle = random_.Range(0.0f, 2 * 3.14159265f);
         const float v = speed * random_.Range(0.5f, 1.0f);
-        particles_.push_back({origin, {std::cos(angle) * v, std::sin(angle) * v, 0}, 0, lifetime});
+        particles_.push_back({origin, 0, {std::cos(angle) * v, std::sin(angle) * v, 0}, lifetime});
     }
 }
 

@@ -18,10 +18,12 @@ namespace engine {
 // the match's draws.
 class ParticleSystem : public Behaviour<ParticleSystem> {
 public:
+    // Laid out as two sets of four lanes, position and age, velocity and lifetime, so that aging one
+    // is a single multiply and add of each.
     struct Particle {
         Vector3 position;  // world
-        Vector3 velocity;  // world units a second
         float age = 0;
+        Vector3 velocity;  // world units a second
         float lifetime = 1;
     };
 
@@ -66,6 +68,8 @@ public:
 private:
     std::size_t Room() const;
     void Step(float dt);
+    // Ages and moves every particle by dt.
+    void Age(float dt);
     void Emit(int count);
     // Not driving itself, or with nothing to emit or age, its Update has nothing to do.
     void PauseWhileIdle();
