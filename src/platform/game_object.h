@@ -58,6 +58,24 @@ private:
 // A node of the scene tree: name, tag, layer, active flag, transform, components.
 // Owned by the engine; destroy is deferred to the end of the frame.
 class GameObject {
+    // First, together: the flags and the transform that every pose read, move and activity check
+    // looks at, so that one or two cache lines of the object serve them.
+    struct WorldPose;
+    mutable bool poseValid_ = false;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroyPending_ = false;
+    bool dontDestroyOnLoad_ = false;
+    std::uint8_t triggerHooks_ = 0;
+    // Made on the first read: most objects (the templates) are never read.
+    mutable std::unique_ptr<WorldPose> pose_;
+    GameObject* parent_ = nullptr;
+    Vector3 localPosition_;
+    float localRotation_ = 0;
+    Vector3 localScale_{1, 1, 1};
+    std::uint32_t hookedComponents_ = 0;  // by component index, those that define trigger callbacks
+    int firstCollider_ = -1;  // the physics' mark for this object's colliders, while it has some
+
 public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -219,20 +237,6 @@ private:
     Engine& engine_;
     ObjectId id_;
     std::string name_;
-    bool activeSelf_ = true;
-    bool activeInHierarchy_ = true;
-    bool destroyPending_ = false;
-    bool dontDestroyOnLoad_ = false;
-    mutable bool poseValid_ = false;
-    std::uint8_t triggerHooks_ = 0;
-    Vector3 localPosition_;
-    float localRotation_ = 0;
-    Vector3 localScale_{1, 1, 1};
-    std::uint32_t hookedComponents_ = 0;  // by component index, those that define trigger callbacks
-    int firstCollider_ = -1;  // the physics' mark for this object's colliders, while it has some
-    // Made on the first read: most objects (the templates) are never read.
-    mutable std::unique_ptr<WorldPose> pose_;
-    GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };
