@@ -161,6 +161,8 @@ private:
     std::uint32_t routinesEntry_ = 0;  // where the engine's routines keep this one's list
     mutable std::uint32_t typeIndex_ = 0;
     std::uint32_t timedCallsEntry_ = 0;  // where the engine's timed calls keep this one's list
+    // Where the engine's update list had this one when last looked up: checked before it is used.
+    mutable std::uint32_t updatePlace_ = 0;
     GameObject* owner_ = nullptr;
 };
 

@@ -147,14 +147,19 @@ void Engine::JoinUpdates(Component& c) {
     // Usually the newest component, so it goes last and nothing moves.
     const auto at = std::upper_bound(updateRanks_.begin(), updateRanks_.end(), c.updateRank_);
     const auto place = at - updateRanks_.begin();
+    c.updatePlace_ = static_cast<std::uint32_t>(place);
     updateRanks_.insert(at, c.updateRank_);
     updateOrder_.insert(updateOrder_.begin() + place, &c);
     updateSteps_.insert(updateSteps_.begin() + place, StepsInUpdates(c));
 }
 
 std::size_t Engine::UpdatePlaceOf(const Component& c) const {
-    return static_cast<std::size_t>(std::lower_bound(updateRanks_.begin(), updateRanks_.end(), c.updateRank_) -
-                                    updateRanks_.begin());
+    // Places move only when the list is compacted or a component joins ahead, so the place found
+    // last time is mostly still right, and one look at its rank tells.
+    if (c.updatePlace_ < updateRanks_.size() && updateRanks_[c.updatePlace_] == c.updateRank_) return c.updatePlace_;
+    const auto place = std::lower_bound(updateRanks_.begin(), updateRanks_.end(), c.updateRank_) - updateRanks_.begin();
+    c.updatePlace_ = static_cast<std::uint32_t>(place);
+    return static_cast<std::size_t>(place);
 }
 
 bool Engine::StepsInUpdates(const Component& c) {

@@ -202,6 +202,34 @@ TEST(EngineLifecycle, PausedUpdatesResumeInCreationOrderThroughHidingAndShowing)
     EXPECT_EQ(frame(), (Order{"b", "c"}));
 }
 
+// Places in the update list shift when a component created earlier starts later: a pause or a
+// resume must still reach its own component.
+TEST(EngineLifecycle, PausesReachTheirOwnComponentAfterOthersJoinAheadOfIt) {
+    HeadlessRunner run;
+    auto& e = run.engine();
+    std::vector<std::string> log;
+    GameObject* late = e.CreateObject("early");
+    late->SetActive(false);
+    late->AddComponent<Napper>(&log, "early");
+    Napper* b = e.CreateObject("b")->AddComponent<Napper>(&log, "b");
+    Napper* c = e.CreateObject("c")->AddComponent<Napper>(&log, "c");
+    auto frame = [&] {
+        log.clear();
+        run.RunFrame();
+        return log;
+    };
+    using Order = std::vector<std::string>;
+    EXPECT_EQ(frame(), (Order{"b", "c"}));
+    c->Nap(true);
+    EXPECT_EQ(frame(), (Order{"b"}));
+    late->SetActive(true);
+    EXPECT_EQ(frame(), (Order{"early", "b"}));
+    c->Nap(false);
+    EXPECT_EQ(frame(), (Order{"early", "b", "c"}));
+    b->Nap(true);
+    EXPECT_EQ(frame(), (Order{"early", "c"}));
+}
+
 struct Holder : engine::Behaviour<Holder> {
     Ref<GameObject> target;
     void RemapRefs(const engine::ObjectMap& map) override { map.Remap(target); }
