@@ -28,10 +28,17 @@ public:
     float hitPoints = 100;
     bool isSlowAll = false;
     bool isMoving = false;
+    bool isSpeedHellfire = false;
     int alarmIndex = 0;
     int index = 0;
     engine::Vector3 posShadow;
     engine::Ref<engine::GameObject> objectShadow;
+    // Then, together, what a slow beam's touch and the end of a slow read every time.
+    float speedMoveDefault = 0;
+    float damageSlow = 0, damageSlowCurrent = 0;
+    // The speed the Hell Fire slow really took off: less than its amount where the floor clipped it.
+    float speedTakenByHellfire = 0;
+    engine::Ref<engine::GameObject> effectSlow, hitEffectSlow;
     engine::BoundCall checkTargetNullCallback;
     float timeWaitBoat = 0;
     bool isBoat = false;
@@ -40,18 +47,12 @@ public:
     engine::Ref<engine::GameObject> hitPointsBar;
     std::vector<engine::AudioClipHandle> clipEnemyDie;
     std::vector<engine::Ref<engine::GameObject>> hitEffectStraight;
-    engine::Ref<engine::GameObject> hitEffectRocket, hitEffectSlow, hitEffectBurnFire, effectWhenDie;
+    engine::Ref<engine::GameObject> hitEffectRocket, hitEffectBurnFire, effectWhenDie;
     float scaleHitPointsBarDefaultX = 1;
     float hitPointsMax = 0;
-    float speedMoveDefault = 0;
-    engine::Ref<engine::GameObject> effectSlow;
     int hitEffectStraightIndex = 0;
     float multiplierDamageBurnFire = 15;
     float damageBurnFire = 15;
-    float damageSlow = 0, damageSlowCurrent = 0;
-    bool isSpeedHellfire = false;
-    // The speed the Hell Fire slow really took off: less than its amount where the floor clipped it.
-    float speedTakenByHellfire = 0;
 
     void Start() override;
     void RemapRefs(const engine::ObjectMap& map) override;
