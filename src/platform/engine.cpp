@@ -91,8 +91,6 @@ GameObject* Engine::CopyTree(const GameObject& original, GameObject* parent, Obj
     copy->localPosition_ = original.localPosition_;
     copy->localRotation_ = original.localRotation_;
     copy->localScale_ = original.localScale_;
-    // A copy is made to be used: its pose is made with it, not on its first read in some frame.
-    copy->pose_ = std::make_unique<GameObject::WorldPose>();
     copy->parent_ = parent;
     if (parent) parent->children_.push_back(copy);
     for (const auto& c : original.components_) {

@@ -55,39 +55,38 @@ void GameObject::RefreshActive(bool parentActive) {
 }
 
 void GameObject::RefreshPose() const {
-    if (!pose_) pose_ = std::make_unique<WorldPose>();
     if (parent_) {
         const WorldPose& p = parent_->pose();
         ReadParentPose();
-        pose_->position = parent_->TransformPoint(localPosition_);
-        pose_->rotation = p.rotation + localRotation_;
-        pose_->scale = Vector3::Scale(p.scale, localScale_);
+        pose_.position = parent_->TransformPoint(localPosition_);
+        pose_.rotation = p.rotation + localRotation_;
+        pose_.scale = Vector3::Scale(p.scale, localScale_);
     } else {
-        pose_->position = localPosition_;
-        pose_->rotation = localRotation_;
-        pose_->scale = localScale_;
+        pose_.position = localPosition_;
+        pose_.rotation = localRotation_;
+        pose_.scale = localScale_;
     }
-    pose_->turnsValid = false;
-    pose_->serial = g_nextPoseSerial++;
+    pose_.turnsValid = false;
+    pose_.serial = g_nextPoseSerial++;
     poseValid_ = true;
 }
 
 void GameObject::ReadParentPose() const {
-    WorldPose& self = *pose_;
+    WorldPose& self = pose_;
     if (self.readsParent) return;
     self.readsParent = true;
-    WorldPose& up = *parent_->pose_;
+    WorldPose& up = parent_->pose_;
     self.nextReader = up.firstReader;
-    if (self.nextReader) self.nextReader->pose_->previousReader = this;
+    if (self.nextReader) self.nextReader->pose_.previousReader = this;
     up.firstReader = this;
 }
 
 void GameObject::LeaveParentReaders() {
-    if (!pose_ || !pose_->readsParent) return;
-    WorldPose& self = *pose_;
+    WorldPose& self = pose_;
+    if (!self.readsParent) return;
     self.readsParent = false;
-    (self.previousReader ? self.previousReader->pose_->nextReader : parent_->pose_->firstReader) = self.nextReader;
-    if (self.nextReader) self.nextReader->pose_->previousReader = self.previousReader;
+    (self.previousReader ? self.previousReader->pose_.nextReader : parent_->pose_.firstReader) = self.nextReader;
+    if (self.nextReader) self.nextReader->pose_.previousReader = self.previousReader;
     self.nextReader = self.previousReader = nullptr;
 }
 
@@ -95,11 +94,11 @@ void GameObject::PoseChanged() {
     if (!poseValid_) return;  // its readers were dropped with it
     poseValid_ = false;
     TellColliders();
-    const GameObject* reader = pose_->firstReader;
-    pose_->firstReader = nullptr;
+    const GameObject* reader = pose_.firstReader;
+    pose_.firstReader = nullptr;
     while (reader) {
         auto* child = const_cast<GameObject*>(reader);
-        WorldPose& listed = *child->pose_;
+        WorldPose& listed = child->pose_;
         reader = listed.nextReader;
         listed.nextReader = listed.previousReader = nullptr;
         listed.readsParent = false;
@@ -110,7 +109,7 @@ void GameObject::PoseChanged() {
 void GameObject::TellPhysics() const { engine_.physics().OwnerChanged(firstCollider_); }
 
 void GameObject::WorkOutTurns() const {
-    WorldPose& p = *pose_;
+    WorldPose& p = pose_;
     p.turn = TurnZ(p.rotation);
     p.inverseTurn = std::isfinite(p.rotation) ? p.turn.Inverse() : TurnZ(-p.rotation);
     p.turnsValid = true;
@@ -146,7 +145,6 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     for (auto* p = parent; p; p = p->parent_)
         if (p == this) return;  // cannot become its own descendant
-    const bool keptPose = pose_ != nullptr;
     const Vector3 worldPos = position();
     const float worldRot = rotation();
     const Vector3 worldScale = lossyScale();
@@ -162,8 +160,6 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
         PoseChanged();
     }
-    // A pose made only for this move is not kept: most objects moved this way are templates.
-    if (!keptPose && !poseValid_) pose_.reset();
     RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
 }
 

@@ -57,18 +57,35 @@ private:
 
 // A node of the scene tree: name, tag, layer, active flag, transform, components.
 // Owned by the engine; destroy is deferred to the end of the frame.
-class GameObject {
-    // First, together: the flags and the transform that every pose read, move and activity check
-    // looks at, so that one or two cache lines of the object serve them.
-    struct WorldPose;
+class alignas(64) GameObject {
+    // The world pose, worked out from the parent's as the local pose composes onto it, and kept
+    // until this transform or an ancestor's changes. A valid pose implies a valid parent pose, and
+    // a place in the parent's list of readers.
+    struct WorldPose {
+        std::uint64_t serial = 0;  // unique to this working out, process-wide
+        Vector3 position;
+        float rotation = 0;
+        Vector3 scale;
+        bool turnsValid = false;
+        bool readsParent = false;  // listed among the parent's readers
+        // By rotation and by -rotation, worked out together when first needed.
+        TurnZ turn, inverseTurn;
+        // The children that worked out their pose since this one's last changed, linked through
+        // theirs: a move visits those, not every child. Leaving the list is one step.
+        const GameObject* firstReader = nullptr;
+        const GameObject* nextReader = nullptr;
+        const GameObject* previousReader = nullptr;
+    };
+
+    // First, together, on the object's first two cache lines: the flags, the kept pose and the
+    // local transform, which every pose read, move and activity check looks at.
     mutable bool poseValid_ = false;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
     bool dontDestroyOnLoad_ = false;
     std::uint8_t triggerHooks_ = 0;
-    // Made on the first read: most objects (the templates) are never read.
-    mutable std::unique_ptr<WorldPose> pose_;
+    mutable WorldPose pose_;
     GameObject* parent_ = nullptr;
     Vector3 localPosition_;
     float localRotation_ = 0;
@@ -103,7 +120,7 @@ public:
     void SetPosition(const Vector3& world);
     // Worked out without keeping the pose when none is kept: turning reads this between moves.
     float rotation() const {
-        if (poseValid_) return pose_->rotation;
+        if (poseValid_) return pose_.rotation;
         return parent_ ? parent_->rotation() + localRotation_ : localRotation_;
     }
     void SetRotation(float worldDegrees);
@@ -118,7 +135,7 @@ public:
     // A number given to the world pose each time it is worked out: while the pose is kept with the
     // same number, nothing that places this object has changed.
     std::uint64_t poseSerial() const { return pose().serial; }
-    bool PoseKeptSince(std::uint64_t serial) const { return poseValid_ && pose_->serial == serial; }
+    bool PoseKeptSince(std::uint64_t serial) const { return poseValid_ && pose_.serial == serial; }
 
     GameObject* parent() const { return parent_; }
     // Keeps the world pose unless worldPositionStays is false. The child goes last.
@@ -174,27 +191,9 @@ private:
     friend class Physics2D;
     GameObject(Engine& engine, std::string name);
 
-    // The world pose, worked out from the parent's as the local pose composes onto it, and kept
-    // until this transform or an ancestor's changes. A valid pose implies a valid parent pose, and
-    // a place in the parent's list of readers.
-    struct WorldPose {
-        std::uint64_t serial = 0;  // unique to this working out, process-wide
-        Vector3 position;
-        float rotation = 0;
-        Vector3 scale;
-        // By rotation and by -rotation, worked out together when first needed.
-        TurnZ turn, inverseTurn;
-        bool turnsValid = false;
-        bool readsParent = false;  // listed among the parent's readers
-        // The children that worked out their pose since this one's last changed, linked through
-        // theirs: a move visits those, not every child. Leaving the list is one step.
-        const GameObject* firstReader = nullptr;
-        const GameObject* nextReader = nullptr;
-        const GameObject* previousReader = nullptr;
-    };
     const WorldPose& pose() const {
         if (!poseValid_) RefreshPose();
-        return *pose_;
+        return pose_;
     }
     const TurnZ& turn() const {
         const WorldPose& p = pose();
