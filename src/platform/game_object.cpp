@@ -66,42 +66,38 @@ void GameObject::RefreshPose() const {
         pose_.rotation = localRotation_;
         pose_.scale = localScale_;
     }
-    pose_.turnsValid = false;
-    pose_.serial = g_nextPoseSerial++;
+    turnsValid_ = false;
+    poseSerial_ = g_nextPoseSerial++;
     poseValid_ = true;
 }
 
 void GameObject::ReadParentPose() const {
-    WorldPose& self = pose_;
-    if (self.readsParent) return;
-    self.readsParent = true;
-    WorldPose& up = parent_->pose_;
-    self.nextReader = up.firstReader;
-    if (self.nextReader) self.nextReader->pose_.previousReader = this;
-    up.firstReader = this;
+    if (readsParent_) return;
+    readsParent_ = true;
+    nextReader_ = parent_->firstReader_;
+    if (nextReader_) nextReader_->previousReader_ = this;
+    parent_->firstReader_ = this;
 }
 
 void GameObject::LeaveParentReaders() {
-    WorldPose& self = pose_;
-    if (!self.readsParent) return;
-    self.readsParent = false;
-    (self.previousReader ? self.previousReader->pose_.nextReader : parent_->pose_.firstReader) = self.nextReader;
-    if (self.nextReader) self.nextReader->pose_.previousReader = self.previousReader;
-    self.nextReader = self.previousReader = nullptr;
+    if (!readsParent_) return;
+    readsParent_ = false;
+    (previousReader_ ? previousReader_->nextReader_ : parent_->firstReader_) = nextReader_;
+    if (nextReader_) nextReader_->previousReader_ = previousReader_;
+    nextReader_ = previousReader_ = nullptr;
 }
 
 void GameObject::PoseChanged() {
     if (!poseValid_) return;  // its readers were dropped with it
     poseValid_ = false;
     TellColliders();
-    const GameObject* reader = pose_.firstReader;
-    pose_.firstReader = nullptr;
+    const GameObject* reader = firstReader_;
+    firstReader_ = nullptr;
     while (reader) {
         auto* child = const_cast<GameObject*>(reader);
-        WorldPose& listed = child->pose_;
-        reader = listed.nextReader;
-        listed.nextReader = listed.previousReader = nullptr;
-        listed.readsParent = false;
+        reader = child->nextReader_;
+        child->nextReader_ = child->previousReader_ = nullptr;
+        child->readsParent_ = false;
         child->PoseChanged();
     }
 }
@@ -109,16 +105,15 @@ void GameObject::PoseChanged() {
 void GameObject::TellPhysics() const { engine_.physics().OwnerChanged(firstCollider_); }
 
 void GameObject::WorkOutTurns() const {
-    WorldPose& p = pose_;
-    p.turn = TurnZ(p.rotation);
-    p.inverseTurn = std::isfinite(p.rotation) ? p.turn.Inverse() : TurnZ(-p.rotation);
-    p.turnsValid = true;
+    pose_.turn = TurnZ(pose_.rotation);
+    turnsValid_ = true;
 }
 
 Vector3 GameObject::InverseTransformPoint(const Vector3& world) const {
     const WorldPose& p = pose();
-    if (!p.turnsValid) WorkOutTurns();
-    const Vector3 r = p.inverseTurn.Apply(world - p.position);
+    // The turn back by -rotation: the turn's inverse for a finite angle, to the bit.
+    const TurnZ back = std::isfinite(p.rotation) ? turn().Inverse() : TurnZ(-p.rotation);
+    const Vector3 r = back.Apply(world - p.position);
     const Vector3 s = p.scale;
     auto div = [](float v, float k) { return k == 0 ? 0.0f : v / k; };
     return {div(r.x, s.x), div(r.y, s.y), div(r.z, s.z)};

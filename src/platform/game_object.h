@@ -62,36 +62,37 @@ class alignas(64) GameObject {
     // until this transform or an ancestor's changes. A valid pose implies a valid parent pose, and
     // a place in the parent's list of readers.
     struct WorldPose {
-        std::uint64_t serial = 0;  // unique to this working out, process-wide
         Vector3 position;
         float rotation = 0;
         Vector3 scale;
-        bool turnsValid = false;
-        bool readsParent = false;  // listed among the parent's readers
-        // By rotation and by -rotation, worked out together when first needed.
-        TurnZ turn, inverseTurn;
-        // The children that worked out their pose since this one's last changed, linked through
-        // theirs: a move visits those, not every child. Leaving the list is one step.
-        const GameObject* firstReader = nullptr;
-        const GameObject* nextReader = nullptr;
-        const GameObject* previousReader = nullptr;
+        TurnZ turn;  // by rotation, worked out when first needed
     };
 
-    // First, together, on the object's first two cache lines: the flags, the kept pose and the
-    // local transform, which every pose read, move and activity check looks at.
+    // The object's first cache line holds the flags, the kept pose and what a change of it tells;
+    // the second the links of its pose's readers and the local transform. A pose read, a move or an
+    // activity check looks at these two lines only.
     mutable bool poseValid_ = false;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
     bool dontDestroyOnLoad_ = false;
     std::uint8_t triggerHooks_ = 0;
+    mutable bool turnsValid_ = false;
+    mutable bool readsParent_ = false;  // listed among the parent's readers
+    mutable std::uint64_t poseSerial_ = 0;  // unique to each working out of the pose, process-wide
     mutable WorldPose pose_;
+    int firstCollider_ = -1;  // the physics' mark for this object's colliders, while it has some
+    Engine& engine_;
+    // The children that worked out their pose since this one's last changed, linked through
+    // theirs: a move visits those, not every child. Leaving the list is one step.
+    mutable const GameObject* firstReader_ = nullptr;
+    mutable const GameObject* nextReader_ = nullptr;
+    mutable const GameObject* previousReader_ = nullptr;
     GameObject* parent_ = nullptr;
     Vector3 localPosition_;
     float localRotation_ = 0;
     Vector3 localScale_{1, 1, 1};
     std::uint32_t hookedComponents_ = 0;  // by component index, those that define trigger callbacks
-    int firstCollider_ = -1;  // the physics' mark for this object's colliders, while it has some
 
 public:
     GameObject(const GameObject&) = delete;
@@ -134,8 +135,11 @@ public:
     Vector3 InverseTransformPoint(const Vector3& world) const;
     // A number given to the world pose each time it is worked out: while the pose is kept with the
     // same number, nothing that places this object has changed.
-    std::uint64_t poseSerial() const { return pose().serial; }
-    bool PoseKeptSince(std::uint64_t serial) const { return poseValid_ && pose_.serial == serial; }
+    std::uint64_t poseSerial() const {
+        pose();
+        return poseSerial_;
+    }
+    bool PoseKeptSince(std::uint64_t serial) const { return poseValid_ && poseSerial_ == serial; }
 
     GameObject* parent() const { return parent_; }
     // Keeps the world pose unless worldPositionStays is false. The child goes last.
@@ -196,9 +200,9 @@ private:
         return pose_;
     }
     const TurnZ& turn() const {
-        const WorldPose& p = pose();
-        if (!p.turnsValid) WorkOutTurns();
-        return p.turn;
+        pose();
+        if (!turnsValid_) WorkOutTurns();
+        return pose_.turn;
     }
     void RefreshPose() const;
     void WorkOutTurns() const;
@@ -233,7 +237,6 @@ private:
     void RefreshActive(bool parentActive);
     void DetachFromParent();
 
-    Engine& engine_;
     ObjectId id_;
     std::string name_;
     std::vector<GameObject*> children_;
