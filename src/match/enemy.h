@@ -8,9 +8,8 @@
 #include "platform/object_ref.h"
 
 // One enemy vehicle: walks its path's points, costs a health point at the base, takes damage,
-// pays its reward on death and reacts to the special objects it touches. Starts a cache line, so
-// that the walk's fields (after the path's lists) fill the second line and the slow reactions' the third.
-class alignas(64) Enemy : public engine::Behaviour<Enemy> {
+// pays its reward on death and reacts to the special objects it touches.
+class Enemy : public engine::Behaviour<Enemy> {
     // The path's lists (owned by the road network), first with what each step of the walk reads.
     const std::vector<engine::Vector3>* positions_ = nullptr;
     const std::vector<float>* rotationsZ_ = nullptr;

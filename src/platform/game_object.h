@@ -57,7 +57,7 @@ private:
 
 // A node of the scene tree: name, tag, layer, active flag, transform, components.
 // Owned by the engine; destroy is deferred to the end of the frame.
-class alignas(64) GameObject {
+class GameObject {
     // The world pose, worked out from the parent's as the local pose composes onto it, and kept
     // until this transform or an ancestor's changes. A valid pose implies a valid parent pose, and
     // a place in the parent's list of readers.
@@ -68,9 +68,9 @@ class alignas(64) GameObject {
         TurnZ turn;  // by rotation, worked out when first needed
     };
 
-    // The object's first cache line holds the flags, the kept pose and what a change of it tells;
-    // the second the links of its pose's readers and the local transform. A pose read, a move or an
-    // activity check looks at these two lines only.
+    // The first 64 bytes hold the flags, the kept pose and what a change of it tells; the next 64
+    // the links of its pose's readers and the local transform. A pose read, a move or an activity
+    // check looks at these only.
     mutable bool poseValid_ = false;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
