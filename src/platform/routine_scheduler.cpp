@@ -111,30 +111,12 @@ void RoutineScheduler::Clear() {
     for (auto& e : routines_)
         if (!e.gone) e.handle.destroy();
     routines_.clear();
-    owners_.resize(1);
-    freeOwners_.clear();
+    owners_.Clear();
     live_ = 0;
 }
 
 std::uint32_t RoutineScheduler::EntryOf(const Component* owner) const {
-    const std::uint32_t entry = owner->routinesEntry_;
-    return entry < owners_.size() && owners_[entry].component == owner ? entry : 0;
-}
-
-std::uint32_t RoutineScheduler::EnterOwner(Component* owner) {
-    if (const std::uint32_t entry = EntryOf(owner)) return entry;
-    std::uint32_t entry;
-    if (freeOwners_.empty()) {
-        entry = static_cast<std::uint32_t>(owners_.size());
-        owners_.emplace_back();
-    } else {
-        entry = freeOwners_.back();
-        freeOwners_.pop_back();
-    }
-    // A reused entry keeps the room of its list.
-    owners_[entry].component = owner;
-    owner->routinesEntry_ = entry;
-    return entry;
+    return owners_.Find(owner, owner->routinesEntry_);
 }
 
 RoutineScheduler::Entry* RoutineScheduler::Find(std::uint64_t id) {
@@ -153,8 +135,8 @@ std::uint64_t RoutineScheduler::Start(Component* owner, ObjectId ownerObject, Ro
     const std::uint64_t id = nextId_++;
     h.promise().id = id;
     const std::size_t index = routines_.size();
-    const std::uint32_t entry = owner ? EnterOwner(owner) : 0;
-    if (entry) owners_[entry].ids.push_back(id);
+    const std::uint32_t entry = owner ? owners_.Enter(owner, owner->routinesEntry_) : 0;
+    if (entry) owners_[entry].push_back(id);
     routines_.push_back(Entry{id, owner, ownerObject, h, entry});
     ++live_;
     Step(index);
@@ -178,12 +160,9 @@ void RoutineScheduler::Remove(Entry& e) {
     e.gone = true;
     --live_;
     if (e.ownerEntry) {
-        Owner& owner = owners_[e.ownerEntry];
-        owner.ids.erase(std::find(owner.ids.begin(), owner.ids.end(), e.id));
-        if (owner.ids.empty()) {
-            owner.component = nullptr;
-            freeOwners_.push_back(e.ownerEntry);
-        }
+        std::vector<std::uint64_t>& ids = owners_[e.ownerEntry];
+        ids.erase(std::find(ids.begin(), ids.end(), e.id));
+        if (ids.empty()) owners_.Leave(e.ownerEntry);
     }
     if (child) Stop(child);
 }
@@ -203,7 +182,7 @@ void RoutineScheduler::StopOwnedBy(const Component* owner) {
     if (entry == 0) return;
     // A copy: stopping takes the ids off the owner's list.
     std::vector<std::uint64_t> ids = std::move(stopRoom_);
-    ids = owners_[entry].ids;
+    ids = owners_[entry];
     for (auto id : ids) Stop(id);
     stopRoom_ = std::move(ids);
 }

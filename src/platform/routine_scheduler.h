@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/object_id.h"
+#include "platform/owner_entries.h"
 #include "platform/routine.h"
 
 namespace engine {
@@ -37,14 +38,7 @@ private:
         bool running = false;
         bool gone = false;  // removed; dropped from the list at the next compaction
     };
-    // The ids of an owner's routines, in start order.
-    struct Owner {
-        const Component* component = nullptr;
-        std::vector<std::uint64_t> ids;
-    };
-
     std::uint32_t EntryOf(const Component* owner) const;
-    std::uint32_t EnterOwner(Component* owner);
     bool Ready(const WaitState& w, double gameTime, double realTime, std::uint64_t frame, float timeScale) const;
     // The live entry of an id, or none. Entries are kept in start order, so ids are sorted.
     Entry* Find(std::uint64_t id);
@@ -55,8 +49,7 @@ private:
     void Compact();
 
     std::vector<Entry> routines_;
-    std::vector<Owner> owners_ = std::vector<Owner>(1);  // entry 0 stands for none
-    std::vector<std::uint32_t> freeOwners_;
+    OwnerEntries<std::vector<std::uint64_t>> owners_;  // the ids of each owner's routines, in start order
     std::vector<std::uint64_t> stopRoom_;  // StopOwnedBy's last list, given back for its room
     std::size_t live_ = 0;
     std::uint64_t nextId_ = 1;

@@ -10,7 +10,7 @@ namespace engine {
 
 void TimedCalls::Schedule(Component* owner, ObjectId ownerObject, const CallKey& key, BoundCall fn, double due,
                           double period) {
-    const std::uint32_t entry = EnterOwner(owner);
+    const std::uint32_t entry = owners_.Enter(owner, owner->timedCallsEntry_);
     const std::uint32_t slot = TakeSlot();
     runs_[slot] = {fn, ownerObject, period};
     Link& link = links_[slot];
@@ -25,28 +25,7 @@ void TimedCalls::Schedule(Component* owner, ObjectId ownerObject, const CallKey&
 }
 
 std::uint32_t TimedCalls::EntryOf(const Component* owner) const {
-    const std::uint32_t entry = owner->timedCallsEntry_;
-    return entry < owners_.size() && owners_[entry].component == owner ? entry : 0;
-}
-
-std::uint32_t TimedCalls::EnterOwner(Component* owner) {
-    if (const std::uint32_t entry = EntryOf(owner)) return entry;
-    std::uint32_t entry;
-    if (freeOwners_.empty()) {
-        entry = static_cast<std::uint32_t>(owners_.size());
-        owners_.emplace_back();
-    } else {
-        entry = freeOwners_.back();
-        freeOwners_.pop_back();
-    }
-    owners_[entry] = {owner, kNone};
-    owner->timedCallsEntry_ = entry;
-    return entry;
-}
-
-void TimedCalls::LeaveOwner(std::uint32_t entry) {
-    owners_[entry] = {};
-    freeOwners_.push_back(entry);
+    return owners_.Find(owner, owner->timedCallsEntry_);
 }
 
 std::uint32_t TimedCalls::TakeSlot() {
@@ -189,7 +168,7 @@ void TimedCalls::CancelAll(const Component* owner) {
         Withdraw(owners_[entry].firstCall);
         Release(owners_[entry].firstCall);
     }
-    LeaveOwner(entry);
+    owners_.Leave(entry);
 }
 
 bool TimedCalls::Pending(const Component* owner, const CallKey& key) const {
@@ -220,7 +199,7 @@ void TimedCalls::RunDue(double now) {
             const std::uint32_t entry = links_[turn.slot].owner;
             Release(turn.slot);
             // The owner is gone, and its entry with it once nothing of it is left.
-            if (owners_[entry].firstCall == kNone) LeaveOwner(entry);
+            if (owners_[entry].firstCall == kNone) owners_.Leave(entry);
             continue;
         }
         // A copy: the call may schedule others, which can move the slots.

@@ -7,6 +7,7 @@
 #include "platform/bound_call.h"
 #include "platform/call_key.h"
 #include "platform/object_id.h"
+#include "platform/owner_entries.h"
 
 namespace engine {
 
@@ -52,14 +53,12 @@ private:
         double due = 0;
         std::uint64_t seq = 0;
     };
-    struct Owner {
-        const Component* component = nullptr;
+    // An owner's calls, linked through their slots.
+    struct OwnedCalls {
         std::uint32_t firstCall = kNone;
     };
 
     std::uint32_t EntryOf(const Component* owner) const;
-    std::uint32_t EnterOwner(Component* owner);
-    void LeaveOwner(std::uint32_t entry);
     std::uint32_t TakeSlot();
     // Takes the call off its owner's list and frees its slot.
     void Release(std::uint32_t slot);
@@ -98,8 +97,7 @@ private:
     std::int64_t firstFar_ = kFarBucket;  // no later than the earliest far turn's bucket
     std::size_t inRing_ = 0;  // turns in the ring not passed over
     std::size_t passedFar_ = 0;  // far turns passed over
-    std::vector<Owner> owners_ = std::vector<Owner>(1);  // entry 0 stands for none
-    std::vector<std::uint32_t> freeOwners_;
+    OwnerEntries<OwnedCalls> owners_;
     std::size_t live_ = 0;
     std::uint64_t nextSeq_ = 1;
 };
