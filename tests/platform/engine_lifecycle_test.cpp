@@ -132,6 +132,15 @@ struct UpdateLog : engine::Behaviour<UpdateLog> {
     std::string label;
 };
 
+using Order = std::vector<std::string>;
+
+// Runs one frame and gives the labels of the components that updated in it, in their order.
+Order UpdatedInAFrame(HeadlessRunner& run, Order& log) {
+    log.clear();
+    run.RunFrame();
+    return log;
+}
+
 // Components that start late (their object shown later, or added to an old object) still update
 // in creation order among the rest, and a destroyed one leaves the order as it was.
 TEST(EngineLifecycle, UpdatesGoInCreationOrderHoweverLateEachComponentStarted) {
@@ -148,12 +157,7 @@ TEST(EngineLifecycle, UpdatesGoInCreationOrderHoweverLateEachComponentStarted) {
     make("b", true);
     GameObject* g = make("g", false);
     GameObject* c = make("c", true);
-    auto frame = [&] {
-        log.clear();
-        run.RunFrame();
-        return log;
-    };
-    using Order = std::vector<std::string>;
+    auto frame = [&] { return UpdatedInAFrame(run, log); };
     EXPECT_EQ(frame(), (Order{"b", "c"}));
     a->SetActive(true);
     EXPECT_EQ(frame(), (Order{"a", "b", "c"}));
@@ -177,12 +181,7 @@ TEST(EngineLifecycle, PausedUpdatesResumeInCreationOrderThroughHidingAndShowing)
     std::vector<std::string> log;
     std::vector<Napper*> n;
     for (const char* label : {"a", "b", "c"}) n.push_back(e.CreateObject(label)->AddComponent<Napper>(&log, label));
-    auto frame = [&] {
-        log.clear();
-        run.RunFrame();
-        return log;
-    };
-    using Order = std::vector<std::string>;
+    auto frame = [&] { return UpdatedInAFrame(run, log); };
     n[1]->Nap(true);
     EXPECT_EQ(frame(), (Order{"a", "c"}));
     n[1]->gameObject()->SetActive(false);
@@ -213,12 +212,7 @@ TEST(EngineLifecycle, PausesReachTheirOwnComponentAfterOthersJoinAheadOfIt) {
     late->AddComponent<Napper>(&log, "early");
     Napper* b = e.CreateObject("b")->AddComponent<Napper>(&log, "b");
     Napper* c = e.CreateObject("c")->AddComponent<Napper>(&log, "c");
-    auto frame = [&] {
-        log.clear();
-        run.RunFrame();
-        return log;
-    };
-    using Order = std::vector<std::string>;
+    auto frame = [&] { return UpdatedInAFrame(run, log); };
     EXPECT_EQ(frame(), (Order{"b", "c"}));
     c->Nap(true);
     EXPECT_EQ(frame(), (Order{"b"}));
